@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+// The three predefined keys the program works below.
+enum class RegistryHive { LocalMachine, CurrentUser, ClassesRoot };
+
+// Value type numbers as the registry stores them.
+namespace RegistryType {
+enum : quint32 {
+    None = 0,
+    String = 1,
+    ExpandString = 2,
+    Binary = 3,
+    DWord = 4,
+    DWordBigEndian = 5,
+    Link = 6,
+    MultiString = 7,
+    QWord = 11,
+};
+}
+
+struct RegistryValue
+{
+    QString name;      // empty: the key's default value
+    quint32 type = RegistryType::None;
+    QByteArray data;   // raw bytes as stored; strings are UTF-16LE with their NUL
+};
+
+// One registry as the program sees it. Key paths are below the hive, with
+// backslashes; an empty path is the hive itself. Names compare without regard
+// to case. Every call opens and closes what it needs; nothing stays open.
+// Implementations are safe to call from several threads.
+class RegistryBackend
+{
+public:
+    virtual ~RegistryBackend() = default;
+
+    virtual bool keyExists(RegistryHive hive, const QString& path) const = 0;
+    // Subkey names in enumeration order; empty when the key cannot be opened.
+    virtual QStringList subKeys(RegistryHive hive, const QString& path) const = 0;
+    // Value names in enumeration order; the default value, when set, is "".
+    virtual QStringList valueNames(RegistryHive hive, const QString& path) const = 0;
+    // Every value with type and data, in enumeration order; false when the
+    // key cannot be opened.
+    virtual bool values(RegistryHive hive, const QString& path, QList<RegistryValue>* out) const = 0;
+    virtual std::optional<RegistryValue> value(RegistryHive hive, const QString& path, const QString& name) const = 0;
+
+    // Creates the key and its parents as needed.
+    virtual bool createKey(RegistryHive hive, const QString& path) = 0;
+    // Creates the key as needed and sets the value.
+    virtual bool setValue(RegistryHive hive, const QString& path, const RegistryValue& value) = 0;
+    virtual bool deleteValue(RegistryHive hive, const QString& path, const QString& name) = 0;
+    // Deletes the key with everything below it.
+    virtual bool deleteKey(RegistryHive hive, const QString& path) = 0;
+};
+
+namespace Registry {
+
+// The registry every part of the program uses: the Windows registry on
+// Windows, the portable stand-in elsewhere.
+RegistryBackend& backend();
+// Replaces the registry for the rest of the process (tests).
+void setBackend(std::unique_ptr<RegistryBackend> backend);
+
+// Typed reading: REG_SZ and REG_EXPAND_SZ as text up to the first NUL,
+// unexpanded; REG_BINARY as bytes; REG_DWORD as quint32; REG_QWORD as qint64;
+// anything else or a missing key or value as an invalid variant.
+QVariant readValue(RegistryHive hive, const QString& path, const QString& name);
+// readValue() in text form: numbers in decimal, bytes as UTF-8, invalid as "".
+QString readString(RegistryHive hive, const QString& path, const QString& name);
+// Writes a REG_SZ value.
+bool writeString(RegistryHive hive, const QString& path, const QString& name, const QString& text);
+
+// "HKEY_LOCAL_MACHINE" / "HKLM" and so on; nullopt for other names.
+std::optional<RegistryHive> hiveFromName(const QString& name);
+QString hiveName(RegistryHive hive);
+
+// REG_SZ data for a text (UTF-16LE with terminating NUL).
+QByteArray stringData(const QString& text);
+
+} // namespace Registry

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/safedelete.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+
+// Risk of deleting an entry: 0 low, 1 medium, 2 high; other values mean none.
+namespace RiskLevel {
+enum : int { Low = 0, Medium = 1, High = 2 };
+
+// Translated label (context "CleanItemWidget"); empty for values outside 0..2.
+QString label(int level);
+// "#RRGGBB" colour of the level.
+QString color(int level);
+}
+
+// "%1 B", "%1 KB", "%1 MB", "%1 GB" with 1024-based units; never translated.
+QString formatSize(qint64 bytes);
+
+struct CleanItem
+{
+    CleanItem() = default;
+    CleanItem(const QString& name, const QString& path, qint64 size);
+
+    QString name;
+    QString path;
+    qint64 size = 0;
+    bool selected = true;
+    int riskLevel = RiskLevel::Low;
+    QString description;
+    bool isDirectory = false;
+    QString registryRoot;
+    QString registryKey;
+    // The folder that held the entry when it was found; deletion refuses to
+    // act when a different folder stands at that path by then.
+    FolderIdentity holder;
+};
+
+struct CleanCategory
+{
+    CleanCategory() = default;
+    CleanCategory(const QString& id, const QString& name);
+
+    QString id;
+    QString name;
+    QString description;
+    bool selected = true;
+    bool expanded = false;
+    int riskLevel = RiskLevel::Low;
+    QList<CleanItem> items;
+
+    int selectedCount() const;
+    qint64 selectedSize() const;
+    qint64 totalSize() const;
+    void setSelected(bool on);
+};
+
+struct ScanResult
+{
+    QList<CleanCategory> categories;
+    QDateTime scanTime = QDateTime::currentDateTime();
+
+    // Only selected categories count, as only they are cleaned.
+    int selectedCount() const;
+    qint64 selectedSize() const;
+    int totalCount() const;
+    qint64 totalSize() const;
+};
+
+Q_DECLARE_METATYPE(ScanResult)
