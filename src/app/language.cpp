@@ -40,7 +40,7 @@ QString storedLanguage()
     return native.value(QStringLiteral("language"), QString()).toString();
 }
 
-QString installTranslation(const QString& systemLocaleName)
+QString installTranslation(const QString& systemLocaleName, bool* loaded)
 {
     qDebug().noquote() << "========== Translation Init ==========";
     QSettings native(QCoreApplication::organizationName(), QCoreApplication::applicationName());
@@ -62,8 +62,10 @@ QString installTranslation(const QString& systemLocaleName)
 
     static QTranslator translator;
     QCoreApplication::removeTranslator(&translator);
+    bool installed = false;
     if (translator.load(file)) {
-        if (QCoreApplication::installTranslator(&translator))
+        installed = QCoreApplication::installTranslator(&translator);
+        if (installed)
             qDebug().noquote() << "[Main] ✓ Translation loaded successfully:" << language;
         else
             qDebug().noquote() << "[Main] ✗ Failed to install translator";
@@ -71,6 +73,8 @@ QString installTranslation(const QString& systemLocaleName)
         qDebug().noquote() << "[Main] ✗ Failed to load translation file:" << file;
     }
     qDebug().noquote() << "=======================================";
+    if (loaded)
+        *loaded = installed;
     return language;
 }
 

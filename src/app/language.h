@@ -21,7 +21,7 @@ QString storedLanguage();
 
 // Reads the stored language, chooses, loads and installs the process-wide
 // translator, printing the diagnostic lines. Never writes the store.
-// Returns the language chosen.
-QString installTranslation(const QString& systemLocaleName);
+// Returns the language chosen; loaded tells whether its file was installed.
+QString installTranslation(const QString& systemLocaleName, bool* loaded = nullptr);
 
 } // namespace Language

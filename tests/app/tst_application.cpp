@@ -1,0 +1,72 @@
+#include "app/application.h"
+#include "app/identity.h"
+#include "app/logger.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QSettings>
+#include <QWidget>
+
+#include "support/testmain.h"
+
+class TestApplication : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void initializeCreatesFoldersStoreAndLog();
+    void showMainWindowTwiceKeepsOneWindow();
+};
+
+void TestApplication::initTestCase()
+{
+    Identity::apply();
+}
+
+void TestApplication::initializeCreatesFoldersStoreAndLog()
+{
+    const QString dataDir = Identity::dataDir();
+    QVERIFY2(dataDir.startsWith(TestSandbox::current()->root()), qPrintable(dataDir));
+    QVERIFY(dataDir.endsWith(QLatin1String("/Tolvek/Quillmont")));
+
+    Application::instance()->initialize();
+    QVERIFY(QDir(Identity::logsDir()).exists());
+    QVERIFY(QDir(Identity::backupsDir()).exists());
+
+    QSettings* store = Application::instance()->settings();
+    QVERIFY(store);
+    QCOMPARE(store->format(), QSettings::IniFormat);
+    QCOMPARE(store->scope(), QSettings::UserScope);
+    QCOMPARE(store->organizationName(), QStringLiteral("Tolvek"));
+    QCOMPARE(store->applicationName(), QStringLiteral("Quillmont"));
+
+    const QString logPath = Identity::logsDir() + QStringLiteral("/quillmont_")
+                            + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log");
+    QCOMPARE(Logger::instance()->filePath(), logPath);
+    QFile log(logPath);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    const int header = text.indexOf(QLatin1String("Quillmont Log Started: "));
+    const int first = text.indexOf(QLatin1String("[INFO] Application initializing..."));
+    const int last = text.indexOf(QLatin1String("[INFO] Application initialized successfully"));
+    QVERIFY(header >= 0);
+    QVERIFY(first > header);
+    QVERIFY(last > first);
+}
+
+void TestApplication::showMainWindowTwiceKeepsOneWindow()
+{
+    Application::instance()->showMainWindow();
+    QWidget* window = Application::instance()->mainWindow();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    window->hide();
+    Application::instance()->showMainWindow();
+    QCOMPARE(Application::instance()->mainWindow(), window);
+    QVERIFY(window->isVisible());
+}
+
+QUILLMONT_WIDGET_TEST_MAIN(TestApplication)
+#include "tst_application.moc"
