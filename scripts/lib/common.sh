@@ -7,7 +7,7 @@ BUILD_DIR=${QUILLMONT_BUILD_DIR:-$ROOT/build}
 # Debian packages the build, the tests and the Windows stage need.
 QUILLMONT_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-qpa-plugins libgl-dev libxkbcommon-dev
     xvfb xauth imagemagick fonts-noto-color-emoji fonts-noto-cjk
 )
