@@ -39,10 +39,17 @@ struct Outcome
     bool ok() const { return status == Status::Removed; }
 };
 
-// Removes one file (or link) path inside the folder identified by holder.
+// The holder is the identity identify() gave for the folder holding path at
+// scan time. When a different folder (or none, or an invalid holder) stands
+// there now, nothing is touched and the status is Changed. NotFound means
+// the entry or its folder is gone.
+
+// Removes one file (or link, removed itself) at path. A real folder there
+// fails.
 Outcome removeFile(const QString& path, const FolderIdentity& holder);
-// Removes the folder at path with everything below it; partial removal is
-// Failed.
+// Removes the folder at path with everything below it, going on past entries
+// that fail; partial removal is Failed. A link or file at path is removed
+// itself.
 Outcome removeTree(const QString& path, const FolderIdentity& holder);
 
 } // namespace SafeDelete

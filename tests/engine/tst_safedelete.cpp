@@ -1,0 +1,263 @@
+#include "engine/safedelete.h"
+
+#include "support/fsfixture.h"
+#include "support/testmain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+class TestSafeDelete : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void identifyFolders();
+    void removesFileInSameFolder();
+    void reportsMissingEntries_data();
+    void reportsMissingEntries();
+    void refusesChangedFolder_data();
+    void refusesChangedFolder();
+    void refusesFolderSwappedForLink();
+    void followsLinkThatWasThereAtScan();
+    void removesLinkNotTarget_data();
+    void removesLinkNotTarget();
+    void removeFileFailsOnFolder();
+    void removesTreeWithoutFollowingLinksInside();
+    void treeWithUndeletableEntryIsPartial();
+
+private:
+    QString dir(const QString& name) const { return m_root + QLatin1Char('/') + name; }
+    static QStringList victimFiles();
+    void makeVictim(const QString& victim) const;
+    void checkVictimIntact(const QString& victim) const;
+
+    QString m_root;
+    int m_round = 0;
+};
+
+void TestSafeDelete::init()
+{
+    m_root = TestSandbox::current()->path(QStringLiteral("safedelete/%1").arg(++m_round));
+    QVERIFY(TestSandbox::makeDir(m_root));
+}
+
+QStringList TestSafeDelete::victimFiles()
+{
+    return {QStringLiteral("a.tmp"), QStringLiteral("b.log")};
+}
+
+void TestSafeDelete::makeVictim(const QString& victim) const
+{
+    for (const QString& name : victimFiles())
+        QVERIFY(TestSandbox::writeFile(victim + QLatin1Char('/') + name, "precious"));
+    QVERIFY(TestSandbox::writeFile(victim + QStringLiteral("/sub/deep.dat"), "precious"));
+}
+
+void TestSafeDelete::checkVictimIntact(const QString& victim) const
+{
+    for (const QString& name : victimFiles())
+        QVERIFY2(QFileInfo::exists(victim + QLatin1Char('/') + name), qPrintable(name));
+    QVERIFY(QFileInfo::exists(victim + QStringLiteral("/sub/deep.dat")));
+}
+
+void TestSafeDelete::identifyFolders()
+{
+    QVERIFY(TestSandbox::makeDir(dir("one")));
+    QVERIFY(TestSandbox::makeDir(dir("two")));
+    QVERIFY(TestSandbox::writeFile(dir("file"), "x"));
+
+    const FolderIdentity one = SafeDelete::identify(dir("one"));
+    QVERIFY(one.valid);
+    QVERIFY(one == SafeDelete::identify(dir("one")));
+    QVERIFY(one == SafeDelete::identify(QDir::toNativeSeparators(dir("one"))));
+    QVERIFY(one != SafeDelete::identify(dir("two")));
+    QVERIFY(!SafeDelete::identify(dir("file")).valid);
+    QVERIFY(!SafeDelete::identify(dir("missing")).valid);
+    QVERIFY(!SafeDelete::identify(QString()).valid);
+    // Invalid identities never match, not even each other.
+    QVERIFY(FolderIdentity() != FolderIdentity());
+}
+
+void TestSafeDelete::removesFileInSameFolder()
+{
+    QVERIFY(TestSandbox::writeFile(dir("d/a.tmp"), "x"));
+    QVERIFY(TestSandbox::writeFile(dir("d/keep.tmp"), "x"));
+    const FolderIdentity holder = SafeDelete::identify(dir("d"));
+
+    const SafeDelete::Outcome out = SafeDelete::removeFile(dir("d/a.tmp"), holder);
+    QVERIFY(out.ok());
+    QVERIFY(!QFileInfo::exists(dir("d/a.tmp")));
+    QVERIFY(QFileInfo::exists(dir("d/keep.tmp")));
+}
+
+void TestSafeDelete::reportsMissingEntries_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("tree");
+    QTest::newRow("file gone") << "d/gone.tmp" << false;
+    QTest::newRow("folder gone") << "gone/x.tmp" << false;
+    QTest::newRow("tree gone") << "d/gone" << true;
+}
+
+void TestSafeDelete::reportsMissingEntries()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, tree);
+    QVERIFY(TestSandbox::makeDir(dir("d")));
+    QVERIFY(TestSandbox::makeDir(dir("gone")));
+    const FolderIdentity holder = SafeDelete::identify(QFileInfo(dir(path)).absolutePath());
+    QVERIFY(QDir(dir("gone")).removeRecursively());
+
+    const SafeDelete::Outcome out = tree ? SafeDelete::removeTree(dir(path), holder)
+                                         : SafeDelete::removeFile(dir(path), holder);
+    QCOMPARE(out.status, SafeDelete::Status::NotFound);
+}
+
+void TestSafeDelete::refusesChangedFolder_data()
+{
+    QTest::addColumn<bool>("tree");
+    QTest::addColumn<bool>("invalidHolder");
+    QTest::newRow("file, folder recreated") << false << false;
+    QTest::newRow("tree, folder recreated") << true << false;
+    QTest::newRow("file, no identity recorded") << false << true;
+}
+
+// A folder moved away and replaced by another holding the same names: the
+// entries there were never scanned.
+void TestSafeDelete::refusesChangedFolder()
+{
+    QFETCH(bool, tree);
+    QFETCH(bool, invalidHolder);
+    QVERIFY(TestSandbox::writeFile(dir("d/a.tmp"), "x"));
+    QVERIFY(TestSandbox::writeFile(dir("d/t/inner"), "x"));
+    const FolderIdentity holder = invalidHolder ? FolderIdentity() : SafeDelete::identify(dir("d"));
+    if (!invalidHolder) {
+        QVERIFY(QDir(m_root).rename(QStringLiteral("d"), QStringLiteral("moved")));
+        QVERIFY(TestSandbox::writeFile(dir("d/a.tmp"), "other"));
+        QVERIFY(TestSandbox::writeFile(dir("d/t/inner"), "other"));
+    }
+
+    const QString target = tree ? dir("d/t") : dir("d/a.tmp");
+    const SafeDelete::Outcome out = tree ? SafeDelete::removeTree(target, holder)
+                                         : SafeDelete::removeFile(target, holder);
+    QCOMPARE(out.status, SafeDelete::Status::Changed);
+    QVERIFY(QFileInfo::exists(target));
+}
+
+void TestSafeDelete::refusesFolderSwappedForLink()
+{
+    const QString victim = dir("victim");
+    makeVictim(victim);
+    QVERIFY(TestSandbox::writeFile(dir("scanned/a.tmp"), "junk"));
+    QVERIFY(TestSandbox::writeFile(dir("scanned/sub/deep.dat"), "junk"));
+    const FolderIdentity holder = SafeDelete::identify(dir("scanned"));
+    const FolderIdentity subHolder = SafeDelete::identify(dir("scanned/sub"));
+
+    QVERIFY(QDir(dir("scanned")).removeRecursively());
+    QString why;
+    if (!makeFolderLink(victim, dir("scanned"), &why))
+        QSKIP(qPrintable(QStringLiteral("cannot make a folder link here: ") + why));
+
+    QCOMPARE(SafeDelete::removeFile(dir("scanned/a.tmp"), holder).status, SafeDelete::Status::Changed);
+    QCOMPARE(SafeDelete::removeFile(dir("scanned/sub/deep.dat"), subHolder).status, SafeDelete::Status::Changed);
+    QCOMPARE(SafeDelete::removeTree(dir("scanned/sub"), holder).status, SafeDelete::Status::Changed);
+    checkVictimIntact(victim);
+}
+
+// A rule folder the user moved elsewhere and linked back before the scan.
+void TestSafeDelete::followsLinkThatWasThereAtScan()
+{
+    QVERIFY(TestSandbox::writeFile(dir("elsewhere/a.tmp"), "junk"));
+    QVERIFY(TestSandbox::writeFile(dir("elsewhere/t/b.tmp"), "junk"));
+    QString why;
+    if (!makeFolderLink(dir("elsewhere"), dir("linked"), &why))
+        QSKIP(qPrintable(QStringLiteral("cannot make a folder link here: ") + why));
+    const FolderIdentity holder = SafeDelete::identify(dir("linked"));
+    QVERIFY(holder == SafeDelete::identify(dir("elsewhere")));
+
+    QVERIFY(SafeDelete::removeFile(dir("linked/a.tmp"), holder).ok());
+    QVERIFY(SafeDelete::removeTree(dir("linked/t"), holder).ok());
+    QVERIFY(!QFileInfo::exists(dir("elsewhere/a.tmp")));
+    QVERIFY(!QFileInfo::exists(dir("elsewhere/t")));
+}
+
+void TestSafeDelete::removesLinkNotTarget_data()
+{
+    QTest::addColumn<bool>("folderLink");
+    QTest::addColumn<bool>("tree");
+    QTest::newRow("file link, removeFile") << false << false;
+    QTest::newRow("folder link, removeFile") << true << false;
+    QTest::newRow("folder link, removeTree") << true << true;
+}
+
+void TestSafeDelete::removesLinkNotTarget()
+{
+    QFETCH(bool, folderLink);
+    QFETCH(bool, tree);
+    const QString victim = dir("victim");
+    makeVictim(victim);
+    QVERIFY(TestSandbox::makeDir(dir("d")));
+    QString why;
+    const bool made = folderLink ? makeFolderLink(victim, dir("d/link"), &why)
+                                 : makeFileLink(victim + QStringLiteral("/a.tmp"), dir("d/link"), &why);
+    if (!made)
+        QSKIP(qPrintable(QStringLiteral("cannot make a link here: ") + why));
+    const FolderIdentity holder = SafeDelete::identify(dir("d"));
+
+    const SafeDelete::Outcome out = tree ? SafeDelete::removeTree(dir("d/link"), holder)
+                                         : SafeDelete::removeFile(dir("d/link"), holder);
+    QVERIFY2(out.ok(), qPrintable(out.error));
+    QVERIFY(!QFileInfo(dir("d/link")).exists() && !QFileInfo(dir("d/link")).isSymLink());
+    checkVictimIntact(victim);
+}
+
+void TestSafeDelete::removeFileFailsOnFolder()
+{
+    QVERIFY(TestSandbox::writeFile(dir("d/sub/x"), "x"));
+    const SafeDelete::Outcome out = SafeDelete::removeFile(dir("d/sub"), SafeDelete::identify(dir("d")));
+    QCOMPARE(out.status, SafeDelete::Status::Failed);
+    QVERIFY(!out.error.isEmpty());
+    QVERIFY(QFileInfo::exists(dir("d/sub/x")));
+}
+
+void TestSafeDelete::removesTreeWithoutFollowingLinksInside()
+{
+    const QString victim = dir("victim");
+    makeVictim(victim);
+    for (const char* name : {"t/a", "t/one/b", "t/one/two/three/c", "t/.hidden/d"})
+        QVERIFY(TestSandbox::writeFile(dir(QLatin1String(name)), "junk"));
+    QString why;
+    const bool folderLinked = makeFolderLink(victim, dir("t/one/victimdir"), &why);
+    const bool fileLinked = makeFileLink(victim + QStringLiteral("/b.log"), dir("t/victimfile"), &why);
+    if (!folderLinked || !fileLinked)
+        qInfo("removing the tree without the links: %s", qPrintable(why));
+
+    const SafeDelete::Outcome out = SafeDelete::removeTree(dir("t"), SafeDelete::identify(m_root));
+    QVERIFY2(out.ok(), qPrintable(out.error));
+    QVERIFY(!QFileInfo::exists(dir("t")));
+    checkVictimIntact(victim);
+}
+
+void TestSafeDelete::treeWithUndeletableEntryIsPartial()
+{
+    QVERIFY(TestSandbox::writeFile(dir("t/a"), "x"));
+    QVERIFY(TestSandbox::writeFile(dir("t/locked/b"), "x"));
+    QVERIFY(TestSandbox::writeFile(dir("t/z"), "x"));
+    QString why;
+    if (!setUndeletable(dir("t/locked/b"), true, &why))
+        QSKIP(qPrintable(why));
+
+    const SafeDelete::Outcome out = SafeDelete::removeTree(dir("t"), SafeDelete::identify(m_root));
+    QVERIFY(setUndeletable(dir("t/locked/b"), false, &why));
+    QCOMPARE(out.status, SafeDelete::Status::Failed);
+    QVERIFY(!out.error.isEmpty());
+    QVERIFY(QFileInfo::exists(dir("t/locked/b")));
+    // Everything that could go is gone.
+    QVERIFY(!QFileInfo::exists(dir("t/a")));
+    QVERIFY(!QFileInfo::exists(dir("t/z")));
+}
+
+QUILLMONT_TEST_MAIN(TestSafeDelete)
+#include "tst_safedelete.moc"
