@@ -158,6 +158,40 @@ bool removeContents(int dirFd, int* firstError)
     return ok;
 }
 
+SafeDelete::Outcome removeInHolder(const QString& path, const FolderIdentity& holder, bool tree)
+{
+    using SafeDelete::Status;
+    QByteArray folder, name;
+    if (!splitPath(path, &folder, &name))
+        return failed(EINVAL);
+    Fd dir;
+    int error = 0;
+    const Status opened = openHolder(folder, holder, &dir, &error);
+    if (opened == Status::Failed)
+        return failed(error);
+    if (opened != Status::Removed)
+        return withStatus(opened);
+
+    if (tree) {
+        Fd top(::openat(dir.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (top.isOpen()) {
+            int firstError = 0;
+            const bool emptied = removeContents(top.get(), &firstError);
+            if (::unlinkat(dir.get(), name.constData(), AT_REMOVEDIR) != 0)
+                return failed(emptied ? errno : firstError);
+            return withStatus(Status::Removed);
+        }
+        if (errno == ENOENT)
+            return withStatus(Status::NotFound);
+        if (errno != ELOOP && errno != ENOTDIR)
+            return failed(errno);
+        // A link or a file: removed itself, never followed.
+    }
+    if (::unlinkat(dir.get(), name.constData(), 0) != 0)
+        return errno == ENOENT ? withStatus(Status::NotFound) : failed(errno);
+    return withStatus(Status::Removed);
+}
+
 } // namespace
 
 namespace SafeDelete {
@@ -174,54 +208,12 @@ FolderIdentity identify(const QString& folderPath)
 
 Outcome removeFile(const QString& path, const FolderIdentity& holder)
 {
-    QByteArray folder, name;
-    if (!splitPath(path, &folder, &name))
-        return failed(EINVAL);
-    Fd dir;
-    int error = 0;
-    const Status opened = openHolder(folder, holder, &dir, &error);
-    if (opened == Status::Failed)
-        return failed(error);
-    if (opened != Status::Removed)
-        return withStatus(opened);
-
-    if (::unlinkat(dir.get(), name.constData(), 0) != 0) {
-        if (errno == ENOENT)
-            return withStatus(Status::NotFound);
-        return failed(errno);
-    }
-    return withStatus(Status::Removed);
+    return removeInHolder(path, holder, false);
 }
 
 Outcome removeTree(const QString& path, const FolderIdentity& holder)
 {
-    QByteArray folder, name;
-    if (!splitPath(path, &folder, &name))
-        return failed(EINVAL);
-    Fd dir;
-    int error = 0;
-    const Status opened = openHolder(folder, holder, &dir, &error);
-    if (opened == Status::Failed)
-        return failed(error);
-    if (opened != Status::Removed)
-        return withStatus(opened);
-
-    Fd top(::openat(dir.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!top.isOpen()) {
-        if (errno == ENOENT)
-            return withStatus(Status::NotFound);
-        if (errno != ELOOP && errno != ENOTDIR)
-            return failed(errno);
-        // A link or a file: removed itself, never followed.
-        if (::unlinkat(dir.get(), name.constData(), 0) != 0)
-            return errno == ENOENT ? withStatus(Status::NotFound) : failed(errno);
-        return withStatus(Status::Removed);
-    }
-    int firstError = 0;
-    const bool emptied = removeContents(top.get(), &firstError);
-    if (::unlinkat(dir.get(), name.constData(), AT_REMOVEDIR) != 0)
-        return failed(emptied ? errno : firstError);
-    return withStatus(Status::Removed);
+    return removeInHolder(path, holder, true);
 }
 
 } // namespace SafeDelete
