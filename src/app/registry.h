@@ -86,4 +86,13 @@ QString hiveName(RegistryHive hive);
 // REG_SZ data for a text (UTF-16LE with terminating NUL).
 QByteArray stringData(const QString& text);
 
+// Applies a registry-editor file ("Windows Registry Editor Version 5.00"):
+// creates its keys, sets its values of every type and carries out its
+// deletions ([-key], "name"=-). A file that cannot be read or parsed changes
+// nothing; errorMessage then names the line. When one change fails, the rest
+// are still applied and the result is false.
+bool importFile(const QString& filePath, QString* errorMessage = nullptr);
+bool importFile(RegistryBackend& target, const QString& filePath, QString* errorMessage = nullptr);
+bool importText(RegistryBackend& target, const QString& text, QString* errorMessage = nullptr);
+
 } // namespace Registry
