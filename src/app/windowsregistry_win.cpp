@@ -85,6 +85,30 @@ LONG enumValue(HKEY key, DWORD index, std::vector<wchar_t>& name, QByteArray* da
     return ERROR_MORE_DATA;
 }
 
+// Names by index until the end of the list. An index whose name does not
+// fit is skipped; any other failure means the key itself went bad, and later
+// indexes would fail the same way.
+template<typename Enum>
+QStringList enumerateNames(RegistryHive hive, const QString& path, DWORD capacity, Enum enumerate)
+{
+    QStringList names;
+    OpenKey key(hive, path, KEY_READ);
+    if (!key)
+        return names;
+    std::vector<wchar_t> name(capacity);
+    for (DWORD index = 0;; ++index) {
+        DWORD length = capacity;
+        const LONG rc = enumerate(key.get(), index, name.data(), &length);
+        if (rc == ERROR_NO_MORE_ITEMS)
+            break;
+        if (rc == ERROR_SUCCESS)
+            names.append(QString::fromWCharArray(name.data(), int(length)));
+        else if (rc != ERROR_MORE_DATA)
+            break;
+    }
+    return names;
+}
+
 } // namespace
 
 bool WindowsRegistry::keyExists(RegistryHive hive, const QString& path) const
@@ -94,42 +118,16 @@ bool WindowsRegistry::keyExists(RegistryHive hive, const QString& path) const
 
 QStringList WindowsRegistry::subKeys(RegistryHive hive, const QString& path) const
 {
-    QStringList names;
-    OpenKey key(hive, path, KEY_READ);
-    if (!key)
-        return names;
-    std::vector<wchar_t> name(kKeyNameChars);
-    for (DWORD index = 0;; ++index) {
-        DWORD length = kKeyNameChars;
-        const LONG rc = RegEnumKeyExW(key.get(), index, name.data(), &length, nullptr, nullptr, nullptr, nullptr);
-        if (rc == ERROR_NO_MORE_ITEMS)
-            break;
-        if (rc == ERROR_SUCCESS)
-            names.append(QString::fromWCharArray(name.data(), int(length)));
-        else if (rc != ERROR_MORE_DATA)
-            break; // the key itself went bad; later indexes fail the same way
-    }
-    return names;
+    return enumerateNames(hive, path, kKeyNameChars, [](HKEY key, DWORD index, wchar_t* name, DWORD* length) {
+        return RegEnumKeyExW(key, index, name, length, nullptr, nullptr, nullptr, nullptr);
+    });
 }
 
 QStringList WindowsRegistry::valueNames(RegistryHive hive, const QString& path) const
 {
-    QStringList names;
-    OpenKey key(hive, path, KEY_READ);
-    if (!key)
-        return names;
-    std::vector<wchar_t> name(kValueNameChars);
-    for (DWORD index = 0;; ++index) {
-        DWORD length = kValueNameChars;
-        const LONG rc = RegEnumValueW(key.get(), index, name.data(), &length, nullptr, nullptr, nullptr, nullptr);
-        if (rc == ERROR_NO_MORE_ITEMS)
-            break;
-        if (rc == ERROR_SUCCESS)
-            names.append(QString::fromWCharArray(name.data(), int(length)));
-        else if (rc != ERROR_MORE_DATA)
-            break;
-    }
-    return names;
+    return enumerateNames(hive, path, kValueNameChars, [](HKEY key, DWORD index, wchar_t* name, DWORD* length) {
+        return RegEnumValueW(key, index, name, length, nullptr, nullptr, nullptr, nullptr);
+    });
 }
 
 bool WindowsRegistry::values(RegistryHive hive, const QString& path, QList<RegistryValue>* out) const

@@ -1,3 +1,4 @@
+#include "support/registrydata.h"
 #include "support/testmain.h"
 
 #include "app/portableregistry.h"
@@ -12,46 +13,33 @@ namespace {
 
 const QString kKey = QStringLiteral("Software\\Quillmont Test");
 
-QByteArray utf16z(const QString& text)
-{
-    return Registry::stringData(text);
-}
-
-QByteArray number(quint64 n, int bytes)
-{
-    QByteArray data(bytes, '\0');
-    for (int i = 0; i < bytes; ++i)
-        data[i] = char((n >> (8 * i)) & 0xFF);
-    return data;
-}
-
 // Every value type, with data our writer must give back byte for byte.
 QList<RegistryValue> everyType()
 {
     return {
-        {QString(), RegistryType::String, utf16z(QStringLiteral("default"))},
-        {QStringLiteral("Path"), RegistryType::String, utf16z(QStringLiteral("C:\\Temp\\\"x\""))},
-        {QStringLiteral("Empty string"), RegistryType::String, utf16z(QString())},
+        {QString(), RegistryType::String, RegistryData::text(QStringLiteral("default"))},
+        {QStringLiteral("Path"), RegistryType::String, RegistryData::text(QStringLiteral("C:\\Temp\\\"x\""))},
+        {QStringLiteral("Empty string"), RegistryType::String, RegistryData::text(QString())},
         {QStringLiteral("No terminator"), RegistryType::String, QByteArray("a\0b\0", 4)},
         {QStringLiteral("Odd length"), RegistryType::String, QByteArray("a\0b", 3)},
         {QStringLiteral("Zero bytes"), RegistryType::String, QByteArray()},
-        {QStringLiteral("Inner NUL"), RegistryType::String, utf16z(QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"))},
-        {QStringLiteral("Line break"), RegistryType::String, utf16z(QStringLiteral("one\r\ntwo"))},
-        {QStringLiteral("Unicode ü 日本"), RegistryType::String, utf16z(QStringLiteral("Grüße 日本語 \U0001F600"))},
-        {QStringLiteral("Expand"), RegistryType::ExpandString, utf16z(QStringLiteral("%SystemRoot%\\x.dll"))},
-        {QStringLiteral("Multi"), RegistryType::MultiString, utf16z(QStringLiteral("a")) + utf16z(QStringLiteral("b")) + QByteArray(2, '\0')},
+        {QStringLiteral("Inner NUL"), RegistryType::String, RegistryData::text(QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"))},
+        {QStringLiteral("Line break"), RegistryType::String, RegistryData::text(QStringLiteral("one\r\ntwo"))},
+        {QStringLiteral("Unicode ü 日本"), RegistryType::String, RegistryData::text(QStringLiteral("Grüße 日本語 \U0001F600"))},
+        {QStringLiteral("Expand"), RegistryType::ExpandString, RegistryData::text(QStringLiteral("%SystemRoot%\\x.dll"))},
+        {QStringLiteral("Multi"), RegistryType::MultiString, RegistryData::text(QStringLiteral("a")) + RegistryData::text(QStringLiteral("b")) + QByteArray(2, '\0')},
         {QStringLiteral("Binary"), RegistryType::Binary, QByteArray::fromHex("00ff10203040")},
         {QStringLiteral("Long binary"), RegistryType::Binary, QByteArray(200, '\x5a')},
         {QStringLiteral("Empty binary"), RegistryType::Binary, QByteArray()},
-        {QStringLiteral("DWord"), RegistryType::DWord, number(0xffffffffu, 4)},
+        {QStringLiteral("DWord"), RegistryType::DWord, RegistryData::number(0xffffffffu, 4)},
         {QStringLiteral("Short DWord"), RegistryType::DWord, QByteArray("\x01\x02", 2)},
         {QStringLiteral("Big endian"), RegistryType::DWordBigEndian, QByteArray::fromHex("00000001")},
-        {QStringLiteral("Link"), RegistryType::Link, utf16z(QStringLiteral("\\Registry\\Machine"))},
-        {QStringLiteral("QWord"), RegistryType::QWord, number(0x8000000000000001ull, 8)},
+        {QStringLiteral("Link"), RegistryType::Link, RegistryData::text(QStringLiteral("\\Registry\\Machine"))},
+        {QStringLiteral("QWord"), RegistryType::QWord, RegistryData::number(0x8000000000000001ull, 8)},
         {QStringLiteral("None"), RegistryType::None, QByteArray::fromHex("0102")},
         {QStringLiteral("Type 10"), 10, QByteArray::fromHex("aa")},
         {QStringLiteral("Type 0x12345678"), 0x12345678u, QByteArray()},
-        {QStringLiteral("back\\slash \"quoted\" = name"), RegistryType::String, utf16z(QStringLiteral("v"))},
+        {QStringLiteral("back\\slash \"quoted\" = name"), RegistryType::String, RegistryData::text(QStringLiteral("v"))},
     };
 }
 
@@ -61,9 +49,9 @@ void fill(RegistryBackend& registry)
         QVERIFY(registry.setValue(RegistryHive::CurrentUser, kKey, value));
     QVERIFY(registry.createKey(RegistryHive::LocalMachine, QStringLiteral("SOFTWARE\\Empty\\Deep Key")));
     QVERIFY(registry.setValue(RegistryHive::ClassesRoot, QStringLiteral(".xyz"),
-                              {QString(), RegistryType::String, utf16z(QStringLiteral("xyzfile"))}));
+                              {QString(), RegistryType::String, RegistryData::text(QStringLiteral("xyzfile"))}));
     QVERIFY(registry.setValue(RegistryHive::CurrentUser, QString(),
-                              {QStringLiteral("At the root"), RegistryType::DWord, number(7, 4)}));
+                              {QStringLiteral("At the root"), RegistryType::DWord, RegistryData::number(7, 4)}));
 }
 
 void compareValues(const QList<RegistryValue>& actual, const QList<RegistryValue>& expected)
@@ -133,9 +121,9 @@ void TestPortableRegistry::namesIgnoreCaseAndKeepIt()
     QCOMPARE(registry.subKeys(RegistryHive::CurrentUser, QStringLiteral("Software")), QStringList{QStringLiteral("MixedCase")});
 
     QVERIFY(registry.setValue(RegistryHive::CurrentUser, QStringLiteral("Software"),
-                              {QStringLiteral("DisplayName"), RegistryType::String, utf16z(QStringLiteral("one"))}));
+                              {QStringLiteral("DisplayName"), RegistryType::String, RegistryData::text(QStringLiteral("one"))}));
     QVERIFY(registry.setValue(RegistryHive::CurrentUser, QStringLiteral("Software"),
-                              {QStringLiteral("DISPLAYNAME"), RegistryType::DWord, number(2, 4)}));
+                              {QStringLiteral("DISPLAYNAME"), RegistryType::DWord, RegistryData::number(2, 4)}));
     QCOMPARE(registry.valueNames(RegistryHive::CurrentUser, QStringLiteral("software")), QStringList{QStringLiteral("DisplayName")});
     QCOMPARE(registry.value(RegistryHive::CurrentUser, QStringLiteral("Software"), QStringLiteral("displayname"))->type,
              quint32(RegistryType::DWord));
@@ -178,18 +166,18 @@ void TestPortableRegistry::writerFormat_data()
     QTest::addColumn<QString>("line");
 
     QTest::newRow("escaped string") << QStringLiteral("Path") << uint(RegistryType::String)
-                                    << utf16z(QStringLiteral("C:\\Temp\\\"x\""))
+                                    << RegistryData::text(QStringLiteral("C:\\Temp\\\"x\""))
                                     << QStringLiteral("\"Path\"=\"C:\\\\Temp\\\\\\\"x\\\"\"");
-    QTest::newRow("default value") << QString() << uint(RegistryType::String) << utf16z(QStringLiteral("v"))
+    QTest::newRow("default value") << QString() << uint(RegistryType::String) << RegistryData::text(QStringLiteral("v"))
                                    << QStringLiteral("@=\"v\"");
-    QTest::newRow("dword 255") << QStringLiteral("n") << uint(RegistryType::DWord) << number(255, 4)
+    QTest::newRow("dword 255") << QStringLiteral("n") << uint(RegistryType::DWord) << RegistryData::number(255, 4)
                                << QStringLiteral("\"n\"=dword:000000ff");
-    QTest::newRow("dword all bits") << QStringLiteral("n") << uint(RegistryType::DWord) << number(0xffffffffu, 4)
+    QTest::newRow("dword all bits") << QStringLiteral("n") << uint(RegistryType::DWord) << RegistryData::number(0xffffffffu, 4)
                                     << QStringLiteral("\"n\"=dword:ffffffff");
     QTest::newRow("empty binary") << QStringLiteral("b") << uint(RegistryType::Binary) << QByteArray()
                                   << QStringLiteral("\"b\"=hex:");
     QTest::newRow("type 10") << QStringLiteral("t") << 10u << QByteArray::fromHex("0aff") << QStringLiteral("\"t\"=hex(a):0a,ff");
-    QTest::newRow("qword") << QStringLiteral("q") << uint(RegistryType::QWord) << number(1, 8)
+    QTest::newRow("qword") << QStringLiteral("q") << uint(RegistryType::QWord) << RegistryData::number(1, 8)
                            << QStringLiteral("\"q\"=hex(b):01,00,00,00,00,00,00,00");
     QTest::newRow("string without NUL") << QStringLiteral("s") << uint(RegistryType::String) << QByteArray("a\0", 2)
                                         << QStringLiteral("\"s\"=hex(1):61,00");
@@ -252,8 +240,8 @@ void TestPortableRegistry::savesEveryChangeAtOnce()
         PortableRegistry registry(path);
         QVERIFY(registry.isUsable());
         QVERIFY(!QFile::exists(path));
-        QVERIFY(registry.setValue(RegistryHive::CurrentUser, kKey, {QStringLiteral("a"), RegistryType::DWord, number(1, 4)}));
-        QVERIFY(registry.setValue(RegistryHive::CurrentUser, kKey, {QStringLiteral("b"), RegistryType::DWord, number(2, 4)}));
+        QVERIFY(registry.setValue(RegistryHive::CurrentUser, kKey, {QStringLiteral("a"), RegistryType::DWord, RegistryData::number(1, 4)}));
+        QVERIFY(registry.setValue(RegistryHive::CurrentUser, kKey, {QStringLiteral("b"), RegistryType::DWord, RegistryData::number(2, 4)}));
         QVERIFY(registry.deleteValue(RegistryHive::CurrentUser, kKey, QStringLiteral("a")));
         // Seen by a second reader while the first is still alive.
         PortableRegistry reader(path);
@@ -273,18 +261,18 @@ void TestPortableRegistry::loadsForeignExport()
         const auto v = registry.value(RegistryHive::CurrentUser, key, name);
         return v ? qMakePair(v->type, v->data) : qMakePair(quint32(0xdead), QByteArray("missing"));
     };
-    QCOMPARE(data(QString()), qMakePair(quint32(RegistryType::String), utf16z(QStringLiteral("Default text"))));
+    QCOMPARE(data(QString()), qMakePair(quint32(RegistryType::String), RegistryData::text(QStringLiteral("Default text"))));
     QCOMPARE(data(QStringLiteral("InstallPath")),
-             qMakePair(quint32(RegistryType::String), utf16z(QStringLiteral("C:\\Program Files\\Fixture\\app.exe"))));
-    QCOMPARE(data(QStringLiteral("Quoted")), qMakePair(quint32(RegistryType::String), utf16z(QStringLiteral("say \"hi\" \\ done"))));
-    QCOMPARE(data(QStringLiteral("Count")), qMakePair(quint32(RegistryType::DWord), number(42, 4)));
-    QCOMPARE(data(QStringLiteral("Max")), qMakePair(quint32(RegistryType::DWord), number(0xffffffffu, 4)));
+             qMakePair(quint32(RegistryType::String), RegistryData::text(QStringLiteral("C:\\Program Files\\Fixture\\app.exe"))));
+    QCOMPARE(data(QStringLiteral("Quoted")), qMakePair(quint32(RegistryType::String), RegistryData::text(QStringLiteral("say \"hi\" \\ done"))));
+    QCOMPARE(data(QStringLiteral("Count")), qMakePair(quint32(RegistryType::DWord), RegistryData::number(42, 4)));
+    QCOMPARE(data(QStringLiteral("Max")), qMakePair(quint32(RegistryType::DWord), RegistryData::number(0xffffffffu, 4)));
     QCOMPARE(data(QStringLiteral("ExpandPath")),
-             qMakePair(quint32(RegistryType::ExpandString), utf16z(QStringLiteral("%SystemRoot%\\system32\\fixture.dll"))));
+             qMakePair(quint32(RegistryType::ExpandString), RegistryData::text(QStringLiteral("%SystemRoot%\\system32\\fixture.dll"))));
     QCOMPARE(data(QStringLiteral("Languages")),
              qMakePair(quint32(RegistryType::MultiString),
-                       utf16z(QStringLiteral("en-US")) + utf16z(QStringLiteral("de-DE")) + QByteArray(2, '\0')));
-    QCOMPARE(data(QStringLiteral("Stamp")), qMakePair(quint32(RegistryType::QWord), number(0x0123456789abcdefull, 8)));
+                       RegistryData::text(QStringLiteral("en-US")) + RegistryData::text(QStringLiteral("de-DE")) + QByteArray(2, '\0')));
+    QCOMPARE(data(QStringLiteral("Stamp")), qMakePair(quint32(RegistryType::QWord), RegistryData::number(0x0123456789abcdefull, 8)));
     QByteArray blob;
     for (int i = 0; i < 60; ++i)
         blob.append(char(i));
@@ -294,7 +282,7 @@ void TestPortableRegistry::loadsForeignExport()
     QCOMPARE(registry.valueNames(RegistryHive::CurrentUser, key).size(), 11);
     QCOMPARE(registry.subKeys(RegistryHive::CurrentUser, key), QStringList{QStringLiteral("Sub Key")});
     QCOMPARE(registry.value(RegistryHive::CurrentUser, key + QStringLiteral("\\sub key"), QStringLiteral("ünïcödé name"))->data,
-             utf16z(QStringLiteral("日本語 text")));
+             RegistryData::text(QStringLiteral("日本語 text")));
     QCOMPARE(registry.valueNames(RegistryHive::LocalMachine, QStringLiteral("SOFTWARE\\Fixture")),
              QStringList{QStringLiteral("C:\\Windows\\System32\\fixture.dll")});
 }
@@ -408,7 +396,7 @@ void TestPortableRegistry::concurrentWriters()
         threads.append(QThread::create([&registry, t] {
             const QString key = QStringLiteral("Software\\T%1").arg(t);
             for (int i = 0; i < 50; ++i) {
-                registry.setValue(RegistryHive::CurrentUser, key, {QStringLiteral("v%1").arg(i), RegistryType::DWord, number(i, 4)});
+                registry.setValue(RegistryHive::CurrentUser, key, {QStringLiteral("v%1").arg(i), RegistryType::DWord, RegistryData::number(i, 4)});
                 registry.subKeys(RegistryHive::CurrentUser, QStringLiteral("Software"));
             }
         }));

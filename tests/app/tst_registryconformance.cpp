@@ -1,3 +1,4 @@
+#include "support/registrydata.h"
 #include "support/testmain.h"
 
 #include "app/registry.h"
@@ -7,19 +8,6 @@
 // Runs against the registry the build uses: the Windows registry in the
 // Windows build, the stand-in elsewhere. Both must answer alike.
 namespace {
-
-QByteArray utf16z(const QString& text)
-{
-    return Registry::stringData(text);
-}
-
-QByteArray number(quint64 n, int bytes)
-{
-    QByteArray data(bytes, '\0');
-    for (int i = 0; i < bytes; ++i)
-        data[i] = char((n >> (8 * i)) & 0xFF);
-    return data;
-}
 
 QStringList sorted(QStringList list)
 {
@@ -77,26 +65,26 @@ void TestRegistryConformance::typedValues_data()
     QTest::addColumn<QVariant>("read");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("REG_SZ") << QStringLiteral("Text") << uint(RegistryType::String) << utf16z(QStringLiteral("Grüße 日本"))
+    QTest::newRow("REG_SZ") << QStringLiteral("Text") << uint(RegistryType::String) << RegistryData::text(QStringLiteral("Grüße 日本"))
                             << QVariant(QStringLiteral("Grüße 日本")) << QStringLiteral("Grüße 日本");
     QTest::newRow("REG_SZ cut at NUL") << QStringLiteral("Cut") << uint(RegistryType::String)
-                                       << utf16z(QStringLiteral("abc") + QChar(0) + QStringLiteral("def"))
+                                       << RegistryData::text(QStringLiteral("abc") + QChar(0) + QStringLiteral("def"))
                                        << QVariant(QStringLiteral("abc")) << QStringLiteral("abc");
     QTest::newRow("REG_EXPAND_SZ unexpanded") << QStringLiteral("Expand") << uint(RegistryType::ExpandString)
-                                              << utf16z(QStringLiteral("%SystemRoot%\\x.dll"))
+                                              << RegistryData::text(QStringLiteral("%SystemRoot%\\x.dll"))
                                               << QVariant(QStringLiteral("%SystemRoot%\\x.dll")) << QStringLiteral("%SystemRoot%\\x.dll");
     QTest::newRow("REG_MULTI_SZ") << QStringLiteral("Multi") << uint(RegistryType::MultiString)
-                                  << utf16z(QStringLiteral("one")) + utf16z(QStringLiteral("two")) + QByteArray(2, '\0')
+                                  << RegistryData::text(QStringLiteral("one")) + RegistryData::text(QStringLiteral("two")) + QByteArray(2, '\0')
                                   << QVariant() << QString();
     QTest::newRow("REG_BINARY") << QStringLiteral("Bin") << uint(RegistryType::Binary) << QByteArray("hi\x00\xff", 4)
                                 << QVariant(QByteArray("hi\x00\xff", 4)) << QString::fromUtf8(QByteArray("hi\x00\xff", 4));
-    QTest::newRow("REG_DWORD") << QStringLiteral("DW") << uint(RegistryType::DWord) << number(0xfffffffeu, 4)
+    QTest::newRow("REG_DWORD") << QStringLiteral("DW") << uint(RegistryType::DWord) << RegistryData::number(0xfffffffeu, 4)
                                << QVariant(0xfffffffeu) << QStringLiteral("4294967294");
-    QTest::newRow("REG_QWORD") << QStringLiteral("QW") << uint(RegistryType::QWord) << number(0xfffffffffffffffbull, 8)
+    QTest::newRow("REG_QWORD") << QStringLiteral("QW") << uint(RegistryType::QWord) << RegistryData::number(0xfffffffffffffffbull, 8)
                                << QVariant(qint64(-5)) << QStringLiteral("-5");
     QTest::newRow("REG_NONE") << QStringLiteral("None") << uint(RegistryType::None) << QByteArray("\x01", 1)
                               << QVariant() << QString();
-    QTest::newRow("default value") << QString() << uint(RegistryType::String) << utf16z(QStringLiteral("dflt"))
+    QTest::newRow("default value") << QString() << uint(RegistryType::String) << RegistryData::text(QStringLiteral("dflt"))
                                    << QVariant(QStringLiteral("dflt")) << QStringLiteral("dflt");
 }
 
@@ -241,7 +229,7 @@ void TestRegistryConformance::largeValueEnumerated()
     for (int i = 0; i < data.size(); ++i)
         data[i] = char(i * 7);
     QVERIFY(reg().setValue(hkcu, k, {QStringLiteral("big"), RegistryType::Binary, data}));
-    QVERIFY(reg().setValue(hkcu, k, {QStringLiteral("small"), RegistryType::DWord, number(3, 4)}));
+    QVERIFY(reg().setValue(hkcu, k, {QStringLiteral("small"), RegistryType::DWord, RegistryData::number(3, 4)}));
     QList<RegistryValue> all;
     QVERIFY(reg().values(hkcu, k, &all));
     QCOMPARE(all.size(), 2);
