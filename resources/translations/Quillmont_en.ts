@@ -16,4 +16,44 @@
         <translation>High</translation>
     </message>
 </context>
+<context>
+    <name>LinkManager</name>
+    <message>
+        <source>配置错误</source>
+        <translation>Configuration error</translation>
+    </message>
+    <message>
+        <source>无法加载页面链接。
+
+请联系技术支持或重新安装软件。</source>
+        <translation>Unable to load page link.
+
+Please contact technical support or reinstall the software.</translation>
+    </message>
+    <message>
+        <source>无法打开浏览器</source>
+        <translation>Unable to open browser</translation>
+    </message>
+    <message>
+        <source>无法打开默认浏览器。
+
+请手动复制链接访问：
+%1</source>
+        <translation>Unable to open the default browser.
+
+Please manually copy the link to visit:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>显示主窗口</source>
+        <translation>Show Main Window</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+</context>
 </TS>

@@ -2,13 +2,11 @@
 
 #include "app/identity.h"
 #include "app/logger.h"
+#include "ui/shell/mainwindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLabel>
 #include <QSettings>
-#include <QVBoxLayout>
-#include <QWidget>
 
 namespace {
 Application* s_instance = nullptr;
@@ -47,13 +45,7 @@ void Application::initialize()
 
 void Application::showMainWindow()
 {
-    if (!m_mainWindow) {
-        auto* window = new QWidget;
-        window->setWindowTitle(QStringLiteral("Quillmont"));
-        auto* layout = new QVBoxLayout(window);
-        layout->addWidget(new QLabel(QStringLiteral("Quillmont %1").arg(QCoreApplication::applicationVersion())));
-        window->resize(1100, 720);
-        m_mainWindow = window;
-    }
+    if (!m_mainWindow)
+        m_mainWindow = new MainWindow;
     m_mainWindow->show();
 }

@@ -2,8 +2,8 @@
 
 #include <QObject>
 
+class MainWindow;
 class QSettings;
-class QWidget;
 
 // The process-wide owner of the application settings store, the cleaning
 // engines and the main window. Pages reach the engines only through it.
@@ -18,13 +18,13 @@ public:
     void showMainWindow();
 
     QSettings* settings() const { return m_settings; }
-    QWidget* mainWindow() const { return m_mainWindow; }
+    MainWindow* mainWindow() const { return m_mainWindow; }
 
     ~Application() override;
 
 private:
     Application();
 
-    QWidget* m_mainWindow = nullptr;
+    MainWindow* m_mainWindow = nullptr;
     QSettings* m_settings = nullptr;
 };

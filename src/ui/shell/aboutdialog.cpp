@@ -1,0 +1,69 @@
+#include "ui/shell/aboutdialog.h"
+
+#include "ui/shell/cardpainter.h"
+#include "ui/shell/palette.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+AboutDialog::AboutDialog(QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedSize(400, 380);
+    setModal(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(32, 32, 32, 32);
+    layout->setSpacing(16);
+    layout->setAlignment(Qt::AlignCenter);
+
+    auto* icon = new QLabel(QStringLiteral("\U0001F9F9"), this);
+    icon->setFixedSize(72, 72);
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setStyleSheet(QStringLiteral("background-color: %1; border-radius: 16px; font-size: 36px;")
+                            .arg(QLatin1String(Palette::Primary) + QLatin1String("20")));
+    layout->addWidget(icon, 0, Qt::AlignCenter);
+
+    auto* name = new QLabel(QStringLiteral("Quillmont"), this);
+    name->setAlignment(Qt::AlignCenter);
+    name->setStyleSheet(QStringLiteral("color: %1; font-size: 24px; font-weight: 700;").arg(QLatin1String(Palette::Text)));
+    layout->addWidget(name);
+
+    auto* version = new QLabel(tr("Version %1").arg(QStringLiteral(QUILLMONT_VERSION)), this);
+    version->setObjectName(QStringLiteral("aboutVersion"));
+    version->setAlignment(Qt::AlignCenter);
+    version->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QLatin1String(Palette::SecondaryText)));
+    layout->addWidget(version);
+
+    auto* description = new QLabel(
+        tr("Your Personal System Butler\n\n"
+           "🧹 Junk Cleaner - Free up valuable disk space\n"
+           "🌐 Browser Cleaner - Protect your privacy\n"
+           "🔧 Registry Cleaner - Boost system performance\n"
+           "⚡ Startup Manager - Speed up boot time"),
+        this);
+    description->setAlignment(Qt::AlignLeft);
+    description->setWordWrap(true);
+    description->setStyleSheet(QStringLiteral("color: %1; font-size: 13px; line-height: 1.5;").arg(QLatin1String(Palette::TertiaryText)));
+    layout->addWidget(description);
+
+    layout->addSpacing(12);
+    layout->addStretch();
+
+    auto* ok = new QPushButton(tr("OK"), this);
+    ok->setFixedSize(100, 36);
+    ok->setCursor(Qt::PointingHandCursor);
+    ok->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; border: none; border-radius: 8px; font-size: 14px; }"
+                                     "QPushButton:hover { background-color: %2; }")
+                          .arg(QLatin1String(Palette::Primary), QLatin1String(Palette::PrimaryDark)));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(ok, 0, Qt::AlignCenter);
+}
+
+void AboutDialog::paintEvent(QPaintEvent*)
+{
+    paintShadowedCard(this, 20);
+}

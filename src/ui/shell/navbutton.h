@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+// One entry of the navigation panel: a tinted icon and a text in a rounded
+// row that paints its own selected and hovered backgrounds.
+class NavButton : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(bool checked READ isChecked WRITE setChecked NOTIFY checkedChanged)
+
+public:
+    NavButton(const QString& text, const QString& iconPath, QWidget* parent = nullptr);
+
+    void setChecked(bool checked);
+    bool isChecked() const { return m_checked; }
+    void setContentCentered(bool centered);
+
+    QString text() const;
+    QPixmap iconPixmap() const;
+
+    // The SVG rendered at 24 logical pixels for the given device pixel
+    // ratio, every visible pixel recoloured to `tint`. Null when the file
+    // is no valid SVG.
+    static QPixmap renderIcon(const QString& iconPath, const QColor& tint, qreal devicePixelRatio);
+
+Q_SIGNALS:
+    void clicked();
+    void checkedChanged(bool checked);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void updateIcon();
+    void updateTextStyle();
+
+    QLabel* m_iconLabel = nullptr;
+    QLabel* m_textLabel = nullptr;
+    bool m_checked = false;
+    bool m_hovered = false;
+    bool m_pressed = false;
+    QString m_iconPath;
+};
