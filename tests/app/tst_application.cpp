@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/identity.h"
 #include "app/logger.h"
+#include "ui/shell/mainwindow.h"
 
 #include <QApplication>
 #include <QDate>
