@@ -2,6 +2,7 @@
 
 #include "app/identity.h"
 #include "app/logger.h"
+#include "cleaners/registry/registrycleaner.h"
 #include "ui/shell/mainwindow.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,7 @@ Application::~Application()
 {
     delete m_settings;
     delete m_mainWindow;
+    delete m_registryCleaner;
 }
 
 void Application::initialize()
@@ -39,6 +41,9 @@ void Application::initialize()
 
     Logger::instance()->init(Identity::logsDir());
     Logger::instance()->info(QStringLiteral("Application initializing..."));
+
+    delete m_registryCleaner;
+    m_registryCleaner = new RegistryCleaner;
 
     Logger::instance()->info(QStringLiteral("Application initialized successfully"));
 }

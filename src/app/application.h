@@ -4,6 +4,7 @@
 
 class MainWindow;
 class QSettings;
+class RegistryCleaner;
 
 // The process-wide owner of the application settings store, the cleaning
 // engines and the main window. Pages reach the engines only through it.
@@ -19,12 +20,14 @@ public:
 
     QSettings* settings() const { return m_settings; }
     MainWindow* mainWindow() const { return m_mainWindow; }
+    RegistryCleaner* registryCleaner() const { return m_registryCleaner; }
 
     ~Application() override;
 
 private:
     Application();
 
+    RegistryCleaner* m_registryCleaner = nullptr;
     MainWindow* m_mainWindow = nullptr;
     QSettings* m_settings = nullptr;
 };
