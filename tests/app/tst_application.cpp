@@ -42,6 +42,7 @@ void TestApplication::initializeCreatesFoldersStoreAndLog()
     QCOMPARE(store->scope(), QSettings::UserScope);
     QCOMPARE(store->organizationName(), QStringLiteral("Tolvek"));
     QCOMPARE(store->applicationName(), QStringLiteral("Quillmont"));
+    QVERIFY(Application::instance()->registryCleaner());
 
     const QString logPath = Identity::logsDir() + QStringLiteral("/quillmont_")
                             + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log");

@@ -2,23 +2,14 @@
 
 #include "app/registry.h"
 
-#include <QByteArray>
 #include <QString>
 
-// The pieces of a registry-editor file ("Windows Registry Editor Version
-// 5.00"): sections, value lines and the file encoding the editor imports.
+// The sections of the registry backup file. Value lines, escaping and the
+// encoding are the registry-editor format's own (app/regfile.h).
 namespace RegistryBackup {
 
-inline constexpr char16_t kLineEnd[] = u"\r\n";
+QString lineEnd();
 
-// Backslashes doubled, then double quotes preceded by a backslash.
-QString escaped(const QString& text);
-// Bytes as lower-case hex pairs separated by commas, wrapped after the
-// comma once a line's hex text passes 70 columns.
-QString hexBytes(const QByteArray& data);
-// "name"=data (or @=data) without line end; empty when the value cannot be
-// written in this format (a line break in its name).
-QString valueLine(const RegistryValue& value);
 // "; " + text on one line; line breaks in the text become spaces so that
 // nothing taken from the registry can turn into a file line of its own.
 QString commentLine(const QString& text);

@@ -1,6 +1,7 @@
 #include "cleaners/registry/registrycleaner.h"
 
 #include "app/logger.h"
+#include "app/regfile.h"
 #include "cleaners/registry/registrybackup.h"
 
 #include <QDateTime>
@@ -532,8 +533,8 @@ bool RegistryCleaner::scanMuiCache(CleanCategory& category)
 QString RegistryCleaner::createBackupContent() const
 {
     using namespace RegistryBackup;
-    const QString eol = QString::fromUtf16(kLineEnd);
-    QString text = QLatin1String("Windows Registry Editor Version 5.00") + eol + eol
+    const QString eol = lineEnd();
+    QString text = RegFile::headerLine() + eol + eol
         + commentLine(QStringLiteral("Quillmont Registry Backup"))
         + commentLine(QLatin1String("Created: ")
                       + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))
@@ -573,11 +574,6 @@ QString RegistryCleaner::createBackupContent() const
     return text;
 }
 
-bool RegistryCleaner::writeBackup(const QString& content, QString* error) const
-{
-    return RegistryBackup::writeFile(m_backupPath, content, error);
-}
-
 // ---- clean ----
 
 void RegistryCleaner::doClean()
@@ -590,7 +586,7 @@ void RegistryCleaner::doClean()
     } else {
         log->info(QStringLiteral("Creating registry backup to: ") + m_backupPath);
         QString error;
-        if (!writeBackup(createBackupContent(), &error)) {
+        if (!RegistryBackup::writeFile(m_backupPath, createBackupContent(), &error)) {
             // Deleting without the backup the user asked for could lose what
             // the file was meant to keep; the page lets them choose again.
             log->warning(QStringLiteral("Failed to create registry backup"));

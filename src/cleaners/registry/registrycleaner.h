@@ -62,7 +62,5 @@ private:
     bool scanSharedDlls(CleanCategory& category);
     bool scanMuiCache(CleanCategory& category);
 
-    bool writeBackup(const QString& content, QString* error) const;
-
     QString m_backupPath;
 };

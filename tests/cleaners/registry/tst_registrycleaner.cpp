@@ -1,0 +1,720 @@
+#include "app/logger.h"
+#include "app/portableregistry.h"
+#include "app/registry.h"
+#include "cleaners/registry/registrycleaner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+#include <atomic>
+
+#include "support/testmain.h"
+
+namespace {
+
+const QString kRunKey = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run");
+const QString kFontsKey = QStringLiteral("SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Fonts");
+const QString kAppPathsKey = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths");
+const QString kSharedKey = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs");
+const QString kMuiKey =
+    QStringLiteral("SOFTWARE\\Classes\\Local Settings\\Software\\Microsoft\\Windows\\Shell\\MuiCache");
+
+QString sandbox(const QString& relative)
+{
+    return TestSandbox::current()->path(relative);
+}
+
+// The sandbox root as registry data holds it.
+QString nativeRoot()
+{
+    return QDir::toNativeSeparators(TestSandbox::current()->root());
+}
+
+QString withRoot(QString text)
+{
+    return text.replace(QLatin1String("@ROOT@"), nativeRoot());
+}
+
+QString readFixture(const QString& name)
+{
+    QFile file(QStringLiteral(QUILLMONT_TEST_DATA "/registry/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(name));
+    return QString::fromUtf8(file.readAll()).remove(QLatin1Char('\r'));
+}
+
+// Loads a fixture registry (with @ROOT@ standing for the sandbox) as the
+// registry of the process; returns it for direct inspection.
+PortableRegistry* useRegistry(const QString& fixture = QString())
+{
+    auto registry = std::make_unique<PortableRegistry>();
+    if (!fixture.isEmpty()) {
+        QString escapedRoot = nativeRoot();
+        escapedRoot.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+        QString text = readFixture(fixture);
+        text.replace(QLatin1String("@ROOT@"), escapedRoot);
+        QString error;
+        if (!Registry::importText(*registry, text, &error))
+            qFatal("fixture %s: %s", qPrintable(fixture), qPrintable(error));
+    }
+    PortableRegistry* raw = registry.get();
+    Registry::setBackend(std::move(registry));
+    return raw;
+}
+
+// Every key and value of the registry, order aside: what an import must give back.
+void collect(const RegistryBackend& registry, RegistryHive hive, const QString& path, QStringList* out)
+{
+    out->append(Registry::hiveName(hive) + QLatin1Char('\\') + path);
+    QList<RegistryValue> values;
+    registry.values(hive, path, &values);
+    for (const RegistryValue& value : values) {
+        out->append(QStringLiteral("%1\\%2 | %3 | %4 | %5")
+                        .arg(Registry::hiveName(hive), path, value.name)
+                        .arg(value.type)
+                        .arg(QString::fromLatin1(value.data.toHex())));
+    }
+    for (const QString& sub : registry.subKeys(hive, path))
+        collect(registry, hive, path.isEmpty() ? sub : path + QLatin1Char('\\') + sub, out);
+}
+
+QStringList snapshot()
+{
+    QStringList out;
+    for (RegistryHive hive : {RegistryHive::LocalMachine, RegistryHive::CurrentUser, RegistryHive::ClassesRoot})
+        collect(Registry::backend(), hive, QString(), &out);
+    out.sort(Qt::CaseInsensitive);
+    return out;
+}
+
+// One line per category and item with every field the page and the clean use.
+QStringList describe(const ScanResult& result)
+{
+    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    QStringList lines;
+    for (const CleanCategory& category : result.categories) {
+        lines << QStringList({category.id, category.name, category.description,
+                              QString::number(category.riskLevel), flag(category.selected)})
+                     .join(QLatin1String(" | "));
+        for (const CleanItem& item : category.items) {
+            lines << QLatin1String("  ")
+                    + QStringList({item.name, item.path, item.description, item.registryRoot, item.registryKey,
+                                   QString::number(item.riskLevel), flag(item.selected), QString::number(item.size)})
+                          .join(QLatin1String(" | "));
+        }
+    }
+    return lines;
+}
+
+// What the log gained since it was constructed.
+class LogWatch
+{
+public:
+    LogWatch() : m_start(QFileInfo(Logger::instance()->filePath()).size()) {}
+    QString text() const
+    {
+        QFile file(Logger::instance()->filePath());
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        file.seek(m_start);
+        return QString::fromUtf8(file.readAll());
+    }
+
+private:
+    qint64 m_start;
+};
+
+bool scan(RegistryCleaner& cleaner)
+{
+    QSignalSpy finished(&cleaner, &CleanEngine::scanFinished);
+    cleaner.startScan();
+    return finished.wait(20000);
+}
+
+CleanItem entry(const QString& name, const QString& root, const QString& key, bool selected = true)
+{
+    CleanItem item(name, root + QLatin1Char('\\') + key, 0);
+    item.registryRoot = root;
+    item.registryKey = key;
+    item.selected = selected;
+    return item;
+}
+
+CleanCategory category(const QString& name, const QList<CleanItem>& items, bool selected = true)
+{
+    CleanCategory result(name.toLower(), name);
+    result.items = items;
+    result.selected = selected;
+    return result;
+}
+
+// Tells when the worker has left the scan or clean, for tests that have no
+// final signal to wait for.
+class ObservedCleaner : public RegistryCleaner
+{
+public:
+    ~ObservedCleaner() override { stopWorker(); }
+    std::atomic<bool> done{false};
+
+protected:
+    void doScan() override
+    {
+        RegistryCleaner::doScan();
+        done = true;
+    }
+    void doClean() override
+    {
+        RegistryCleaner::doClean();
+        done = true;
+    }
+};
+
+} // namespace
+
+class TestRegistryCleaner : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void pathExistsJudges_data();
+    void pathExistsJudges();
+    void commandExistsJudges_data();
+    void commandExistsJudges();
+    void entryAddressKeepsValueNamesWhole_data();
+    void entryAddressKeepsValueNamesWhole();
+
+    void scanFindsEveryKindAndSparesValidOnes();
+    void scanOfEmptyRegistryFindsNothing();
+    void comCheckStopsAfterThousandClasses();
+    void cancelDuringComCheckKeepsEarlierSteps();
+
+    void backupTextIsExact();
+    void cleanCountsAndFallsBack();
+    void cleanStopsWhenCancelledAfterThree();
+    void cleanWithoutBackupPathWritesNoFile();
+    void failedBackupDeletesNothing_data();
+    void failedBackupDeletesNothing();
+    void backupRestoresWhatTheCleanDeleted();
+
+private:
+    QByteArray m_savedEnv[4];
+};
+
+void TestRegistryCleaner::initTestCase()
+{
+    Logger::instance()->init(sandbox(QStringLiteral("logs")));
+    QVERIFY(!Logger::instance()->filePath().isEmpty());
+
+    for (const char* file : {"apps/present.exe", "apps/present.dll", "apps/Vendor App/app.exe", "apps/tools/app.exe",
+                             "win/Fonts/present.ttf", "win/System32/MsiExec.exe", "win/System32/sys.dll",
+                             "bin/onpath.exe", "fonts/other.ttf"})
+        QVERIFY(TestSandbox::writeFile(sandbox(QString::fromLatin1(file)), "x"));
+    QVERIFY(TestSandbox::makeDir(sandbox(QStringLiteral("apps/folder"))));
+
+    const char* names[] = {"WINDIR", "SYSTEMROOT", "PATH", "TEMP"};
+    for (int i = 0; i < 4; ++i)
+        m_savedEnv[i] = qgetenv(names[i]);
+    qputenv("WINDIR", QFile::encodeName(nativeRoot() + QStringLiteral("\\win")));
+    qputenv("SYSTEMROOT", QFile::encodeName(nativeRoot() + QStringLiteral("\\win")));
+    qputenv("PATH", QFile::encodeName(QDir::toNativeSeparators(sandbox(QStringLiteral("bin")))));
+    qputenv("TEMP", QFile::encodeName(nativeRoot() + QStringLiteral("\\apps")));
+}
+
+void TestRegistryCleaner::cleanupTestCase()
+{
+    const char* names[] = {"WINDIR", "SYSTEMROOT", "PATH", "TEMP"};
+    for (int i = 0; i < 4; ++i)
+        qputenv(names[i], m_savedEnv[i]);
+}
+
+void TestRegistryCleaner::pathExistsJudges_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("exists");
+
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("file") << "@ROOT@\\apps\\present.exe" << true;
+    QTest::newRow("folder") << "@ROOT@\\apps\\folder" << true;
+    QTest::newRow("missing") << "@ROOT@\\apps\\gone.exe" << false;
+    QTest::newRow("quoted") << "\"@ROOT@\\apps\\present.exe\"" << true;
+    QTest::newRow("quoted missing") << "\"@ROOT@\\apps\\gone.exe\"" << false;
+    QTest::newRow("%1") << "%1" << true;
+    QTest::newRow("%X") << "%X" << true;
+    QTest::newRow("unknown variable") << "%MyVar%\\x.exe" << true;
+    QTest::newRow("lower-case placeholder") << "%systemroot%\\System32\\sys.dll" << true;
+    QTest::newRow("placeholder, missing file") << "%SystemRoot%\\System32\\gone.dll" << false;
+    QTest::newRow("temp placeholder") << "%TEMP%\\present.exe" << true;
+    QTest::newRow("bare name on PATH") << "onpath.exe" << true;
+    QTest::newRow("bare name, .exe added") << "onpath" << true;
+    QTest::newRow("bare name in system folder") << "sys.dll" << true;
+    QTest::newRow("bare name nowhere") << "nowhere.exe" << false;
+    QTest::newRow("leading space") << " @ROOT@\\apps\\present.exe" << false;
+}
+
+void TestRegistryCleaner::pathExistsJudges()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, exists);
+    QCOMPARE(RegistryCleaner::pathExists(withRoot(path)), exists);
+}
+
+void TestRegistryCleaner::commandExistsJudges_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("exists");
+
+    QTest::newRow("quoted with arguments") << "\"@ROOT@\\apps\\Vendor App\\app.exe\" /min" << true;
+    QTest::newRow("quoted, missing") << "\"@ROOT@\\apps\\Vendor App\\gone.exe\" /min" << false;
+    QTest::newRow("quote never closed") << "\"@ROOT@\\apps\\present.exe" << false;
+    QTest::newRow("unquoted with arguments") << "@ROOT@\\apps\\tools\\app.exe -x" << true;
+    QTest::newRow("unquoted, missing") << "@ROOT@\\apps\\tools\\gone.exe -x" << false;
+    QTest::newRow("unquoted with spaces in the path") << "@ROOT@\\apps\\Vendor App\\app.exe /S" << true;
+    QTest::newRow("unquoted with spaces, no arguments") << "@ROOT@\\apps\\Vendor App\\app.exe" << true;
+    QTest::newRow("unquoted with spaces, missing") << "@ROOT@\\apps\\Vendor App\\gone.exe /S" << false;
+    QTest::newRow(".exe added") << "@ROOT@\\apps\\Vendor App\\app /S" << true;
+    QTest::newRow("placeholder in the arguments") << "@ROOT@\\apps\\gone.exe %1" << false;
+    QTest::newRow("placeholder in the program") << "%MyVar%\\x.exe -a" << true;
+    QTest::newRow("bare installer") << "MsiExec.exe /X{12345678-0000-0000-0000-000000000000}" << true;
+    QTest::newRow("bare, missing") << "nowhere.exe /x" << false;
+    QTest::newRow("leading space") << " @ROOT@\\apps\\present.exe" << false;
+}
+
+void TestRegistryCleaner::commandExistsJudges()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, exists);
+    QCOMPARE(RegistryCleaner::commandExists(withRoot(command)), exists);
+}
+
+void TestRegistryCleaner::entryAddressKeepsValueNamesWhole_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("isKey");
+    QTest::addColumn<QString>("keyPath");
+    QTest::addColumn<QString>("valueName");
+
+    QTest::newRow("key") << "HKEY_CLASSES_ROOT" << ".xyz" << true << ".xyz" << QString();
+    QTest::newRow("deep key") << "HKEY_LOCAL_MACHINE" << kAppPathsKey + "\\gone.exe" << false << kAppPathsKey
+                              << "gone.exe";
+    QTest::newRow("font") << "HKEY_LOCAL_MACHINE" << kFontsKey + "\\Gone (TrueType)" << false << kFontsKey
+                          << "Gone (TrueType)";
+    QTest::newRow("shared dll") << "HKEY_LOCAL_MACHINE" << kSharedKey + "\\C:\\Shared\\gone.dll" << false
+                                << kSharedKey << "C:\\Shared\\gone.dll";
+    QTest::newRow("mui cache") << "HKEY_CURRENT_USER" << kMuiKey + "\\C:\\Apps\\tool.exe.FriendlyAppName" << false
+                               << kMuiKey << "C:\\Apps\\tool.exe.FriendlyAppName";
+    QTest::newRow("run, short hive") << "HKCU" << kRunKey + "\\C:\\odd\\name" << false << kRunKey
+                                     << "C:\\odd\\name";
+    // The holding key belongs to one hive only.
+    QTest::newRow("shared dll path in another hive") << "HKEY_CURRENT_USER" << kSharedKey + "\\C:\\x.dll" << false
+                                                     << kSharedKey + "\\C:" << "x.dll";
+}
+
+void TestRegistryCleaner::entryAddressKeepsValueNamesWhole()
+{
+    QFETCH(QString, root);
+    QFETCH(QString, key);
+    QFETCH(bool, isKey);
+    QFETCH(QString, keyPath);
+    QFETCH(QString, valueName);
+    const RegistryCleaner::EntryAddress address = RegistryCleaner::entryAddress(root, key);
+    QCOMPARE(address.isKey, isKey);
+    QCOMPARE(address.keyPath, keyPath);
+    QCOMPARE(address.valueName, valueName);
+}
+
+void TestRegistryCleaner::scanFindsEveryKindAndSparesValidOnes()
+{
+    useRegistry(QStringLiteral("scan.reg"));
+    RegistryCleaner cleaner;
+    QSignalSpy progress(&cleaner, &CleanEngine::scanProgress);
+    LogWatch log;
+    QVERIFY(scan(cleaner));
+
+    const QString hklm = QStringLiteral("HKEY_LOCAL_MACHINE");
+    const QString app = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\");
+    const QStringList expected = {
+        "invalid_software | Invalid Software Paths | Registry entries pointing to non-existent locations | 0 | 1",
+        "  gone.exe | HKLM\\" + app + "App Paths\\gone.exe | Path: @ROOT@\\apps\\gone.exe | " + hklm + " | " + app
+            + "App Paths\\gone.exe | 0 | 1 | 0",
+        "  Lost Directory | HKLM\\" + app + "Uninstall\\LostDir |  | " + hklm + " | " + app
+            + "Uninstall\\LostDir | 0 | 1 | 0",
+        "  LostUninst | HKLM\\" + app + "Uninstall\\LostUninst |  | " + hklm + " | " + app
+            + "Uninstall\\LostUninst | 0 | 1 | 0",
+        "invalid_file_assoc | Invalid File Associations | File associations pointing to missing programs | 0 | 1",
+        "  .abc -> abcfile | HKCR\\.abc | Command: \"@ROOT@\\apps\\gone.exe\" \"%1\" | HKEY_CLASSES_ROOT | .abc | 0 | 1 | 0",
+        "  .ghi -> ghifile | HKCR\\.ghi | Command: @ROOT@\\apps\\gone.exe %1 | HKEY_CLASSES_ROOT | .ghi | 0 | 1 | 0",
+        "invalid_com | Invalid COM/ActiveX | Invalid COM components and ActiveX controls | 1 | 1",
+        "  Broken Class | HKCR\\CLSID\\{B0000000-0000-0000-0000-000000000002} | DLL: @ROOT@\\apps\\gone.dll | "
+        "HKEY_CLASSES_ROOT | CLSID\\{B0000000-0000-0000-0000-000000000002} | 1 | 1 | 0",
+        "  Broken Class | HKCR\\CLSID\\{B0000000-0000-0000-0000-000000000002} | EXE: \"@ROOT@\\apps\\gone.exe\" "
+        "-Embedding | HKEY_CLASSES_ROOT | CLSID\\{B0000000-0000-0000-0000-000000000002} | 1 | 1 | 0",
+        "  {E0000000-0000-0000-0000-000000000005} | HKCR\\CLSID\\{E0000000-0000-0000-0000-000000000005} | DLL: "
+        "%systemroot%\\System32\\gone.dll | HKEY_CLASSES_ROOT | CLSID\\{E0000000-0000-0000-0000-000000000005} | 1 | 1 | 0",
+        "  {F0000000-0000-0000-0000-000000000006} | HKCR\\CLSID\\{F0000000-0000-0000-0000-000000000006} | EXE: "
+        "@ROOT@\\apps\\gone.exe -Embedding | HKEY_CLASSES_ROOT | CLSID\\{F0000000-0000-0000-0000-000000000006} | 1 | 1 | 0",
+        "invalid_fonts | Invalid Font References | Registry entries pointing to non-existent font files | 0 | 1",
+        "  Gone (TrueType) | HKLM\\" + kFontsKey + " | Font file: @ROOT@\\win\\Fonts\\gone.ttf | " + hklm + " | "
+            + kFontsKey + "\\Gone (TrueType) | 0 | 1 | 0",
+        "  Full Gone (TrueType) | HKLM\\" + kFontsKey + " | Font file: @ROOT@\\fonts\\gone.ttf | " + hklm + " | "
+            + kFontsKey + "\\Full Gone (TrueType) | 0 | 1 | 0",
+        "invalid_startup | Invalid Startup Items | Startup items pointing to non-existent programs | 1 | 1",
+        "  Gone | HKLM\\" + kRunKey + " | Command: \"@ROOT@\\apps\\gone.exe\" /min | HKLM | " + kRunKey
+            + "\\Gone | 1 | 1 | 0",
+        "  Once | HKLM\\" + kRunKey + "Once | Command: @ROOT@\\apps\\gone.exe -x | HKLM | " + kRunKey
+            + "Once\\Once | 1 | 1 | 0",
+        "  Space | HKCU\\" + kRunKey + " | Command:  @ROOT@\\apps\\present.exe | HKCU | " + kRunKey
+            + "\\Space | 1 | 1 | 0",
+        "invalid_shared_dll | Invalid Shared DLLs | References to non-existent shared DLL files | 1 | 0",
+        "  gone.dll | HKLM\\" + kSharedKey + " | DLL path: @ROOT@\\apps\\gone.dll | " + hklm + " | " + kSharedKey
+            + "\\@ROOT@\\apps\\gone.dll | 1 | 0 | 0",
+        "mui_cache | MUI Cache | Application MUI cache data | 0 | 1",
+        "  tool.exe | HKCU\\" + kMuiKey + " | @ROOT@\\apps\\tool.exe.FriendlyAppName | HKEY_CURRENT_USER | " + kMuiKey
+            + "\\@ROOT@\\apps\\tool.exe.FriendlyAppName | 0 | 1 | 0",
+        "  tool.exe | HKCU\\" + kMuiKey + " | @ROOT@\\apps\\tool.exe.ApplicationCompany | HKEY_CURRENT_USER | "
+            + kMuiKey + "\\@ROOT@\\apps\\tool.exe.ApplicationCompany | 0 | 1 | 0",
+        "  other.exe | HKCU\\" + kMuiKey + " | @ROOT@\\apps\\other.exe | HKEY_CURRENT_USER | " + kMuiKey
+            + "\\@ROOT@\\apps\\other.exe | 0 | 1 | 0",
+        "  present.exe.Other | HKCU\\" + kMuiKey + " | @ROOT@\\apps\\present.exe.Other | HKEY_CURRENT_USER | "
+            + kMuiKey + "\\@ROOT@\\apps\\present.exe.Other | 0 | 1 | 0",
+    };
+    QStringList want;
+    for (const QString& line : expected)
+        want << withRoot(line);
+    const QStringList got = describe(cleaner.result());
+    if (got != want)
+        qWarning().noquote() << got.join(QLatin1Char('\n'));
+    QCOMPARE(got, want);
+
+    QCOMPARE(progress.count(), 7);
+    const QStringList texts = {"Scanning invalid software paths...", "Scanning invalid file associations...",
+                               "Scanning invalid COM components...", "Scanning invalid font references...",
+                               "Scanning invalid startup items...", "Scanning invalid shared DLLs...",
+                               "Scanning MUI cache..."};
+    for (int i = 0; i < 7; ++i) {
+        QCOMPARE(progress.at(i).at(0).toInt(), i + 1);
+        QCOMPARE(progress.at(i).at(1).toInt(), 7);
+        QCOMPARE(progress.at(i).at(2).toString(), texts.at(i));
+    }
+    QTRY_VERIFY(log.text().contains(QLatin1String("[INFO] Registry scan finished. Found 19 items")));
+    QVERIFY(log.text().contains(QLatin1String("[INFO] Starting registry scan...")));
+}
+
+void TestRegistryCleaner::scanOfEmptyRegistryFindsNothing()
+{
+    useRegistry();
+    RegistryCleaner cleaner;
+    LogWatch log;
+    QVERIFY(scan(cleaner));
+    QVERIFY(cleaner.result().categories.isEmpty());
+    QTRY_VERIFY(log.text().contains(QLatin1String("Registry scan finished. Found 0 items")));
+}
+
+void TestRegistryCleaner::comCheckStopsAfterThousandClasses()
+{
+    PortableRegistry* registry = useRegistry();
+    const auto clsid = [](int n) { return QStringLiteral("CLSID\\{%1-0000-0000-0000-000000000000}").arg(n, 8, 10, QLatin1Char('0')); };
+    for (int n = 1; n <= 1001; ++n) {
+        const bool broken = n == 1000 || n == 1001;
+        const QString dll = broken ? withRoot(QStringLiteral("@ROOT@\\apps\\gone.dll")) : QStringLiteral("sys.dll");
+        QVERIFY(registry->setValue(RegistryHive::ClassesRoot, clsid(n) + QLatin1String("\\InprocServer32"),
+                                   {QString(), RegistryType::String, Registry::stringData(dll)}));
+    }
+    RegistryCleaner cleaner;
+    QVERIFY(scan(cleaner));
+    QCOMPARE(cleaner.result().categories.size(), 1);
+    const CleanCategory& com = cleaner.result().categories.first();
+    QCOMPARE(com.id, QStringLiteral("invalid_com"));
+    QCOMPARE(com.items.size(), 1);
+    QCOMPARE(com.items.first().registryKey, clsid(1000));
+}
+
+void TestRegistryCleaner::cancelDuringComCheckKeepsEarlierSteps()
+{
+    useRegistry(QStringLiteral("scan.reg"));
+    ObservedCleaner cleaner;
+    QSignalSpy progress(&cleaner, &CleanEngine::scanProgress);
+    QSignalSpy finished(&cleaner, &CleanEngine::scanFinished);
+    connect(&cleaner, &CleanEngine::scanProgress, &cleaner, [&cleaner](int current) {
+        if (current == 3)
+            cleaner.cancel();
+    }, Qt::DirectConnection);
+    LogWatch log;
+    cleaner.startScan();
+    QTRY_VERIFY(cleaner.done);
+    QCoreApplication::processEvents();
+    QCOMPARE(cleaner.state(), CleanEngine::Cancelled);
+    QCOMPARE(progress.count(), 7);
+
+    QStringList ids;
+    for (const CleanCategory& category : cleaner.result().categories)
+        ids << category.id;
+    QCOMPARE(ids, QStringList({"invalid_software", "invalid_file_assoc"}));
+    QCOMPARE(progress.last().at(0).toInt(), 7);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(!log.text().contains(QLatin1String("Registry scan finished")));
+}
+
+void TestRegistryCleaner::backupTextIsExact()
+{
+    useRegistry(QStringLiteral("backup.reg"));
+    RegistryCleaner cleaner;
+    cleaner.result().categories = {
+        category(QStringLiteral("Files"),
+                 {entry(QStringLiteral(".xyz -> xyzfile"), QStringLiteral("HKEY_CLASSES_ROOT"), QStringLiteral(".xyz")),
+                  entry(QStringLiteral("Types"), QStringLiteral("HKEY_LOCAL_MACHINE"), QStringLiteral("SOFTWARE\\Test\\Types")),
+                  entry(QStringLiteral("skipped"), QStringLiteral("HKEY_LOCAL_MACHINE"), kRunKey + "\\Other", false),
+                  entry(QStringLiteral("gone\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Evil]"), QStringLiteral("HKEY_CLASSES_ROOT"),
+                        QStringLiteral(".gone"))}),
+        category(QStringLiteral("Hidden"),
+                 {entry(QStringLiteral("Other"), QStringLiteral("HKLM"), kRunKey + "\\Other")}, false),
+        category(QStringLiteral("Empty"),
+                 {entry(QStringLiteral("Other"), QStringLiteral("HKLM"), kRunKey + "\\Other", false)}),
+        category(QStringLiteral("Values"),
+                 {entry(QStringLiteral("Tool"), QStringLiteral("HKLM"), kRunKey + "\\Tool"),
+                  entry(QStringLiteral("gone.dll"), QStringLiteral("HKEY_LOCAL_MACHINE"), kSharedKey + "\\C:\\Shared\\gone.dll"),
+                  entry(QStringLiteral("tool.exe"), QStringLiteral("HKEY_CURRENT_USER"),
+                        kMuiKey + "\\C:\\Apps\\tool.exe.FriendlyAppName"),
+                  entry(QStringLiteral("lost"), QStringLiteral("HKCU"), QStringLiteral("Software\\Nothing\\Here"))}),
+    };
+
+    const QString path = sandbox(QStringLiteral("backup-exact.reg"));
+    cleaner.setBackupPath(path);
+    LogWatch log;
+    QSignalSpy finished(&cleaner, &CleanEngine::cleanFinished);
+    cleaner.startClean();
+    QVERIFY(finished.wait(20000));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("\xff\xfe"));
+    const QString written = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
+                                               (bytes.size() - 2) / 2);
+    const QRegularExpressionMatch created =
+        QRegularExpression(QStringLiteral("^; Created: (\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)\r$"),
+                           QRegularExpression::MultilineOption)
+            .match(written);
+    QVERIFY2(created.hasMatch(), qPrintable(written.left(200)));
+
+    QString expected = readFixture(QStringLiteral("backup_expected.reg"));
+    expected.replace(QLatin1String("@CREATED@"), created.captured(1));
+    expected.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    QByteArray expectedBytes("\xff\xfe", 2);
+    for (QChar c : expected) {
+        expectedBytes.append(char(c.unicode() & 0xff));
+        expectedBytes.append(char(c.unicode() >> 8));
+    }
+    if (bytes != expectedBytes)
+        qWarning().noquote() << written;
+    QCOMPARE(bytes, expectedBytes);
+    QTRY_VERIFY(log.text().contains(QLatin1String("[INFO] Registry backup created successfully")));
+    QVERIFY(log.text().contains(QLatin1String("[INFO] Creating registry backup to: ") + path));
+    QVERIFY(log.text().contains(QLatin1String("[INFO] Registry backup created: ") + path));
+}
+
+void TestRegistryCleaner::cleanCountsAndFallsBack()
+{
+    PortableRegistry* registry = useRegistry(QStringLiteral("backup.reg"));
+    const QString clsid = QStringLiteral("CLSID\\{B0000000-0000-0000-0000-000000000002}");
+    const QString appPath = kAppPathsKey + QLatin1String("\\gone.exe");
+    QVERIFY(registry->setValue(RegistryHive::ClassesRoot, clsid + "\\InprocServer32",
+                               {QString(), RegistryType::String, Registry::stringData(QStringLiteral("gone.dll"))}));
+    QVERIFY(registry->setValue(RegistryHive::LocalMachine, appPath,
+                               {QString(), RegistryType::String, Registry::stringData(QStringLiteral("gone.exe"))}));
+    QVERIFY(registry->setValue(RegistryHive::LocalMachine, kFontsKey,
+                               {QStringLiteral("Gone (TrueType)"), RegistryType::String, Registry::stringData(QStringLiteral("gone.ttf"))}));
+    QVERIFY(registry->setValue(RegistryHive::LocalMachine, kFontsKey,
+                               {QStringLiteral("Kept (TrueType)"), RegistryType::String, Registry::stringData(QStringLiteral("kept.ttf"))}));
+
+    RegistryCleaner cleaner;
+    cleaner.result().categories = {
+        category(QStringLiteral("Keys"),
+                 {entry(QStringLiteral(".xyz"), QStringLiteral("HKEY_CLASSES_ROOT"), QStringLiteral(".xyz")),
+                  entry(QStringLiteral(".gone"), QStringLiteral("HKEY_CLASSES_ROOT"), QStringLiteral(".gone")),
+                  entry(QStringLiteral("app path"), QStringLiteral("HKEY_LOCAL_MACHINE"), appPath),
+                  entry(QStringLiteral("dll"), QStringLiteral("HKEY_CLASSES_ROOT"), clsid),
+                  entry(QStringLiteral("exe"), QStringLiteral("HKEY_CLASSES_ROOT"), clsid),
+                  entry(QStringLiteral("unticked"), QStringLiteral("HKLM"), kRunKey + "\\Other", false)}),
+        category(QStringLiteral("Skipped"),
+                 {entry(QStringLiteral("Other"), QStringLiteral("HKLM"), kRunKey + "\\Other"),
+                  entry(QStringLiteral("Types"), QStringLiteral("HKEY_LOCAL_MACHINE"), QStringLiteral("SOFTWARE\\Test\\Types"))},
+                 false),
+        category(QStringLiteral("Values"),
+                 {entry(QStringLiteral("font"), QStringLiteral("HKEY_LOCAL_MACHINE"), kFontsKey + "\\Gone (TrueType)"),
+                  entry(QStringLiteral("Tool"), QStringLiteral("HKLM"), kRunKey + "\\Tool"),
+                  entry(QStringLiteral("gone.dll"), QStringLiteral("HKEY_LOCAL_MACHINE"), kSharedKey + "\\C:\\Shared\\gone.dll"),
+                  entry(QStringLiteral("tool.exe"), QStringLiteral("HKEY_CURRENT_USER"),
+                        kMuiKey + "\\C:\\Apps\\tool.exe.FriendlyAppName")}),
+    };
+
+    LogWatch log;
+    QSignalSpy progress(&cleaner, &CleanEngine::cleanProgress);
+    QSignalSpy finished(&cleaner, &CleanEngine::cleanFinished);
+    cleaner.setBackupPath(QString());
+    cleaner.startClean();
+    QVERIFY(finished.wait(20000));
+
+    QCOMPARE(finished.first().at(0).toLongLong(), 0);
+    QCOMPARE(finished.first().at(1).toInt(), 7);
+    QCOMPARE(progress.count(), 9);
+    for (int i = 0; i < progress.count(); ++i) {
+        QCOMPARE(progress.at(i).at(0).toInt(), i + 1);
+        QCOMPARE(progress.at(i).at(1).toInt(), 9);
+        QCOMPARE(progress.at(i).at(2).toLongLong(), 0);
+    }
+    QCOMPARE(cleaner.state(), CleanEngine::Finished);
+
+    const RegistryBackend& reg = *registry;
+    QVERIFY(!reg.keyExists(RegistryHive::ClassesRoot, QStringLiteral(".xyz")));
+    QVERIFY(!reg.keyExists(RegistryHive::ClassesRoot, QStringLiteral(".xyz\\shell\\open\\command")));
+    QVERIFY(!reg.keyExists(RegistryHive::LocalMachine, appPath));
+    QVERIFY(reg.keyExists(RegistryHive::LocalMachine, kAppPathsKey));
+    QVERIFY(!reg.keyExists(RegistryHive::ClassesRoot, clsid));
+    QCOMPARE(reg.valueNames(RegistryHive::LocalMachine, kFontsKey), QStringList({"Kept (TrueType)"}));
+    QCOMPARE(reg.valueNames(RegistryHive::LocalMachine, kRunKey), QStringList({"Other"}));
+    QCOMPARE(reg.valueNames(RegistryHive::LocalMachine, kSharedKey), QStringList({"C:\\Shared\\keep.dll"}));
+    QCOMPARE(reg.valueNames(RegistryHive::CurrentUser, kMuiKey), QStringList({"C:\\Apps\\tool.exe"}));
+    QVERIFY(reg.keyExists(RegistryHive::LocalMachine, QStringLiteral("SOFTWARE\\Test\\Types")));
+
+    QTRY_VERIFY(log.text().contains(QLatin1String("[INFO] Registry clean finished. Cleaned 7 items")));
+    const QString text = log.text();
+    QVERIFY(text.contains(QLatin1String("[INFO] Starting registry clean...")));
+    QVERIFY(text.contains(QLatin1String("[INFO] Registry backup skipped (no backup path specified)")));
+    QCOMPARE(text.count(QLatin1String("[WARN] Failed to delete registry key: HKEY_CLASSES_ROOT\\.gone")), 1);
+    QCOMPARE(text.count(QLatin1String("[WARN]")), 1);
+}
+
+void TestRegistryCleaner::cleanStopsWhenCancelledAfterThree()
+{
+    PortableRegistry* registry = useRegistry();
+    QList<CleanItem> items;
+    for (int n = 1; n <= 5; ++n) {
+        const QString name = QStringLiteral("App%1").arg(n);
+        QVERIFY(registry->setValue(RegistryHive::CurrentUser, kRunKey,
+                                   {name, RegistryType::String, Registry::stringData(QStringLiteral("gone.exe"))}));
+        items << entry(name, QStringLiteral("HKCU"), kRunKey + QLatin1Char('\\') + name);
+    }
+    ObservedCleaner cleaner;
+    cleaner.result().categories = {category(QStringLiteral("Startup"), items)};
+    connect(&cleaner, &CleanEngine::cleanProgress, &cleaner, [&cleaner](int current) {
+        if (current == 3)
+            cleaner.cancel();
+    }, Qt::DirectConnection);
+    LogWatch log;
+    QSignalSpy finished(&cleaner, &CleanEngine::cleanFinished);
+    cleaner.startClean();
+    QVERIFY(finished.wait(20000));
+
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().at(1).toInt(), 3);
+    QCOMPARE(cleaner.state(), CleanEngine::Cancelled);
+    QCOMPARE(registry->valueNames(RegistryHive::CurrentUser, kRunKey), QStringList({"App4", "App5"}));
+    QTRY_VERIFY(cleaner.done);
+    QVERIFY(!log.text().contains(QLatin1String("Registry clean finished")));
+}
+
+void TestRegistryCleaner::cleanWithoutBackupPathWritesNoFile()
+{
+    useRegistry(QStringLiteral("backup.reg"));
+    RegistryCleaner cleaner;
+    cleaner.result().categories = {category(
+        QStringLiteral("Startup"), {entry(QStringLiteral("Tool"), QStringLiteral("HKLM"), kRunKey + "\\Tool")})};
+    const QString folder = sandbox(QStringLiteral("nobackup"));
+    QVERIFY(TestSandbox::makeDir(folder));
+    const QString path = folder + QStringLiteral("/backup.reg");
+    cleaner.setBackupPath(path);
+    cleaner.setBackupPath(QString());
+    QSignalSpy finished(&cleaner, &CleanEngine::cleanFinished);
+    cleaner.startClean();
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(finished.first().at(1).toInt(), 1);
+    QVERIFY(QDir(folder).isEmpty());
+}
+
+void TestRegistryCleaner::failedBackupDeletesNothing_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("missing folder") << sandbox(QStringLiteral("no/such/folder/backup.reg"));
+    QTest::newRow("a folder") << sandbox(QStringLiteral("apps/folder"));
+}
+
+void TestRegistryCleaner::failedBackupDeletesNothing()
+{
+    QFETCH(QString, path);
+    useRegistry(QStringLiteral("backup.reg"));
+    const QStringList before = snapshot();
+    ObservedCleaner cleaner;
+    cleaner.result().categories = {category(
+        QStringLiteral("Mixed"), {entry(QStringLiteral(".xyz"), QStringLiteral("HKEY_CLASSES_ROOT"), QStringLiteral(".xyz")),
+                                  entry(QStringLiteral("Tool"), QStringLiteral("HKLM"), kRunKey + "\\Tool")})};
+    cleaner.setBackupPath(path);
+
+    LogWatch log;
+    QSignalSpy errors(&cleaner, &CleanEngine::errorOccurred);
+    QSignalSpy finished(&cleaner, &CleanEngine::cleanFinished);
+    QSignalSpy progress(&cleaner, &CleanEngine::cleanProgress);
+    cleaner.startClean();
+    QVERIFY(errors.wait(20000));
+    QTRY_COMPARE(cleaner.state(), CleanEngine::Error);
+    QVERIFY2(errors.first().at(0).toString().contains(QDir::toNativeSeparators(path)),
+             qPrintable(errors.first().at(0).toString()));
+    QTRY_VERIFY(cleaner.done);
+    QCoreApplication::processEvents();
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(progress.count(), 0);
+    QCOMPARE(snapshot(), before);
+    QVERIFY(log.text().contains(QLatin1String("[WARN] Failed to create registry backup")));
+    QVERIFY(!log.text().contains(QLatin1String("Registry backup created")));
+    QVERIFY(QFileInfo(path).isDir() || !QFileInfo::exists(path));
+}
+
+void TestRegistryCleaner::backupRestoresWhatTheCleanDeleted()
+{
+    PortableRegistry* registry = useRegistry(QStringLiteral("scan.reg"));
+    // Something below each key entry, so that the restore must bring back whole trees.
+    QVERIFY(registry->setValue(RegistryHive::ClassesRoot, QStringLiteral(".abc\\ShellNew\\Deep"),
+                               {QStringLiteral("Data"), RegistryType::Binary, QByteArray("\x01\x02\x03", 3)}));
+    QVERIFY(registry->setValue(RegistryHive::LocalMachine, kAppPathsKey + "\\gone.exe\\SupportedProtocols",
+                               {QStringLiteral("Count"), RegistryType::DWord, QByteArray("\x02\x00\x00\x00", 4)}));
+    QVERIFY(registry->setValue(RegistryHive::LocalMachine,
+                               QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\LostDir"),
+                               {QStringLiteral("Size"), RegistryType::QWord, QByteArray(8, '\x07')}));
+    const QStringList before = snapshot();
+
+    RegistryCleaner cleaner;
+    QVERIFY(scan(cleaner));
+    for (CleanCategory& category : cleaner.result().categories)
+        category.setSelected(true);
+    const QString path = sandbox(QStringLiteral("roundtrip.reg"));
+    cleaner.setBackupPath(path);
+    QSignalSpy finished(&cleaner, &CleanEngine::cleanFinished);
+    cleaner.startClean();
+    QVERIFY(finished.wait(20000));
+    // Both COM items share one key: it is deleted once.
+    QCOMPARE(finished.first().at(1).toInt(), cleaner.result().selectedCount() - 1);
+    QVERIFY(snapshot() != before);
+    QVERIFY(!registry->keyExists(RegistryHive::ClassesRoot, QStringLiteral(".abc")));
+    QVERIFY(registry->valueNames(RegistryHive::CurrentUser, kMuiKey).size() == 1);
+
+    QString error;
+    QVERIFY2(Registry::importFile(*registry, path, &error), qPrintable(error));
+    const QStringList after = snapshot();
+    if (after != before) {
+        for (const QString& line : before)
+            if (!after.contains(line))
+                qWarning().noquote() << "lost:" << line;
+        for (const QString& line : after)
+            if (!before.contains(line))
+                qWarning().noquote() << "gained:" << line;
+    }
+    QCOMPARE(after, before);
+}
+
+QUILLMONT_TEST_MAIN(TestRegistryCleaner)
+#include "tst_registrycleaner.moc"
