@@ -8,7 +8,6 @@ namespace RegFile {
 namespace {
 
 const QLatin1String kHeader("Windows Registry Editor Version 5.00");
-const QLatin1String kCrLf("\r\n");
 
 QString decodeUtf16(const QByteArray& bytes, qsizetype from, bool littleEndian)
 {
