@@ -478,8 +478,9 @@ QByteArray encode(const QString& text)
     auto* out = reinterpret_cast<uchar*>(bytes.data());
     out[0] = 0xFF;
     out[1] = 0xFE;
+    const QChar* units = text.constData();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text[i].unicode();
+        const char16_t u = units[i].unicode();
         out[2 + 2 * i] = uchar(u & 0xFF);
         out[3 + 2 * i] = uchar(u >> 8);
     }
