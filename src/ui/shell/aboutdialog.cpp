@@ -3,6 +3,7 @@
 #include "ui/shell/cardpainter.h"
 #include "ui/shell/palette.h"
 
+#include <QColor>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -21,10 +22,15 @@ AboutDialog::AboutDialog(QWidget* parent)
     layout->setAlignment(Qt::AlignCenter);
 
     auto* icon = new QLabel(QStringLiteral("\U0001F9F9"), this);
+    icon->setObjectName(QStringLiteral("aboutIcon"));
     icon->setFixedSize(72, 72);
     icon->setAlignment(Qt::AlignCenter);
+    // Brand green at alpha 0x20. Style sheets read nine-character colours as
+    // #AARRGGBB, so the alpha goes first.
+    QColor tile(QLatin1String(Palette::Primary));
+    tile.setAlpha(0x20);
     icon->setStyleSheet(QStringLiteral("background-color: %1; border-radius: 16px; font-size: 36px;")
-                            .arg(QLatin1String(Palette::Primary) + QLatin1String("20")));
+                            .arg(tile.name(QColor::HexArgb)));
     layout->addWidget(icon, 0, Qt::AlignCenter);
 
     auto* name = new QLabel(QStringLiteral("Quillmont"), this);
@@ -45,6 +51,7 @@ AboutDialog::AboutDialog(QWidget* parent)
            "🔧 Registry Cleaner - Boost system performance\n"
            "⚡ Startup Manager - Speed up boot time"),
         this);
+    description->setObjectName(QStringLiteral("aboutDescription"));
     description->setAlignment(Qt::AlignLeft);
     description->setWordWrap(true);
     description->setStyleSheet(QStringLiteral("color: %1; font-size: 13px; line-height: 1.5;").arg(QLatin1String(Palette::TertiaryText)));
@@ -61,6 +68,12 @@ AboutDialog::AboutDialog(QWidget* parent)
                           .arg(QLatin1String(Palette::Primary), QLatin1String(Palette::PrimaryDark)));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(ok, 0, Qt::AlignCenter);
+
+    // Wider fonts than the one the card was laid out for would cut off the
+    // last lines of the description; the card grows instead.
+    const int needed = layout->totalHeightForWidth(width());
+    if (needed > height())
+        setFixedHeight(needed);
 }
 
 void AboutDialog::paintEvent(QPaintEvent*)

@@ -164,9 +164,15 @@ void TestSettingsDialog::aboutButtonOpensAboutDialog()
 {
     SettingsDialog dialog(nullptr);
     QString version;
+    bool descriptionFits = false;
+    QColor tile;
     ModalWatcher watcher([&](QWidget* modal) {
         if (auto* label = modal->findChild<QLabel*>(QStringLiteral("aboutVersion")))
             version = label->text();
+        if (auto* description = modal->findChild<QLabel*>(QStringLiteral("aboutDescription")))
+            descriptionFits = description->height() >= description->heightForWidth(description->width());
+        if (auto* icon = modal->findChild<QLabel*>(QStringLiteral("aboutIcon")))
+            tile = icon->grab().toImage().pixelColor(36, 4);
         ModalWatcher::answer(modal);
     });
     QTest::mouseClick(dialog.aboutButton(), Qt::LeftButton);
@@ -174,6 +180,9 @@ void TestSettingsDialog::aboutButtonOpensAboutDialog()
     QCOMPARE(watcher.seen().first().className, QStringLiteral("AboutDialog"));
     QCOMPARE(watcher.seen().first().parent.data(), static_cast<QWidget*>(&dialog));
     QCOMPARE(version, QStringLiteral("Version 1.0.0"));
+    QVERIFY(descriptionFits);
+    // A faint brand green over the white card: green dominates.
+    QVERIFY2(tile.green() > tile.red() && tile.green() > tile.blue(), qPrintable(tile.name()));
     QCOMPARE(dialog.result(), 0);
 }
 
