@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/identity.h"
+#include "app/linkmanager.h"
 #include "ui/shell/modalwatcher.h"
 #include "ui/shell/navbutton.h"
 #include "ui/shell/settingsdialog.h"
@@ -9,12 +10,23 @@
 #include "ui/shell/winbutton.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QMenu>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTranslator>
 
 #include "support/testmain.h"
+
+// Receives the addresses that would have gone to the browser.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void open(const QUrl& url) { urls.append(url); }
+};
 
 class TestMainWindow : public QObject
 {
@@ -41,6 +53,7 @@ private Q_SLOTS:
     void trayMenu();
     void trayMenuInEnglish();
     void aboutBox();
+    void helpAndSupportOpenTheirLinks();
 
 private:
     static bool checkedOnly(MainWindow& window, int id);
@@ -357,6 +370,21 @@ void TestMainWindow::aboutBox()
     QVERIFY(box.text.contains(QStringLiteral("<p>Version 1.0.0</p>")));
     QCOMPARE(box.parent.data(), static_cast<QWidget*>(&window));
     QCOMPARE(iconSize, QSize(64, 64));
+}
+
+void TestMainWindow::helpAndSupportOpenTheirLinks()
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    MainWindow window;
+    const QList<QAction*> entries = window.titleBar()->menu()->actions();
+    entries.at(4)->trigger();
+    entries.at(5)->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(catcher.urls, QList<QUrl>({QUrl(LinkManager::instance()->getLink(QStringLiteral("support"), QStringLiteral("help"))),
+                                        QUrl(LinkManager::instance()->getLink(QStringLiteral("support"), QStringLiteral("contact")))}));
+    QVERIFY(catcher.urls.first().path().endsWith(QStringLiteral("/help")));
+    QVERIFY(catcher.urls.last().path().endsWith(QStringLiteral("/contact")));
 }
 
 QUILLMONT_WIDGET_TEST_MAIN(TestMainWindow)
