@@ -148,7 +148,7 @@ QStringList searchFolders()
     }
     const QStringList path = env("PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
     for (const QString& folder : path)
-        folders << folder.trimmed();
+        folders << folder.trimmed().remove(QLatin1Char('"'));
     return folders;
 }
 
