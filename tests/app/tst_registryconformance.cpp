@@ -125,6 +125,9 @@ void TestRegistryConformance::subkeyOrderAndCase()
     const QString k = key(QStringLiteral("Order"));
     for (const char* name : {"gamma", "Beta", "alpha", "AB", "Delta2", "delta10"})
         QVERIFY(reg().createKey(hkcu, k + QLatin1Char('\\') + QLatin1String(name)));
+    // Windows orders by upper case, Wine by lower case; the two differ only
+    // for the characters between "Z" and "a" ("_" and the like), so the
+    // names here have none. The stand-in's own test covers them.
     QCOMPARE(reg().subKeys(hkcu, k), (QStringList{QStringLiteral("AB"), QStringLiteral("alpha"), QStringLiteral("Beta"),
                                                   QStringLiteral("delta10"), QStringLiteral("Delta2"), QStringLiteral("gamma")}));
     // Names stay as first written; other cases reach the same key.
