@@ -109,6 +109,7 @@ private slots:
     void importAppliesDeletions();
     void importRefusesBadFileWhole();
     void concurrentWriters();
+    void defaultRegistryFile();
 };
 
 void TestPortableRegistry::namesIgnoreCaseAndKeepIt()
@@ -409,6 +410,23 @@ void TestPortableRegistry::concurrentWriters()
     PortableRegistry reloaded(registry.filePath());
     for (int t = 0; t < 4; ++t)
         QCOMPARE(reloaded.valueNames(RegistryHive::CurrentUser, QStringLiteral("Software\\T%1").arg(t)).size(), 50);
+}
+
+void TestPortableRegistry::defaultRegistryFile()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the Windows build uses the Windows registry");
+#else
+    const QString path = qEnvironmentVariable("QUILLMONT_REGISTRY_FILE");
+    QCOMPARE(PortableRegistry::defaultFilePath(), path);
+    QFile::remove(path);
+    Registry::setBackend(nullptr);
+    QVERIFY(Registry::writeString(RegistryHive::CurrentUser, kKey, QStringLiteral("Run"), QStringLiteral("x.exe")));
+    PortableRegistry reader(path);
+    QCOMPARE(reader.valueNames(RegistryHive::CurrentUser, kKey), QStringList{QStringLiteral("Run")});
+    Registry::setBackend(nullptr);
+    QFile::remove(path);
+#endif
 }
 
 QUILLMONT_TEST_MAIN(TestPortableRegistry)
