@@ -6,6 +6,7 @@
 #include "ui/shell/palette.h"
 #include "ui/shell/settingsdialog.h"
 #include "ui/shell/titlebar.h"
+#include "ui/startup/startuppage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -210,7 +211,7 @@ void MainWindow::createPages()
     m_junkPage = placeholderPage(navText(JunkPageId));
     m_browserPage = placeholderPage(navText(BrowserPageId));
     m_registryPage = placeholderPage(navText(RegistryPageId));
-    m_startupPage = placeholderPage(navText(StartupPageId));
+    m_startupPage = new StartupPage;
     m_largeFilePage = placeholderPage(navText(LargeFilePageId));
 
     for (QWidget* page : {m_dashboardPage, m_junkPage, m_browserPage, m_registryPage, m_startupPage, m_largeFilePage})
