@@ -56,4 +56,31 @@ Please manually copy the link to visit:
         <translation>Exit</translation>
     </message>
 </context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>正在分析系统...</source>
+        <translation>Analyzing system...</translation>
+    </message>
+    <message>
+        <source>正在删除文件...</source>
+        <translation>Deleting files...</translation>
+    </message>
+    <message>
+        <source>已清理: %1</source>
+        <translation>Cleaned: %1</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>完成!</source>
+        <translation>Completed!</translation>
+    </message>
+    <message>
+        <source>操作失败</source>
+        <translation>Operation failed</translation>
+    </message>
+</context>
 </TS>

@@ -13,10 +13,9 @@
 #include <QVBoxLayout>
 
 RegistryBackupDialog::RegistryBackupDialog(int itemCount, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : FramelessDialog(parent)
     , m_itemCount(itemCount)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(450, 280);
     setModal(true);
 
@@ -139,24 +138,6 @@ void RegistryBackupDialog::onBackupCheckChanged(bool checked)
 {
     m_pathEdit->setEnabled(checked);
     m_browseButton->setEnabled(checked);
-}
-
-void RegistryBackupDialog::mousePressEvent(QMouseEvent* event)
-{
-    if (!m_drag.press(this, event))
-        QDialog::mousePressEvent(event);
-}
-
-void RegistryBackupDialog::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_drag.release(event);
-    QDialog::mouseReleaseEvent(event);
-}
-
-void RegistryBackupDialog::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!m_drag.move(this, event))
-        QDialog::mouseMoveEvent(event);
 }
 
 void RegistryBackupDialog::paintEvent(QPaintEvent* event)

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "ui/pages/framelessdrag.h"
-
-#include <QDialog>
+#include "ui/pages/framelessdialog.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -10,7 +8,7 @@ class QPushButton;
 
 // The confirmation before a registry clean, offering a backup of the entries
 // to a registry-editor file first.
-class RegistryBackupDialog : public QDialog
+class RegistryBackupDialog : public FramelessDialog
 {
     Q_OBJECT
 
@@ -30,14 +28,10 @@ private Q_SLOTS:
     void onBackupCheckChanged(bool checked);
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     int m_itemCount;
-    FramelessDrag m_drag;
     QCheckBox* m_backupCheck = nullptr;
     QLineEdit* m_pathEdit = nullptr;
     QPushButton* m_browseButton = nullptr;

@@ -22,10 +22,9 @@ QString badgeStyle(const QString& colour)
 }
 
 ProgressDialog::ProgressDialog(int mode, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : FramelessDialog(parent)
     , m_mode(mode)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(400, 280);
 
     const bool scan = mode == Scan;
@@ -136,24 +135,6 @@ void ProgressDialog::setFinished(bool success, const QString& message)
     m_percentLabel->hide();
     m_cancelButton->hide();
     m_closeButton->show();
-}
-
-void ProgressDialog::mousePressEvent(QMouseEvent* event)
-{
-    if (!m_drag.press(this, event))
-        QDialog::mousePressEvent(event);
-}
-
-void ProgressDialog::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!m_drag.move(this, event))
-        QDialog::mouseMoveEvent(event);
-}
-
-void ProgressDialog::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_drag.release(event);
-    QDialog::mouseReleaseEvent(event);
 }
 
 void ProgressDialog::paintEvent(QPaintEvent* event)

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "ui/pages/framelessdrag.h"
-
-#include <QDialog>
+#include "ui/pages/framelessdialog.h"
 
 class QLabel;
 class QProgressBar;
@@ -10,7 +8,7 @@ class QPushButton;
 
 // The small frameless window a cleaning page shows while its engine scans or
 // cleans. Not modal; the page switches it to its finished look at the end.
-class ProgressDialog : public QDialog
+class ProgressDialog : public FramelessDialog
 {
     Q_OBJECT
 
@@ -31,9 +29,6 @@ Q_SIGNALS:
     void cancelRequested();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -47,5 +42,4 @@ private:
     QLabel* m_percentLabel = nullptr;
     QPushButton* m_cancelButton = nullptr;
     QPushButton* m_closeButton = nullptr;
-    FramelessDrag m_drag;
 };

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "support/testmain.h"
+#include "ui/pages/pagetesthelpers.h"
 
 class TestRegistryBackupDialog : public QObject
 {
@@ -134,6 +135,9 @@ private Q_SLOTS:
         browse(dialog, [&](QFileDialog* chooser) {
             QCOMPARE(chooser->windowTitle(), QStringLiteral("Select backup location"));
             QVERIFY(chooser->nameFilters().contains(QStringLiteral("Registry files (*.reg)")));
+            // The chooser leaves a name field that has the focus alone.
+            if (QWidget* focused = chooser->focusWidget())
+                focused->clearFocus();
             chooser->selectFile(chosen);
             static_cast<QDialog*>(chooser)->accept();
         });
@@ -159,11 +163,7 @@ private Q_SLOTS:
         const QPoint start = dialog.pos();
         const auto b = Qt::MouseButton(button);
         const QPoint press(20, 250);
-        QTest::mousePress(&dialog, b, Qt::NoModifier, press);
-        QMouseEvent move(QEvent::MouseMove, QPointF(press + QPoint(25, 15)), dialog.mapToGlobal(QPointF(press + QPoint(25, 15))),
-                         Qt::NoButton, b, Qt::NoModifier);
-        QApplication::sendEvent(&dialog, &move);
-        QTest::mouseRelease(&dialog, b, Qt::NoModifier, press + QPoint(25, 15));
+        dragWindow(&dialog, b, press, QPoint(25, 15));
         QCOMPARE(dialog.pos(), moves ? start + QPoint(25, 15) : start);
     }
 };

@@ -46,3 +46,13 @@ private:
     QString m_title;
     QString m_text;
 };
+
+// Presses at `press`, moves by `delta` with the button held and releases.
+inline void dragWindow(QWidget* window, Qt::MouseButton button, QPoint press, QPoint delta)
+{
+    QTest::mousePress(window, button, Qt::NoModifier, press);
+    const QPointF to(press + delta);
+    QMouseEvent move(QEvent::MouseMove, to, window->mapToGlobal(to), Qt::NoButton, button, Qt::NoModifier);
+    QApplication::sendEvent(window, &move);
+    QTest::mouseRelease(window, button, Qt::NoModifier, press + delta);
+}

@@ -5,8 +5,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include "support/testmain.h"
+#include "ui/pages/pagetesthelpers.h"
 
 class TestProgressDialog : public QObject
 {
@@ -135,6 +137,21 @@ private Q_SLOTS:
         QVERIFY(dialog.isVisible());
     }
 
+    void englishTexts()
+    {
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/translations/Quillmont_en.qm")));
+        QCoreApplication::installTranslator(&english);
+        ProgressDialog dialog(0);
+        QCOMPARE(label(dialog, 2)->text(), QStringLiteral("Analyzing system..."));
+        dialog.setCleanedSize(2048);
+        QCOMPARE(label(dialog, 2)->text(), QStringLiteral("Cleaned: 2.0 KB"));
+        dialog.setFinished(false, QString());
+        QCOMPARE(label(dialog, 1)->text(), QStringLiteral("Operation failed"));
+        QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("closeBtn"))->text(), QStringLiteral("Finished"));
+        QCoreApplication::removeTranslator(&english);
+    }
+
     void dragsByTheBackground_data()
     {
         QTest::addColumn<int>("button");
@@ -156,11 +173,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const QPoint start = dialog.pos();
         const auto b = Qt::MouseButton(button);
-        QTest::mousePress(&dialog, b, Qt::NoModifier, press);
-        QMouseEvent move(QEvent::MouseMove, QPointF(press + QPoint(40, 30)), dialog.mapToGlobal(QPointF(press + QPoint(40, 30))),
-                         Qt::NoButton, b, Qt::NoModifier);
-        QApplication::sendEvent(&dialog, &move);
-        QTest::mouseRelease(&dialog, b, Qt::NoModifier, press + QPoint(40, 30));
+        dragWindow(&dialog, b, press, QPoint(40, 30));
         QCOMPARE(dialog.pos(), moves ? start + QPoint(40, 30) : start);
     }
 };
