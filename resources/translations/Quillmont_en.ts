@@ -83,4 +83,15 @@ Please manually copy the link to visit:
         <translation>Operation failed</translation>
     </message>
 </context>
+<context>
+    <name>RegistryPage</name>
+    <message>
+        <source>提示</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>没有选中任何项目</source>
+        <translation>No items selected</translation>
+    </message>
+</context>
 </TS>

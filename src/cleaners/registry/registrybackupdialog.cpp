@@ -1,5 +1,7 @@
 #include "cleaners/registry/registrybackupdialog.h"
 
+#include "ui/shell/cardpainter.h"
+
 #include <QCheckBox>
 #include <QDate>
 #include <QFileDialog>
@@ -7,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -143,14 +144,10 @@ void RegistryBackupDialog::onBackupCheckChanged(bool checked)
 void RegistryBackupDialog::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event);
+    paintShadowedCard(this, 16);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shadow;
-    shadow.addRoundedRect(QRectF(rect()).adjusted(4, 4, -4, -4), 16, 16);
-    painter.fillPath(shadow, QColor(0, 0, 0, 30));
-    QPainterPath card;
-    card.addRoundedRect(QRectF(rect()).adjusted(0, 0, -8, -8), 16, 16);
-    painter.fillPath(card, QColor(QStringLiteral("#FFFFFF")));
     painter.setPen(QPen(QColor(QStringLiteral("#E5E7EB")), 1));
-    painter.drawPath(card);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(rect().adjusted(0, 0, -8, -8), 16, 16);
 }

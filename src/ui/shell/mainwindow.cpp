@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/linkmanager.h"
+#include "ui/pages/registrypage.h"
 #include "ui/shell/navbutton.h"
 #include "ui/shell/palette.h"
 #include "ui/shell/settingsdialog.h"
@@ -210,7 +211,7 @@ void MainWindow::createPages()
     m_dashboardPage = placeholderPage(navText(DashboardPageId));
     m_junkPage = placeholderPage(navText(JunkPageId));
     m_browserPage = placeholderPage(navText(BrowserPageId));
-    m_registryPage = placeholderPage(navText(RegistryPageId));
+    m_registryPage = new RegistryPage;
     m_startupPage = new StartupPage;
     m_largeFilePage = placeholderPage(navText(LargeFilePageId));
 

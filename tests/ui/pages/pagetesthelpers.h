@@ -7,6 +7,36 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+
+// Hands the next modal window of type T that opens to `answer`, which must
+// close it. Modal windows block their caller, so this polls from a timer.
+template <typename T>
+class ModalAnswerer : public QObject
+{
+public:
+    explicit ModalAnswerer(std::function<void(T*)> answer)
+        : m_answer(std::move(answer))
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
+            if (T* window = qobject_cast<T*>(QApplication::activeModalWidget())) {
+                m_timer.stop();
+                m_seen = true;
+                m_answer(window);
+            }
+        });
+        m_timer.start();
+    }
+
+    bool seen() const { return m_seen; }
+
+private:
+    std::function<void(T*)> m_answer;
+    QTimer m_timer;
+    bool m_seen = false;
+};
+
 // Answers the next message box that opens, remembering its title and text.
 // Boxes are modal and block the caller, so the answer is given from a timer.
 class MessageBoxAnswerer : public QObject

@@ -1,0 +1,37 @@
+#include "ui/pages/registrypage.h"
+
+#include "app/application.h"
+#include "cleaners/registry/registrybackupdialog.h"
+#include "cleaners/registry/registrycleaner.h"
+#include "ui/dashboard/statcard.h"
+
+#include <QLabel>
+#include <QMessageBox>
+
+RegistryPage::RegistryPage(QWidget* parent)
+    : BasePage(parent)
+    , m_registryCleaner(Application::instance()->registryCleaner())
+{
+    setEngine(m_registryCleaner);
+    titleLabel()->setText(tr("Registry Cleaner"));
+    subtitleLabel()->setText(tr("Clean invalid registry entries"));
+    statCard()->setTitle(tr("Issues Found"));
+    setShowSize(false);
+}
+
+void RegistryPage::startClean()
+{
+    if (!m_registryCleaner || engineBusy())
+        return;
+    const int count = m_registryCleaner->result().selectedCount();
+    if (count == 0) {
+        QMessageBox::information(this, tr("提示"), tr("没有选中任何项目"), QMessageBox::Ok);
+        return;
+    }
+    // The backup dialog is this page's confirmation.
+    RegistryBackupDialog dialog(count, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_registryCleaner->setBackupPath(dialog.backupPath());
+    beginClean(false);
+}
