@@ -1,0 +1,265 @@
+#include "largefiles/largefilescanner.h"
+
+#include "app/logger.h"
+#include "engine/scanresult.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutexLocker>
+#include <QThread>
+
+namespace {
+
+const int s_largeFileInfoType = qRegisterMetaType<LargeFileInfo>("LargeFileInfo");
+
+const QHash<QString, QString>& suffixClasses()
+{
+    static const QHash<QString, QString> classes = [] {
+        const struct {
+            const char* type;
+            QStringList suffixes;
+        } table[] = {
+            {"video", {"mp4", "mkv", "avi", "mov", "wmv", "flv", "webm", "m4v", "mpeg", "mpg"}},
+            {"audio", {"mp3", "wav", "flac", "aac", "wma", "ogg", "m4a"}},
+            {"archive", {"zip", "rar", "7z", "tar", "gz", "bz2", "iso", "dmg"}},
+            {"image", {"jpg", "jpeg", "png", "gif", "bmp", "psd", "tiff", "raw", "svg"}},
+            {"document", {"pdf", "doc", "docx", "xls", "xlsx", "ppt", "pptx"}},
+        };
+        QHash<QString, QString> map;
+        for (const auto& row : table) {
+            for (const QString& suffix : row.suffixes) {
+                // An earlier row wins, as the rows are tried in order.
+                if (!map.contains(suffix))
+                    map.insert(suffix, QLatin1String(row.type));
+            }
+        }
+        return map;
+    }();
+    return classes;
+}
+
+} // namespace
+
+LargeFileScanner::LargeFileScanner(QObject* parent)
+    : QObject(parent)
+{
+    Q_UNUSED(s_largeFileInfoType);
+}
+
+LargeFileScanner::~LargeFileScanner()
+{
+    m_cancelled = true;
+    if (m_worker && m_worker->isRunning())
+        m_worker->wait(3000);
+    m_scanning = false;
+    if (m_worker) {
+        m_worker->wait();
+        delete m_worker;
+        m_worker = nullptr;
+    }
+}
+
+void LargeFileScanner::setScanPaths(const QStringList& paths)
+{
+    QMutexLocker locker(&m_resultsLock);
+    m_scanPaths = paths;
+}
+
+void LargeFileScanner::setMinSize(qint64 bytes)
+{
+    QMutexLocker locker(&m_resultsLock);
+    m_minSize = bytes;
+}
+
+QString LargeFileScanner::fileTypeForSuffix(const QString& suffix)
+{
+    return suffixClasses().value(suffix.toLower(), QStringLiteral("other"));
+}
+
+bool LargeFileScanner::isExcludedPath(const QString& path)
+{
+    static const QString patterns[] = {
+        QStringLiteral("$Recycle.Bin"),
+        QStringLiteral("System Volume Information"),
+        QStringLiteral("Windows\\WinSxS"),
+        QStringLiteral("Windows\\Installer"),
+    };
+    QString normalized = path;
+    normalized.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    for (const QString& pattern : patterns) {
+        if (normalized.contains(pattern, Qt::CaseSensitive))
+            return true;
+    }
+    return false;
+}
+
+void LargeFileScanner::startScan()
+{
+    if (m_scanning)
+        return;
+    if (m_worker) {
+        m_worker->wait();
+        delete m_worker;
+        m_worker = nullptr;
+    }
+    m_scanning = true;
+    m_cancelled = false;
+    {
+        QMutexLocker locker(&m_resultsLock);
+        m_results.clear();
+        m_totalSize = 0;
+    }
+    m_scannedCount = 0;
+
+    Q_EMIT scanStarted();
+
+    QThread* worker = QThread::create([this] { doScan(); });
+    connect(worker, &QThread::finished, this, [this, worker] { onWorkerFinished(worker); });
+    m_worker = worker;
+    worker->start();
+}
+
+void LargeFileScanner::onWorkerFinished(QThread* worker)
+{
+    // The end of a scan that an earlier cancel gave up waiting for may arrive
+    // after the next scan started; it must not end that one.
+    if (worker != m_worker)
+        return;
+    m_scanning = false;
+    if (m_cancelled)
+        return;
+    int found = 0;
+    qint64 total = 0;
+    {
+        QMutexLocker locker(&m_resultsLock);
+        found = int(m_results.size());
+        total = m_totalSize;
+    }
+    Q_EMIT scanFinished(found, total);
+}
+
+void LargeFileScanner::cancel()
+{
+    m_cancelled = true;
+    if (m_worker && m_worker->isRunning())
+        m_worker->wait(3000);
+    m_scanning = false;
+}
+
+QList<LargeFileInfo> LargeFileScanner::results() const
+{
+    QMutexLocker locker(&m_resultsLock);
+    return m_results;
+}
+
+void LargeFileScanner::doScan()
+{
+    QStringList paths;
+    qint64 minSize = 0;
+    {
+        QMutexLocker locker(&m_resultsLock);
+        paths = m_scanPaths;
+        minSize = m_minSize;
+    }
+    Logger::instance()->info(QStringLiteral("Starting large file scan, min size: %1 MB").arg(minSize / 1048576));
+    for (const QString& path : std::as_const(paths)) {
+        if (m_cancelled)
+            break;
+        Logger::instance()->info(QStringLiteral("Scanning drive: %1").arg(path));
+        scanPath(path);
+    }
+    int found = 0;
+    qint64 total = 0;
+    {
+        QMutexLocker locker(&m_resultsLock);
+        found = int(m_results.size());
+        total = m_totalSize;
+    }
+    Logger::instance()->info(QStringLiteral("Scan completed. Found %1 files, total size: %2").arg(found).arg(formatSize(total)));
+}
+
+void LargeFileScanner::scanPath(const QString& path)
+{
+    if (m_cancelled)
+        return;
+    qint64 minSize = 0;
+    {
+        QMutexLocker locker(&m_resultsLock);
+        minSize = m_minSize;
+    }
+    QDirIterator it(path, QDir::Files | QDir::NoDot | QDir::NoDotDot,
+                    QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+    while (it.hasNext()) {
+        if (m_cancelled)
+            return;
+        it.next();
+        const int count = ++m_scannedCount;
+        const QFileInfo fi = it.fileInfo();
+        const QString filePath = fi.absoluteFilePath();
+        if (isExcludedPath(filePath))
+            continue;
+        const qint64 size = fi.size();
+        if (size >= minSize) {
+            LargeFileInfo info;
+            info.filePath = filePath;
+            info.fileName = fi.fileName();
+            info.folderPath = fi.absolutePath();
+            info.size = size;
+            info.lastModified = fi.lastModified();
+            info.fileType = fileTypeForSuffix(fi.suffix());
+            info.holder = SafeDelete::identify(info.folderPath);
+            QMutexLocker locker(&m_resultsLock);
+            m_results.append(info);
+            m_totalSize += size;
+            Q_EMIT fileFound(info);
+        }
+        if (count % 100 == 0) {
+            int found = 0;
+            qint64 total = 0;
+            {
+                QMutexLocker locker(&m_resultsLock);
+                found = int(m_results.size());
+                total = m_totalSize;
+            }
+            Q_EMIT scanProgress(0, fi.absolutePath(), found, total);
+        }
+    }
+}
+
+bool LargeFileScanner::deleteFile(const QString& filePath)
+{
+    FolderIdentity holder;
+    bool known = false;
+    {
+        QMutexLocker locker(&m_resultsLock);
+        for (const LargeFileInfo& info : std::as_const(m_results)) {
+            if (info.filePath == filePath) {
+                holder = info.holder;
+                known = true;
+                break;
+            }
+        }
+    }
+    // A path that is not among the results has no recorded folder; its
+    // folder as it stands now is all there is to check against.
+    if (!known)
+        holder = SafeDelete::identify(QFileInfo(filePath).absolutePath());
+
+    const SafeDelete::Outcome outcome = SafeDelete::removeFile(filePath, holder);
+    if (!outcome.ok()) {
+        Logger::instance()->error(QStringLiteral("Failed to delete file: %1").arg(filePath));
+        return false;
+    }
+    Logger::instance()->info(QStringLiteral("Deleted file: %1").arg(filePath));
+    QMutexLocker locker(&m_resultsLock);
+    for (qsizetype i = 0; i < m_results.size(); ++i) {
+        if (m_results.at(i).filePath == filePath) {
+            m_totalSize -= m_results.at(i).size;
+            m_results.removeAt(i);
+            break;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/safedelete.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMetaType>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+
+class QThread;
+
+// One file found by a large file scan.
+struct LargeFileInfo
+{
+    QString filePath;
+    QString fileName;
+    QString folderPath;
+    qint64 size = 0;
+    QDateTime lastModified;
+    QString fileType;   // "video", "audio", "archive", "image", "document" or "other"
+    // The folder that held the file when it was found; deletion refuses to act
+    // when another folder (or a link to one) stands at folderPath by then.
+    FolderIdentity holder;
+};
+
+Q_DECLARE_METATYPE(LargeFileInfo)
+
+// Searches folder trees on a worker thread for files of at least a minimum
+// size, and deletes single files of the result on request.
+class LargeFileScanner : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit LargeFileScanner(QObject* parent = nullptr);
+    ~LargeFileScanner() override;
+
+    void setScanPaths(const QStringList& paths);
+    void setMinSize(qint64 bytes);
+    QStringList scanPaths() const { return m_scanPaths; }
+    qint64 minSize() const { return m_minSize; }
+    bool isScanning() const { return m_scanning.load(); }
+
+    void startScan();
+    void cancel();
+    // Meant for use after scanFinished.
+    QList<LargeFileInfo> results() const;
+    bool deleteFile(const QString& filePath);
+
+    // Class of a file by its suffix, compared in lower case.
+    static QString fileTypeForSuffix(const QString& suffix);
+    // Recycle bin, volume information and the Windows component stores, with
+    // '/' and '\' counting alike.
+    static bool isExcludedPath(const QString& path);
+
+public Q_SLOTS:
+    void doScan();
+
+Q_SIGNALS:
+    void scanStarted();
+    void scanProgress(int percent, const QString& currentPath, int foundCount, qint64 totalSize);
+    void scanFinished(int totalFound, qint64 totalSize);
+    void fileFound(const LargeFileInfo& fileInfo);
+
+private:
+    class Visitor;
+    friend class Visitor;
+
+    void scanPath(const QString& path);
+    void onWorkerFinished(QThread* worker);
+
+    QThread* m_worker = nullptr;
+    QStringList m_scanPaths;
+    qint64 m_minSize = 104857600;
+    QList<LargeFileInfo> m_results;
+    std::atomic<bool> m_scanning{false};
+    std::atomic<bool> m_cancelled{false};
+    mutable QMutex m_resultsLock;
+    std::atomic<int> m_scannedCount{0};
+    qint64 m_totalSize = 0;
+};
