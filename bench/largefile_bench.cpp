@@ -7,6 +7,7 @@
 // around the threshold, links to folders and files, a link loop) is built
 // once in the given folder, by default under the temporary folder, and kept
 // for later runs.
+#include "largefiles/filewalk.h"
 #include "largefiles/largefilescanner.h"
 
 #include <QCoreApplication>
@@ -137,6 +138,29 @@ QStringList runScanner(const QString& root, double* seconds)
     return paths;
 }
 
+// The scanner's own walk on one thread, to show what the threads add.
+QStringList runSingleWalk(const QString& root, double* seconds)
+{
+    struct Collect : FileWalk::Visitor
+    {
+        QStringList paths;
+        bool stopRequested() const override { return false; }
+        void file(const FileWalk::File& file) override
+        {
+            if (file.size < threshold)
+                return;
+            const QString path = file.path();
+            if (!LargeFileScanner::isExcludedPath(path))
+                paths << path;
+        }
+    } collect;
+    QElapsedTimer timer;
+    timer.start();
+    FileWalk::walk(root, collect, 1);
+    *seconds = timer.nsecsElapsed() / 1e9;
+    return collect.paths;
+}
+
 // The walk as first written: Qt's directory iterator, one thread.
 QStringList runDirIterator(const QString& root, double* seconds)
 {
@@ -203,27 +227,31 @@ int main(int argc, char* argv[])
     const QStringList expected = runFind(root, sizeTest, &t);
     out() << "tree: " << walked << " files reachable, " << expected.size() << " at least " << threshold << " bytes" << Qt::endl;
 
-    double bestFind = 1e9, bestScanner = 1e9, bestIterator = 1e9;
+    double bestFind = 1e9, bestScanner = 1e9, bestIterator = 1e9, bestSingle = 1e9;
     bool same = true;
     for (int round = 0; round < rounds; ++round) {
-        double tf = 0, ts = 0, ti = 0;
+        double tf = 0, ts = 0, ti = 0, t1 = 0;
         const QStringList found = runFind(root, sizeTest, &tf);
         const QStringList scanned = runScanner(root, &ts);
         const QStringList iterated = runDirIterator(root, &ti);
+        const QStringList single = runSingleWalk(root, &t1);
         same = sameFiles(scanned, found, "scanner vs find") && same;
+        same = sameFiles(single, found, "one-thread walk vs find") && same;
         if (round == 0)
             sameFiles(iterated, found, "QDirIterator walk vs find");
         bestFind = std::min(bestFind, tf);
         bestScanner = std::min(bestScanner, ts);
         bestIterator = std::min(bestIterator, ti);
-        out() << QStringLiteral("round %1: find %2 s, scanner %3 s, QDirIterator walk %4 s")
-                     .arg(round + 1).arg(tf, 0, 'f', 3).arg(ts, 0, 'f', 3).arg(ti, 0, 'f', 3) << Qt::endl;
+        bestSingle = std::min(bestSingle, t1);
+        out() << QStringLiteral("round %1: find %2 s, scanner %3 s, one-thread walk %4 s, QDirIterator walk %5 s")
+                     .arg(round + 1).arg(tf, 0, 'f', 3).arg(ts, 0, 'f', 3).arg(t1, 0, 'f', 3).arg(ti, 0, 'f', 3) << Qt::endl;
     }
-    out() << QStringLiteral("best of %1: find %2 files/s, scanner %3 files/s, QDirIterator walk %4 files/s")
+    out() << QStringLiteral("best of %1: find %2 files/s, scanner %3 files/s, one-thread walk %4 files/s, QDirIterator walk %5 files/s")
                  .arg(rounds).arg(walked / bestFind, 0, 'f', 0).arg(walked / bestScanner, 0, 'f', 0)
-                 .arg(walked / bestIterator, 0, 'f', 0) << Qt::endl;
-    out() << QStringLiteral("ratio scanner/find: %1 (QDirIterator walk/find: %2), results %3")
-                 .arg(bestFind / bestScanner, 0, 'f', 2).arg(bestFind / bestIterator, 0, 'f', 2)
+                 .arg(walked / bestSingle, 0, 'f', 0).arg(walked / bestIterator, 0, 'f', 0) << Qt::endl;
+    out() << QStringLiteral("ratio scanner/find: %1 (one-thread walk/find: %2, QDirIterator walk/find: %3), results %4")
+                 .arg(bestFind / bestScanner, 0, 'f', 2).arg(bestFind / bestSingle, 0, 'f', 2)
+                 .arg(bestFind / bestIterator, 0, 'f', 2)
                  .arg(same ? QStringLiteral("identical") : QStringLiteral("DIFFERENT")) << Qt::endl;
     return same ? 0 : 2;
 #endif

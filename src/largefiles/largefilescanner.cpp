@@ -2,15 +2,19 @@
 
 #include "app/logger.h"
 #include "engine/scanresult.h"
+#include "largefiles/filewalk.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutexLocker>
 #include <QThread>
 
 namespace {
+
+// The walk is bound by system calls, which scale well across threads; past
+// this the gain is small and the machine gets crowded.
+constexpr int maxWalkThreads = 8;
 
 const int s_largeFileInfoType = qRegisterMetaType<LargeFileInfo>("LargeFileInfo");
 
@@ -168,7 +172,7 @@ void LargeFileScanner::doScan()
         if (m_cancelled)
             break;
         Logger::instance()->info(QStringLiteral("Scanning drive: %1").arg(path));
-        scanPath(path);
+        scanPath(path, minSize);
     }
     int found = 0;
     qint64 total = 0;
@@ -180,52 +184,70 @@ void LargeFileScanner::doScan()
     Logger::instance()->info(QStringLiteral("Scan completed. Found %1 files, total size: %2").arg(found).arg(formatSize(total)));
 }
 
-void LargeFileScanner::scanPath(const QString& path)
+// Receives the walk's files, possibly on several threads at once.
+class LargeFileScanner::Visitor : public FileWalk::Visitor
 {
-    if (m_cancelled)
-        return;
-    qint64 minSize = 0;
+public:
+    Visitor(LargeFileScanner& scanner, qint64 minSize) : m_scanner(scanner), m_minSize(minSize) {}
+
+    bool stopRequested() const override { return m_scanner.m_cancelled.load(std::memory_order_relaxed); }
+
+    void file(const FileWalk::File& file) override
     {
-        QMutexLocker locker(&m_resultsLock);
-        minSize = m_minSize;
-    }
-    QDirIterator it(path, QDir::Files | QDir::NoDot | QDir::NoDotDot,
-                    QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
-    while (it.hasNext()) {
-        if (m_cancelled)
+        const int count = ++m_scanner.m_scannedCount;
+        const bool large = file.size >= m_minSize;
+        const bool report = count % 100 == 0;
+        // Most files are neither: they cost no path and no name.
+        if (!large && !report)
             return;
-        it.next();
-        const int count = ++m_scannedCount;
-        const QFileInfo fi = it.fileInfo();
-        const QString filePath = fi.absoluteFilePath();
-        if (isExcludedPath(filePath))
-            continue;
-        const qint64 size = fi.size();
-        if (size >= minSize) {
-            LargeFileInfo info;
-            info.filePath = filePath;
-            info.fileName = fi.fileName();
-            info.folderPath = fi.absolutePath();
-            info.size = size;
-            info.lastModified = fi.lastModified();
-            info.fileType = fileTypeForSuffix(fi.suffix());
-            info.holder = SafeDelete::identify(info.folderPath);
-            QMutexLocker locker(&m_resultsLock);
-            m_results.append(info);
-            m_totalSize += size;
-            Q_EMIT fileFound(info);
-        }
-        if (count % 100 == 0) {
+        const QString name = file.name();
+        const QString path = file.folder.endsWith(QLatin1Char('/')) ? file.folder + name
+                                                                      : file.folder + QLatin1Char('/') + name;
+        if (isExcludedPath(path))
+            return;
+        if (large)
+            m_scanner.addResult(path, name, file.folder, file.size, file.modifiedMsecs);
+        if (report) {
             int found = 0;
             qint64 total = 0;
             {
-                QMutexLocker locker(&m_resultsLock);
-                found = int(m_results.size());
-                total = m_totalSize;
+                QMutexLocker locker(&m_scanner.m_resultsLock);
+                found = int(m_scanner.m_results.size());
+                total = m_scanner.m_totalSize;
             }
-            Q_EMIT scanProgress(0, fi.absolutePath(), found, total);
+            Q_EMIT m_scanner.scanProgress(0, file.folder, found, total);
         }
     }
+
+private:
+    LargeFileScanner& m_scanner;
+    const qint64 m_minSize;
+};
+
+void LargeFileScanner::scanPath(const QString& path, qint64 minSize)
+{
+    if (m_cancelled)
+        return;
+    Visitor visitor(*this, minSize);
+    FileWalk::walk(path, visitor, qBound(1, QThread::idealThreadCount(), maxWalkThreads));
+}
+
+void LargeFileScanner::addResult(const QString& path, const QString& name, const QString& folder, qint64 size,
+                                 qint64 modifiedMsecs)
+{
+    LargeFileInfo info;
+    info.filePath = path;
+    info.fileName = name;
+    info.folderPath = folder;
+    info.size = size;
+    info.lastModified = QDateTime::fromMSecsSinceEpoch(modifiedMsecs);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    info.fileType = fileTypeForSuffix(dot < 0 ? QString() : name.mid(dot + 1));
+    info.holder = SafeDelete::identify(folder);
+    QMutexLocker locker(&m_resultsLock);
+    m_results.append(info);
+    m_totalSize += size;
+    Q_EMIT fileFound(info);
 }
 
 bool LargeFileScanner::deleteFile(const QString& filePath)

@@ -71,7 +71,8 @@ private:
     class Visitor;
     friend class Visitor;
 
-    void scanPath(const QString& path);
+    void scanPath(const QString& path, qint64 minSize);
+    void addResult(const QString& path, const QString& name, const QString& folder, qint64 size, qint64 modifiedMsecs);
     void onWorkerFinished(QThread* worker);
 
     QThread* m_worker = nullptr;
