@@ -67,13 +67,18 @@ LargeFileScanner::~LargeFileScanner()
 
 void LargeFileScanner::setScanPaths(const QStringList& paths)
 {
-    QMutexLocker locker(&m_resultsLock);
+    QMutexLocker locker(&m_settingsLock);
     m_scanPaths = paths;
+}
+
+QStringList LargeFileScanner::scanPaths() const
+{
+    QMutexLocker locker(&m_settingsLock);
+    return m_scanPaths;
 }
 
 void LargeFileScanner::setMinSize(qint64 bytes)
 {
-    QMutexLocker locker(&m_resultsLock);
     m_minSize = bytes;
 }
 
@@ -158,15 +163,16 @@ QList<LargeFileInfo> LargeFileScanner::results() const
     return m_results;
 }
 
+qint64 LargeFileScanner::totalSize() const
+{
+    QMutexLocker locker(&m_resultsLock);
+    return m_totalSize;
+}
+
 void LargeFileScanner::doScan()
 {
-    QStringList paths;
-    qint64 minSize = 0;
-    {
-        QMutexLocker locker(&m_resultsLock);
-        paths = m_scanPaths;
-        minSize = m_minSize;
-    }
+    const QStringList paths = scanPaths();
+    const qint64 minSize = m_minSize;
     Logger::instance()->info(QStringLiteral("Starting large file scan, min size: %1 MB").arg(minSize / 1048576));
     for (const QString& path : std::as_const(paths)) {
         if (m_cancelled)

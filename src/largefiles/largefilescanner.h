@@ -42,14 +42,15 @@ public:
 
     void setScanPaths(const QStringList& paths);
     void setMinSize(qint64 bytes);
-    QStringList scanPaths() const { return m_scanPaths; }
-    qint64 minSize() const { return m_minSize; }
+    QStringList scanPaths() const;
+    qint64 minSize() const { return m_minSize.load(); }
     bool isScanning() const { return m_scanning.load(); }
 
     void startScan();
     void cancel();
     // Meant for use after scanFinished.
     QList<LargeFileInfo> results() const;
+    qint64 totalSize() const;
     bool deleteFile(const QString& filePath);
 
     // Class of a file by its suffix, compared in lower case.
@@ -76,8 +77,11 @@ private:
     void onWorkerFinished(QThread* worker);
 
     QThread* m_worker = nullptr;
+    // The settings have a lock of their own, so that setting them never
+    // waits for a receiver of fileFound.
+    mutable QMutex m_settingsLock;
     QStringList m_scanPaths;
-    qint64 m_minSize = 104857600;
+    std::atomic<qint64> m_minSize{104857600};
     QList<LargeFileInfo> m_results;
     std::atomic<bool> m_scanning{false};
     std::atomic<bool> m_cancelled{false};
