@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#ifndef Q_OS_WIN
 namespace {
 
 constexpr int topFolders = 20;
@@ -204,12 +205,13 @@ bool sameFiles(QStringList a, QStringList b, const char* what)
 }
 
 } // namespace
+#endif
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
 #ifdef Q_OS_WIN
-    out() << "largefile_bench compares against find(1) and runs on Linux only" << Qt::endl;
+    std::fputs("largefile_bench compares against find(1) and runs on Linux only\n", stdout);
     return 0;
 #else
     const QStringList args = app.arguments();

@@ -1,5 +1,6 @@
 #include "app/logger.h"
 #include "largefiles/largefilescanner.h"
+#include "support/fsfixture.h"
 #include "support/testmain.h"
 
 #include <QDir>
@@ -127,7 +128,10 @@ void TestLargeFileScanner::fileTypes_data()
     QTest::newRow("upper-case video") << "clip.MP4" << "video";
     QTest::newRow("double suffix") << "archive.tar.gz" << "archive";
     QTest::newRow("no suffix") << "README" << "other";
+#ifndef Q_OS_WIN
+    // Windows drops a trailing dot from names.
     QTest::newRow("trailing dot") << "name." << "other";
+#endif
     QTest::newRow("audio") << "song.Flac" << "audio";
     QTest::newRow("image") << "photo.jpeg" << "image";
     QTest::newRow("document") << "slides.pptx" << "document";
@@ -186,31 +190,43 @@ void TestLargeFileScanner::excludedPathText()
 
 void TestLargeFileScanner::hiddenSkipped()
 {
+    // Hidden by a leading dot on Unix, by the attribute on Windows.
 #ifdef Q_OS_WIN
-    QSKIP("On Windows hiding is a file attribute; a leading dot means nothing there");
+    const QString dot;
+#else
+    const QString dot = QStringLiteral(".");
 #endif
     const QString root = fixture();
-    QVERIFY(makeFile(root + "/.hidden.bin", minSize));
-    QVERIFY(makeFile(root + "/.cache/big.bin", minSize));
-    QVERIFY(makeFile(root + "/visible/.also-hidden.bin", minSize));
+    const QStringList hidden{root + '/' + dot + "hidden.bin", root + '/' + dot + "cache",
+                             root + "/visible/" + dot + "also-hidden.bin"};
+    QVERIFY(makeFile(hidden[0], minSize));
+    QVERIFY(makeFile(hidden[1] + "/big.bin", minSize));
+    QVERIFY(makeFile(hidden[2], minSize));
     QVERIFY(makeFile(root + "/visible/big.bin", minSize));
+    QString why;
+    for (const QString& path : hidden) {
+        if (!setHidden(path, &why))
+            QSKIP(qPrintable(why));
+    }
     QCOMPARE(sortedPaths(scan({root})), QStringList{root + "/visible/big.bin"});
 }
 
 void TestLargeFileScanner::linksFollowedAndLoopEnds()
 {
-#ifdef Q_OS_WIN
-    QSKIP("Needs symbolic links, which QFile::link does not make on Windows");
-#endif
     const QString base = fixture();
     const QString root = base + "/root";
     QVERIFY(makeFile(root + "/real/big.bin", minSize));
     QVERIFY(makeFile(base + "/outside/far.bin", minSize + 1));
-    QVERIFY(QFile::link(base + "/outside", root + "/out"));
-    QVERIFY(QFile::link(root + "/real", root + "/sibling"));
-    QVERIFY(QFile::link(root, root + "/real/loop"));
-    QVERIFY(QFile::link(base + "/outside/far.bin", root + "/filelink"));
-    QVERIFY(QFile::link(base + "/nowhere", root + "/dangling"));
+    QString why;
+    if (!makeFolderLink(base + "/outside", root + "/out", &why))
+        QSKIP(qPrintable(why));
+    QVERIFY2(makeFolderLink(root + "/real", root + "/sibling", &why), qPrintable(why));
+    QVERIFY2(makeFolderLink(root, root + "/real/loop", &why), qPrintable(why));
+    if (!makeFileLink(base + "/outside/far.bin", root + "/filelink", &why))
+        QSKIP(qPrintable(why));
+    TestSandbox::makeDir(base + "/gone");
+    QVERIFY2(makeFolderLink(base + "/gone", root + "/dangling", &why), qPrintable(why));
+    QVERIFY(QDir(base + "/gone").removeRecursively());
 
     LargeFileScanner scanner;
     const QList<LargeFileInfo> results = scan(scanner, {root});
@@ -374,9 +390,7 @@ void TestLargeFileScanner::emptyPathList()
 void TestLargeFileScanner::deleteRefusedWhenFolderSwapped_data()
 {
     QTest::addColumn<bool>("asLink");
-#ifndef Q_OS_WIN
     QTest::newRow("link") << true;
-#endif
     QTest::newRow("other folder") << false;
 }
 
@@ -394,9 +408,11 @@ void TestLargeFileScanner::deleteRefusedWhenFolderSwapped()
     QVERIFY(QDir().rename(folder, root + "/moved"));
     const QString decoy = root + "/decoy";
     QVERIFY(makeFile(decoy + "/big.iso", 1));
-    if (asLink)
-        QVERIFY(QFile::link(decoy, folder));
-    else
+    QString why;
+    if (asLink) {
+        if (!makeFolderLink(decoy, folder, &why))
+            QSKIP(qPrintable(why));
+    } else
         QVERIFY(QDir().rename(decoy, folder));
 
     QVERIFY(!scanner.deleteFile(folder + "/big.iso"));

@@ -16,3 +16,8 @@ bool makeFileLink(const QString& target, const QString& link, QString* why);
 // Unix the immutable flag when running as root, else a read-only holding
 // folder. Returns false with the reason where the system cannot.
 bool setUndeletable(const QString& path, bool on, QString* why);
+
+// Hides the file or folder at path where its name alone does not: sets the
+// hidden attribute on Windows; does nothing on Unix, where a leading dot in
+// the name is what hides. Returns false with the reason where it cannot.
+bool setHidden(const QString& path, QString* why);

@@ -55,3 +55,9 @@ bool setUndeletable(const QString& path, bool on, QString* why)
         ::close(fd);
     return ok;
 }
+
+bool setHidden(const QString& path, QString* why)
+{
+    Q_UNUSED(why);
+    return QFileInfo::exists(path);
+}

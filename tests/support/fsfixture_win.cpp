@@ -127,3 +127,15 @@ bool setUndeletable(const QString& path, bool on, QString* why)
         *why = QStringLiteral("SetFileAttributesW: ") + qt_error_string(int(::GetLastError()));
     return false;
 }
+
+bool setHidden(const QString& path, QString* why)
+{
+    const std::wstring name = native(path);
+    const DWORD attributes = ::GetFileAttributesW(name.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && ::SetFileAttributesW(name.c_str(), attributes | FILE_ATTRIBUTE_HIDDEN)
+        && (::GetFileAttributesW(name.c_str()) & FILE_ATTRIBUTE_HIDDEN))
+        return true;
+    if (why)
+        *why = QStringLiteral("SetFileAttributesW: ") + qt_error_string(int(::GetLastError()));
+    return false;
+}
