@@ -139,13 +139,7 @@ void LargeFileScanner::onWorkerFinished(QThread* worker)
     m_scanning = false;
     if (m_cancelled)
         return;
-    int found = 0;
-    qint64 total = 0;
-    {
-        QMutexLocker locker(&m_resultsLock);
-        found = int(m_results.size());
-        total = m_totalSize;
-    }
+    const auto [found, total] = counts();
     Q_EMIT scanFinished(found, total);
 }
 
@@ -165,8 +159,13 @@ QList<LargeFileInfo> LargeFileScanner::results() const
 
 qint64 LargeFileScanner::totalSize() const
 {
+    return counts().second;
+}
+
+std::pair<int, qint64> LargeFileScanner::counts() const
+{
     QMutexLocker locker(&m_resultsLock);
-    return m_totalSize;
+    return {int(m_results.size()), m_totalSize};
 }
 
 void LargeFileScanner::doScan()
@@ -180,13 +179,7 @@ void LargeFileScanner::doScan()
         Logger::instance()->info(QStringLiteral("Scanning drive: %1").arg(path));
         scanPath(path, minSize);
     }
-    int found = 0;
-    qint64 total = 0;
-    {
-        QMutexLocker locker(&m_resultsLock);
-        found = int(m_results.size());
-        total = m_totalSize;
-    }
+    const auto [found, total] = counts();
     Logger::instance()->info(QStringLiteral("Scan completed. Found %1 files, total size: %2").arg(found).arg(formatSize(total)));
 }
 
@@ -214,13 +207,7 @@ public:
         if (large)
             m_scanner.addResult(path, name, file.folder, file.size, file.modifiedMsecs);
         if (report) {
-            int found = 0;
-            qint64 total = 0;
-            {
-                QMutexLocker locker(&m_scanner.m_resultsLock);
-                found = int(m_scanner.m_results.size());
-                total = m_scanner.m_totalSize;
-            }
+            const auto [found, total] = m_scanner.counts();
             Q_EMIT m_scanner.scanProgress(0, file.folder, found, total);
         }
     }

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <utility>
 
 class QThread;
 
@@ -73,6 +74,8 @@ private:
     friend class Visitor;
 
     void scanPath(const QString& path, qint64 minSize);
+    // Number of results and their total size, read together.
+    std::pair<int, qint64> counts() const;
     void addResult(const QString& path, const QString& name, const QString& folder, qint64 size, qint64 modifiedMsecs);
     void onWorkerFinished(QThread* worker);
 

@@ -62,6 +62,35 @@ QList<LargeFileInfo> scan(const QStringList& paths)
     return scan(scanner, paths);
 }
 
+// Holds the worker inside its first fileFound until go is released, so that
+// the scan is surely running meanwhile.
+struct FirstFindHold
+{
+    QSemaphore reached;
+    QSemaphore go;
+    std::atomic<bool> armed{true};
+    LargeFileScanner& scanner;
+
+    explicit FirstFindHold(LargeFileScanner& s) : scanner(s)
+    {
+        QObject::connect(&scanner, &LargeFileScanner::fileFound, &scanner, [this](const LargeFileInfo&) {
+            if (armed.exchange(false)) {
+                reached.release();
+                go.tryAcquire(1, waitMs);
+            }
+        }, Qt::DirectConnection);
+    }
+
+    // Starts a scan and returns once the worker is held.
+    bool start(const QStringList& paths)
+    {
+        scanner.setScanPaths(paths);
+        scanner.setMinSize(minSize);
+        scanner.startScan();
+        return reached.tryAcquire(1, waitMs);
+    }
+};
+
 } // namespace
 
 class TestLargeFileScanner : public QObject
@@ -267,21 +296,10 @@ void TestLargeFileScanner::startScanWhileScanningIsIgnored()
         QVERIFY(makeFile(QStringLiteral("%1/f%2.bin").arg(root).arg(i), minSize));
 
     LargeFileScanner scanner;
-    QSemaphore reached, go;
-    std::atomic<bool> first{true};
-    // Holds the worker inside its first find, so the scan is surely running.
-    connect(&scanner, &LargeFileScanner::fileFound, &scanner, [&](const LargeFileInfo&) {
-        if (first.exchange(false)) {
-            reached.release();
-            go.tryAcquire(1, waitMs);
-        }
-    }, Qt::DirectConnection);
+    FirstFindHold hold(scanner);
     QSignalSpy started(&scanner, &LargeFileScanner::scanStarted);
     QSignalSpy finished(&scanner, &LargeFileScanner::scanFinished);
-    scanner.setScanPaths({root});
-    scanner.setMinSize(minSize);
-    scanner.startScan();
-    QVERIFY(reached.tryAcquire(1, waitMs));
+    QVERIFY(hold.start({root}));
     QVERIFY(scanner.isScanning());
 
     scanner.setScanPaths({});
@@ -289,7 +307,7 @@ void TestLargeFileScanner::startScanWhileScanningIsIgnored()
     QCOMPARE(started.count(), 1);
     QVERIFY(scanner.isScanning());
 
-    go.release();
+    hold.go.release();
     QVERIFY(finished.wait(waitMs));
     QCOMPARE(finished.at(0).at(0).toInt(), 3);
     QCOMPARE(scanner.results().size(), 3);
@@ -303,24 +321,14 @@ void TestLargeFileScanner::cancelThenScanAgain()
         QVERIFY(makeFile(QStringLiteral("%1/f%2.bin").arg(root).arg(i), minSize));
 
     LargeFileScanner scanner;
-    QSemaphore reached, go;
-    std::atomic<bool> hold{true};
-    connect(&scanner, &LargeFileScanner::fileFound, &scanner, [&](const LargeFileInfo&) {
-        if (hold.exchange(false)) {
-            reached.release();
-            go.tryAcquire(1, waitMs);
-        }
-    }, Qt::DirectConnection);
+    FirstFindHold hold(scanner);
     QSignalSpy finished(&scanner, &LargeFileScanner::scanFinished);
-    scanner.setScanPaths({root});
-    scanner.setMinSize(minSize);
-    scanner.startScan();
-    QVERIFY(reached.tryAcquire(1, waitMs));
+    QVERIFY(hold.start({root}));
 
     // Let the worker go only once cancel() is waiting for it.
     std::thread releaser([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        go.release();
+        hold.go.release();
     });
     scanner.cancel();
     releaser.join();
