@@ -124,17 +124,19 @@ void LargeFileScanner::startScan()
 
     Q_EMIT scanStarted();
 
+    const quint64 scan = ++m_scanSerial;
     QThread* worker = QThread::create([this] { doScan(); });
-    connect(worker, &QThread::finished, this, [this, worker] { onWorkerFinished(worker); });
+    connect(worker, &QThread::finished, this, [this, scan] { onWorkerFinished(scan); });
     m_worker = worker;
     worker->start();
 }
 
-void LargeFileScanner::onWorkerFinished(QThread* worker)
+void LargeFileScanner::onWorkerFinished(quint64 scan)
 {
-    // The end of a scan that an earlier cancel gave up waiting for may arrive
-    // after the next scan started; it must not end that one.
-    if (worker != m_worker)
+    // The end of a cancelled scan may still be queued when the next scan
+    // starts; it must not end that one. (The thread's address is no use to
+    // tell them apart: the next thread may be allocated at the same place.)
+    if (scan != m_scanSerial)
         return;
     m_scanning = false;
     if (m_cancelled)

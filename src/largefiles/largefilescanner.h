@@ -77,9 +77,10 @@ private:
     // Number of results and their total size, read together.
     std::pair<int, qint64> counts() const;
     void addResult(const QString& path, const QString& name, const QString& folder, qint64 size, qint64 modifiedMsecs);
-    void onWorkerFinished(QThread* worker);
+    void onWorkerFinished(quint64 scan);
 
     QThread* m_worker = nullptr;
+    quint64 m_scanSerial = 0;   // counts startScan() calls that started a scan
     // The settings have a lock of their own, so that setting them never
     // waits for a receiver of fileFound.
     mutable QMutex m_settingsLock;
