@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QWidget>
+
+class CircleProgressWidget;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+
+// The start page: a one-click full scan over the three cleaning engines and
+// a summary of what they found. It holds no engine; the main window drives
+// it through setScanning, setScanProgress and setResults.
+class DashboardPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DashboardPage(QWidget* parent = nullptr);
+
+    void setScanning(bool scanning);
+    void setScanProgress(int percent, const QString& currentPath);
+    void setResults(qint64 junkSize, qint64 browserSize, int registryCount);
+
+    // The look while "Clean All" runs: buttons off, the gauge and the status
+    // line show the progress.
+    void setCleaning(bool cleaning);
+    void setCleanProgress(int percent, const QString& text);
+
+    // The size text of the cards: one decimal for KB, MB and GB, translated.
+    static QString sizeText(qint64 bytes);
+
+    // For the window and the tests.
+    QStackedWidget* viewStack() const { return m_viewStack; }
+    QWidget* welcomeView() const { return m_welcomeView; }
+    QWidget* resultsView() const { return m_resultsView; }
+    QPushButton* startButton() const { return m_startButton; }
+    QWidget* progressBox() const { return m_progressBox; }
+    QLabel* percentLabel() const { return m_percentLabel; }
+    QLabel* pathLabel() const { return m_pathLabel; }
+    QWidget* barFill() const { return m_barFill; }
+    QLabel* statusLabel() const { return m_statusLabel; }
+    QWidget* statusDot() const { return m_statusDot; }
+    QPushButton* scanButton() const { return m_scanButton; }
+    QPushButton* cleanButton() const { return m_cleanButton; }
+    QWidget* junkCard() const { return m_junkCard; }
+    QWidget* browserCard() const { return m_browserCard; }
+    QWidget* registryCard() const { return m_registryCard; }
+    QLabel* junkValue() const { return m_junkValue; }
+    QLabel* browserValue() const { return m_browserValue; }
+    QLabel* registryValue() const { return m_registryValue; }
+    QWidget* junkBar() const { return m_junkBar; }
+    QWidget* browserBar() const { return m_browserBar; }
+    QWidget* registryBar() const { return m_registryBar; }
+    CircleProgressWidget* gauge() const { return m_gauge; }
+
+Q_SIGNALS:
+    void scanRequested();
+    void cleanRequested();
+    void navigateToPage(int pageId);
+
+public Q_SLOTS:
+    void onScanClicked();
+    void onCleanClicked();
+    void onJunkCardClicked();
+    void onBrowserCardClicked();
+    void onRegistryCardClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* createWelcomeView();
+    QWidget* createResultsView();
+    QWidget* createGaugeCard();
+    QWidget* createTipBar();
+    QWidget* createCategoryCard(const QString& icon, const QString& title, const char* iconBackground,
+                                const char* barColour, QLabel** valueLabel, QWidget** barFill);
+    void setBusyLook(const QString& status);
+    void setIdleLook();
+    void showGaugeProgress(int percent, const QString& label);
+
+    QStackedWidget* m_viewStack = nullptr;
+    QWidget* m_welcomeView = nullptr;
+    QPushButton* m_startButton = nullptr;
+    QWidget* m_progressBox = nullptr;
+    QLabel* m_percentLabel = nullptr;
+    QLabel* m_pathLabel = nullptr;
+    QWidget* m_barFill = nullptr;
+    QWidget* m_resultsView = nullptr;
+    QLabel* m_statusLabel = nullptr;
+    QWidget* m_statusDot = nullptr;
+    QPushButton* m_scanButton = nullptr;
+    QPushButton* m_cleanButton = nullptr;
+    QWidget* m_junkCard = nullptr;
+    QWidget* m_browserCard = nullptr;
+    QWidget* m_registryCard = nullptr;
+    QLabel* m_junkValue = nullptr;
+    QLabel* m_browserValue = nullptr;
+    QLabel* m_registryValue = nullptr;
+    QWidget* m_junkBar = nullptr;
+    QWidget* m_browserBar = nullptr;
+    QWidget* m_registryBar = nullptr;
+    CircleProgressWidget* m_gauge = nullptr;
+};
