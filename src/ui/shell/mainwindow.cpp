@@ -2,6 +2,8 @@
 
 #include "app/application.h"
 #include "app/linkmanager.h"
+#include "ui/dashboard/cleanallrunner.h"
+#include "ui/dashboard/dashboardpage.h"
 #include "ui/pages/registrypage.h"
 #include "ui/shell/navbutton.h"
 #include "ui/shell/palette.h"
@@ -107,6 +109,10 @@ MainWindow::MainWindow(QWidget* parent)
     for (int i = 0; i < m_navButtons.size(); ++i)
         connect(m_navButtons.at(i), &NavButton::clicked, this, [this, i] { onNavButtonClicked(i); });
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::onTrayIconActivated);
+    m_cleanAll = new CleanAllRunner(dashboardPage(), this);
+    connect(dashboardPage(), &DashboardPage::scanRequested, this, &MainWindow::onDashboardScanRequested);
+    connect(dashboardPage(), &DashboardPage::navigateToPage, this, &MainWindow::onDashboardNavigate);
+    connect(dashboardPage(), &DashboardPage::cleanRequested, this, &MainWindow::onDashboardCleanRequested);
 
     loadStyleSheet();
     connect(LinkManager::instance(), &LinkManager::languageChanged, this, &MainWindow::onLanguageChanged);
@@ -208,7 +214,7 @@ QWidget* MainWindow::buildNavigation()
 
 void MainWindow::createPages()
 {
-    m_dashboardPage = placeholderPage(navText(DashboardPageId));
+    m_dashboardPage = new DashboardPage;
     m_junkPage = placeholderPage(navText(JunkPageId));
     m_browserPage = placeholderPage(navText(BrowserPageId));
     m_registryPage = new RegistryPage;
@@ -320,9 +326,72 @@ void MainWindow::onSupportClicked()
     LinkManager::instance()->openLink(QStringLiteral("support"), QStringLiteral("contact"), this);
 }
 
+DashboardPage* MainWindow::dashboardPage() const
+{
+    return static_cast<DashboardPage*>(m_dashboardPage);
+}
+
+void MainWindow::onDashboardScanRequested()
+{
+    DashboardPage* dashboard = dashboardPage();
+    dashboard->setScanning(true);
+    m_junkPercent = 0;
+    m_browserPercent = 0;
+    m_registryPercent = 0;
+
+    const auto engines = dashboardEngines();
+    int* const percents[] = {&m_junkPercent, &m_browserPercent, &m_registryPercent};
+    for (int i = 0; i < int(engines.size()); ++i) {
+        CleanEngine* engine = engines[i];
+        int* percent = percents[i];
+        if (!engine) {
+            *percent = 100;
+            continue;
+        }
+        // Repeated requests must never stack handlers.
+        disconnect(engine, &CleanEngine::scanProgress, this, nullptr);
+        disconnect(engine, &CleanEngine::scanFinished, this, nullptr);
+        connect(engine, &CleanEngine::scanProgress, this,
+                [this, percent](int current, int total, const QString& currentPath) {
+                    *percent = total >= 1 ? int(qint64(current) * 100 / total) : 0;
+                    dashboardPage()->setScanProgress((m_junkPercent + m_browserPercent + m_registryPercent) / 3,
+                                                     currentPath);
+                });
+        connect(engine, &CleanEngine::scanFinished, this, [this, percent] {
+            *percent = 100;
+            checkDashboardScanComplete();
+        });
+        engine->startScan();
+    }
+}
+
+void MainWindow::checkDashboardScanComplete()
+{
+    // A page's scan that ends while "Clean All" runs must not hand the
+    // dashboard back its buttons.
+    if (m_cleanAll->isRunning())
+        return;
+    const auto engines = dashboardEngines();
+    for (const CleanEngine* engine : engines)
+        if (engine && engine->state() != CleanEngine::Finished)
+            return;
+    // A result cleaned since its scan still lists what is gone.
+    const auto found = [this](const CleanEngine* engine) { return engine && m_cleanAll->holdsScan(engine); };
+    const qint64 junkSize = found(engines[0]) ? engines[0]->result().totalSize() : 0;
+    const qint64 browserSize = found(engines[1]) ? engines[1]->result().totalSize() : 0;
+    const int registryCount = found(engines[2]) ? engines[2]->result().totalCount() : 0;
+    dashboardPage()->setScanning(false);
+    dashboardPage()->setResults(junkSize, browserSize, registryCount);
+}
+
 void MainWindow::onDashboardNavigate(int pageId)
 {
     switchToPage(pageId);
+}
+
+void MainWindow::onDashboardCleanRequested()
+{
+    m_cleanAll->start();
 }
 
 void MainWindow::onTrayIconActivated(QSystemTrayIcon::ActivationReason reason)

@@ -5,6 +5,8 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
+class CleanAllRunner;
+class DashboardPage;
 class NavButton;
 class QMenu;
 class QStackedWidget;
@@ -27,6 +29,8 @@ public:
     void switchToPage(int pageId);
     int currentPage() const;
     QWidget* page(int pageId) const;
+    DashboardPage* dashboardPage() const;
+    CleanAllRunner* cleanAllRunner() const { return m_cleanAll; }
 
     TitleBar* titleBar() const { return m_titleBar; }
     QList<NavButton*> navButtons() const { return m_navButtons; }
@@ -47,7 +51,9 @@ public Q_SLOTS:
     void onAboutClicked();
     void onHelpClicked();
     void onSupportClicked();
+    void onDashboardScanRequested();
     void onDashboardNavigate(int pageId);
+    void onDashboardCleanRequested();
     void onTrayIconActivated(QSystemTrayIcon::ActivationReason reason);
     void onTrayShowWindow();
     void onTrayExit();
@@ -68,6 +74,7 @@ private:
     void loadStyleSheet();
     void restoreWindow();
     bool inDragArea(const QPoint& pos) const;
+    void checkDashboardScanComplete();
 
     QWidget* m_startupPage = nullptr;
     QWidget* m_largeFilePage = nullptr;
@@ -84,4 +91,8 @@ private:
     QMenu* m_trayMenu = nullptr;
     bool m_dragging = false;
     QPoint m_dragOffset;
+    int m_junkPercent = 0;
+    int m_browserPercent = 0;
+    int m_registryPercent = 0;
+    CleanAllRunner* m_cleanAll = nullptr;
 };
