@@ -288,7 +288,8 @@ void BasePage::displayResults()
     }
     m_emptyState->hide();
     for (CleanCategory& category : m_engine->result().categories) {
-        auto* row = new CategoryWidget(&category);
+        // Made inside its final parent: reparenting styled widgets is costly.
+        auto* row = new CategoryWidget(&category, m_contentWidget);
         row->setShowSize(m_showSize);
         connect(row, &CategoryWidget::checkStateChanged, this, &BasePage::updateSelectionInfo);
         m_rows.append(row);

@@ -19,6 +19,20 @@
 namespace {
 const char* const kGreen = "#10B981";
 
+// Rows of the same kind share one rendering; a result has many categories
+// but few distinct icons.
+QPixmap tintedIcon(const QString& path)
+{
+    static QHash<QString, QPixmap> cache;
+    const QString key = path + QLatin1Char('@') + QString::number(qApp->devicePixelRatio());
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return *it;
+    const QPixmap pixmap = CategoryWidget::renderSvgIcon(path, QColor(QLatin1String(kGreen)), 20);
+    cache.insert(key, pixmap);
+    return pixmap;
+}
+
 const QHash<QString, QString>& iconTable()
 {
     static const QHash<QString, QString> table = [] {
@@ -68,7 +82,7 @@ CategoryWidget::CategoryWidget(CleanCategory* category, QWidget* parent)
     m_iconLabel = new QLabel(m_header);
     m_iconLabel->setFixedSize(28, 28);
     m_iconLabel->setAlignment(Qt::AlignCenter);
-    const QPixmap icon = renderSvgIcon(iconForCategory(m_category->id), QColor(QLatin1String(kGreen)), 20);
+    const QPixmap icon = tintedIcon(iconForCategory(m_category->id));
     if (!icon.isNull())
         m_iconLabel->setPixmap(icon);
     m_iconLabel->setStyleSheet(QStringLiteral("background-color: %1; border-radius: 6px; padding: 4px;")

@@ -1,0 +1,123 @@
+// How fast the cleaning page shows a large scan result: building the rows of
+// a 200-category result, and unfolding one category of 100,000 items.
+// Run: build/bench/pages_ui_bench [--styled]
+
+#include "engine/cleanengine.h"
+#include "ui/pages/basepage.h"
+#include "ui/pages/categorywidget.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+
+// Its scan hands back a prepared result at once; it never cleans.
+class StaticEngine : public CleanEngine
+{
+public:
+    ~StaticEngine() override { stopWorker(); }
+    QList<CleanCategory> prepared;
+
+protected:
+    void doScan() override { result().categories = prepared; }
+    void doClean() override {}
+};
+
+const char* const kIds[] = {"temp_files", "log_files", "cache", "google_chrome_cookies", "invalid_com", "unknown_rule"};
+
+CleanCategory category(int index, int items)
+{
+    CleanCategory c(QLatin1String(kIds[index % 6]) + QString::number(index % 2 ? index : 0),
+                    QStringLiteral("Category %1").arg(index));
+    c.items.reserve(items);
+    for (int i = 0; i < items; ++i)
+        c.items.append(CleanItem(QStringLiteral("file_%1.tmp").arg(i),
+                                 QStringLiteral("C:/Users/someone/AppData/Local/Temp/%1/file_%2.tmp").arg(index).arg(i), 4096 + i));
+    return c;
+}
+
+// "median X ms, best Y ms"
+QString figures(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return QStringLiteral("median %1 ms, best %2 ms").arg(values.at(values.size() / 2), 0, 'f', 1).arg(values.first(), 0, 'f', 1);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    constexpr int runs = 21;
+
+    StaticEngine engine;
+    for (int i = 0; i < 200; ++i)
+        engine.prepared.append(category(i, 50));
+    BasePage page;
+    page.resize(1000, 700);
+    // As inside the main window, which sets the program's style sheet.
+    const bool styled = app.arguments().contains(QStringLiteral("--styled"));
+    if (styled) {
+        QFile sheet(QStringLiteral(":/styles/style.qss"));
+        if (sheet.open(QIODevice::ReadOnly))
+            page.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    }
+    out << (styled ? "with" : "without") << " the program's style sheet\n";
+    // Timed from the engine's end of scan to the page's, as after a real
+    // scan: the rows of the previous result are gone by then.
+    QElapsedTimer timer;
+    QObject::connect(&engine, &CleanEngine::scanFinished, [&] { timer.start(); });
+    page.setEngine(&engine);
+    page.show();
+    QCoreApplication::processEvents();
+
+    QList<double> build;
+    QList<double> buildShown;
+    for (int run = 0; run < runs; ++run) {
+        bool built = false;
+        const auto connection = QObject::connect(&page, &BasePage::scanFinished, [&] {
+            build.append(timer.nsecsElapsed() / 1e6);
+            built = true;
+        });
+        engine.startScan();
+        while (!built)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QObject::disconnect(connection);
+        // Until the rows are laid out and painted.
+        QCoreApplication::processEvents();
+        page.repaint();
+        buildShown.append(timer.nsecsElapsed() / 1e6);
+    }
+    out << "200 categories x 50 items, rows built: " << figures(build) << "; laid out and painted: " << figures(buildShown)
+        << " (" << runs << " runs, " << page.rows().size() << " rows)\n";
+
+    engine.result().categories = {category(0, 100000)};
+    QList<double> unfold;
+    for (int run = 0; run < runs; ++run) {
+        page.onScanFinished(engine.result());
+        QCoreApplication::processEvents();
+        CategoryWidget* row = page.rows().first();
+        timer.start();
+        row->onHeaderClicked();
+        QCoreApplication::processEvents();
+        page.repaint();
+        unfold.append(timer.nsecsElapsed() / 1e6);
+    }
+    out << "1 category x 100000 items, unfold to first rows painted: " << figures(unfold) << " (" << runs << " runs, "
+        << page.rows().first()->loadedCount() << " rows made)\n";
+
+    CategoryWidget* row = page.rows().first();
+    timer.start();
+    for (int i = 0; i < 10; ++i)
+        row->onLoadMoreClicked();
+    QCoreApplication::processEvents();
+    out << "100 more rows by load more: " << timer.nsecsElapsed() / 1e6 << " ms\n";
+    return 0;
+}
