@@ -22,7 +22,9 @@ RegistryBackupDialog::RegistryBackupDialog(int itemCount, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
-    layout->setSpacing(16);
+    // At 16 the rows need more than the fixed height holds and the path row
+    // gets squeezed; at 10 everything fits.
+    layout->setSpacing(10);
 
     auto* title = new QLabel(tr("Clean Registry"), this);
     title->setStyleSheet(QStringLiteral("color: %1; font-size: 18px; font-weight: 600;").arg(QStringLiteral("#111827")));
@@ -72,6 +74,8 @@ RegistryBackupDialog::RegistryBackupDialog(int itemCount, QWidget* parent)
 
     auto* hint = new QLabel(tr("⚠️ Backup file can be used to restore accidentally deleted registry entries"), this);
     hint->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(QStringLiteral("#9CA3AF")));
+    // Wide fonts would cut the sentence off at the card's edge.
+    hint->setWordWrap(true);
     layout->addWidget(hint);
     layout->addStretch();
 

@@ -3,6 +3,7 @@
 #include "engine/scanresult.h"
 #include "ui/dashboard/statcard.h"
 #include "ui/pages/cleanitemwidget.h"
+#include "ui/pages/tint.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -86,7 +87,7 @@ CategoryWidget::CategoryWidget(CleanCategory* category, QWidget* parent)
     if (!icon.isNull())
         m_iconLabel->setPixmap(icon);
     m_iconLabel->setStyleSheet(QStringLiteral("background-color: %1; border-radius: 6px; padding: 4px;")
-                                   .arg(QLatin1String(kGreen) + QStringLiteral("15")));
+                                   .arg(tinted(QLatin1String(kGreen), 0x15)));
     headerLayout->addWidget(m_iconLabel);
 
     m_nameLabel = new QLabel(m_category->name, m_header);

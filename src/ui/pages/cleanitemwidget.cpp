@@ -1,5 +1,7 @@
 #include "ui/pages/cleanitemwidget.h"
 
+#include "ui/pages/tint.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,7 +57,7 @@ CleanItemWidget::CleanItemWidget(const CleanItem& item, QWidget* parent)
         m_riskBadge->setObjectName(QStringLiteral("itemRisk"));
         m_riskBadge->setStyleSheet(
             QStringLiteral("color: %1; background-color: %2; padding: 2px 8px; border-radius: 4px; font-size: 11px;")
-                .arg(colour, colour + QStringLiteral("20")));
+                .arg(colour, tinted(colour, 0x20)));
         layout->addWidget(m_riskBadge);
     }
 

@@ -1,6 +1,7 @@
 #include "ui/pages/progressdialog.h"
 
 #include "engine/scanresult.h"
+#include "ui/pages/tint.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,7 +18,7 @@ const char* const kRed = "#EF4444";
 QString badgeStyle(const QString& colour)
 {
     return QStringLiteral("background-color: %1; border-radius: 32px; font-size: 28px; color: %2;")
-        .arg(colour + QStringLiteral("20"), colour);
+        .arg(tinted(colour, 0x20), colour);
 }
 }
 
@@ -30,13 +31,15 @@ ProgressDialog::ProgressDialog(int mode, QWidget* parent)
     const bool scan = mode == Scan;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
-    layout->setSpacing(16);
+    // Six lines, a bar and the buttons need more than the fixed height holds
+    // at a spacing of 16; at 8 nothing overlaps.
+    layout->setSpacing(8);
 
     m_iconLabel = new QLabel(scan ? QStringLiteral("\U0001F50D") : QStringLiteral("\U0001F9F9"), this);
     m_iconLabel->setFixedSize(64, 64);
     m_iconLabel->setAlignment(Qt::AlignCenter);
     m_iconLabel->setStyleSheet(QStringLiteral("background-color: %1; border-radius: 32px; font-size: 28px;")
-                                   .arg(QStringLiteral("#10B981") + QStringLiteral("20")));
+                                   .arg(tinted(QLatin1String(kGreen), 0x20)));
     layout->addWidget(m_iconLabel, 0, Qt::AlignCenter);
 
     m_titleLabel = new QLabel(scan ? tr("Scanning...") : tr("Cleaning..."), this);
@@ -54,7 +57,8 @@ ProgressDialog::ProgressDialog(int mode, QWidget* parent)
     m_detailLabel->setWordWrap(true);
     m_detailLabel->setMaximumWidth(350);
     m_detailLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(QStringLiteral("#9CA3AF")));
-    layout->addWidget(m_detailLabel, 0, Qt::AlignHCenter);
+    // Full width, or the wrapped text gets a narrow column of its own.
+    layout->addWidget(m_detailLabel);
 
     m_progressBar = new QProgressBar(this);
     m_progressBar->setObjectName(QStringLiteral("progressBar"));

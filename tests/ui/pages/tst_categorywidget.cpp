@@ -255,7 +255,8 @@ private Q_SLOTS:
         QVERIFY(badge);
         QCOMPARE(badge->text(), text);
         QVERIFY(badge->styleSheet().contains(QStringLiteral("color: %1;").arg(colour)));
-        QVERIFY(badge->styleSheet().contains(QStringLiteral("background-color: %1;").arg(colour + QStringLiteral("20"))));
+        // The colour at alpha 0x20, alpha first as style sheets read it.
+        QVERIFY(badge->styleSheet().contains(QStringLiteral("background-color: #20%1;").arg(colour.mid(1).toLower())));
     }
 
     void narrowRowElidesInTheMiddle()
