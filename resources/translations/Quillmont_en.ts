@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>LargeFilePage</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 Byte</translation>
+    </message>
+</context>
+<context>
     <name>LinkManager</name>
     <message>
         <source>配置错误</source>

@@ -5,6 +5,7 @@
 #include "ui/dashboard/cleanallrunner.h"
 #include "ui/dashboard/dashboardpage.h"
 #include "ui/pages/registrypage.h"
+#include "ui/largefiles/largefilepage.h"
 #include "ui/shell/navbutton.h"
 #include "ui/shell/palette.h"
 #include "ui/shell/settingsdialog.h"
@@ -219,7 +220,7 @@ void MainWindow::createPages()
     m_browserPage = placeholderPage(navText(BrowserPageId));
     m_registryPage = new RegistryPage;
     m_startupPage = new StartupPage;
-    m_largeFilePage = placeholderPage(navText(LargeFilePageId));
+    m_largeFilePage = new LargeFilePage;
 
     for (QWidget* page : {m_dashboardPage, m_junkPage, m_browserPage, m_registryPage, m_startupPage, m_largeFilePage})
         m_pageStack->addWidget(page);
