@@ -225,9 +225,11 @@ FileCardDelegate::Geometry FileCardDelegate::geometry(const QRect& itemRect, con
     const int tileX = content.left() + kCheckColumn + kSpacing;
     g.tile = QRect(tileX, content.top() + (content.height() - kTile) / 2, kTile, kTile);
 
-    // The badge fills the row's height and is as wide as its label would be.
-    const int badgeWidth = QFontMetrics(badgeFont(base)).horizontalAdvance(sizeText) + 28;
-    g.badge = QRect(content.right() + 1 - badgeWidth, content.top(), badgeWidth, content.height());
+    // As wide as a label with the badge's padding, centred in the row.
+    const QFontMetrics badgeMetrics(badgeFont(base));
+    const int badgeWidth = badgeMetrics.horizontalAdvance(sizeText) + 28;
+    const int badgeHeight = badgeMetrics.height() + 8;
+    g.badge = QRect(content.right() + 1 - badgeWidth, content.top() + (content.height() - badgeHeight) / 2, badgeWidth, badgeHeight);
 
     // Name and folder share the height left over, each text centred in its half.
     const int textX = g.tile.right() + 1 + kSpacing;

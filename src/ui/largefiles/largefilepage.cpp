@@ -49,14 +49,16 @@ const SizeChoice kSizeChoices[] = {
 constexpr int kDefaultSizeIndex = 1;
 constexpr qint64 kDefaultMinSize = 104857600;
 
-// The drive letter with its colon on Windows; elsewhere mount points have
-// no letter, so the card shows where the volume is mounted.
+// The drive letter with its colon on Windows. Elsewhere volumes have no
+// letter: the last folder of the mount point stands in, short enough for
+// the card's top row (the whole path is the tooltip).
 QString driveLabel(const QString& rootPath)
 {
 #ifdef Q_OS_WIN
     return rootPath.left(2);
 #else
-    return LargeFilePage::shortenedDriveName(rootPath);
+    const QString last = QFileInfo(rootPath).fileName();
+    return last.isEmpty() ? rootPath.left(2) : elideMiddle(last, 6, 4, 0);
 #endif
 }
 

@@ -67,7 +67,8 @@ StartupPage::StartupPage(QWidget* parent)
     m_countLabel->setStyleSheet(QStringLiteral("background-color: %1;color: white;padding: 6px 12px;border-radius: 12px;"
                                                "font-size: 13px;font-weight: 500;")
                                     .arg(colour(Palette::Primary)));
-    header->addWidget(m_countLabel);
+    // Centred, so the badge keeps its own height beside the two title lines.
+    header->addWidget(m_countLabel, 0, Qt::AlignVCenter);
     layout->addLayout(header);
 
     auto* tools = new QHBoxLayout;
@@ -94,6 +95,9 @@ StartupPage::StartupPage(QWidget* parent)
     tools->addStretch();
     auto* hint = new QLabel(tr("Checked programs will run automatically at startup"), this);
     hint->setStyleSheet(QStringLiteral("font-size: 12px; color: %1;").arg(colour(Palette::TertiaryText)));
+    // At the window's smallest width the hint needs a second line.
+    hint->setWordWrap(true);
+    hint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     tools->addWidget(hint);
     layout->addLayout(tools);
 
@@ -315,7 +319,7 @@ QWidget* StartupPage::createAppCard(const InstalledApp& app)
     status->setStyleSheet(QStringLiteral("background-color: #DCFCE7;color: #166534;padding: 4px 10px;border-radius: 6px;"
                                          "font-size: 12px;font-weight: 500;"));
     status->setVisible(app.inStartup);
-    layout->addWidget(status);
+    layout->addWidget(status, 0, Qt::AlignVCenter);
     return card;
 }
 

@@ -78,6 +78,7 @@ private Q_SLOTS:
     void scanWithoutResultsStaysOnSetup();
     void checkBoxClickSelects();
     void badgeColour();
+    void cardsFollowWidth();
     void multiDeleteKeepsFailed();
     void contextMenuDeletesLastFile();
     void contextMenuOnlyOnCards();
@@ -335,6 +336,22 @@ void TestLargeFilePage::badgeColour()
     };
     QCOMPARE(fill(0), QStringLiteral("#fee2e2"));
     QCOMPARE(fill(1), QStringLiteral("#f3f4f6"));
+}
+
+void TestLargeFilePage::cardsFollowWidth()
+{
+    LargeFilePage page;
+    page.resize(800, 600);
+    page.show();
+    page.showResults({fakeFile(QStringLiteral("a.mp4"), 5 * MiB)}, 1, 5 * MiB);
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    FileCardView* view = page.resultsView();
+    const QModelIndex first = page.fileModel()->index(0);
+    QCOMPARE(view->cardGeometry(first).card.width(), view->viewport()->width());
+    page.resize(1100, 600);
+    QTRY_COMPARE(view->cardGeometry(first).card.width(), view->viewport()->width());
+    QVERIFY(view->viewport()->width() > 1000);
+    QCOMPARE(view->cardGeometry(first).badge.right(), view->viewport()->width() - 17);
 }
 
 void TestLargeFilePage::multiDeleteKeepsFailed()
