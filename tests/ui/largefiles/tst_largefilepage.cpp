@@ -82,6 +82,7 @@ private Q_SLOTS:
     void multiDeleteKeepsFailed();
     void contextMenuDeletesLastFile();
     void contextMenuOnlyOnCards();
+    void samePathListedOnce();
     void backClearsSelection();
 
 private:
@@ -317,6 +318,12 @@ void TestLargeFilePage::checkBoxClickSelects()
     QCOMPARE(page.selectionLabel()->text(), QStringLiteral("Selected: 1 files (3.0 MB)"));
     QVERIFY(!page.fileModel()->isChecked(0));
     QVERIFY(page.fileModel()->isChecked(1));
+
+    // Space toggles the current card, as it would a focused check box.
+    view->setFocus();
+    view->setCurrentIndex(page.fileModel()->index(0));
+    QTest::keyClick(view, Qt::Key_Space);
+    QCOMPARE(page.selectionLabel()->text(), QStringLiteral("Selected: 2 files (8.0 MB)"));
 }
 
 void TestLargeFilePage::badgeColour()
@@ -447,6 +454,16 @@ void TestLargeFilePage::contextMenuOnlyOnCards()
     Q_EMIT view->customContextMenuRequested(QPoint(second.center().x(), second.bottom() + 4));
     QTest::qWait(50);
     QCOMPARE(opened.size(), 1);
+}
+
+void TestLargeFilePage::samePathListedOnce()
+{
+    LargeFilePage page;
+    const LargeFileInfo file = fakeFile(QStringLiteral("a.mp4"), 5 * MiB);
+    page.showResults({file, fakeFile(QStringLiteral("b.mp4"), 3 * MiB), file}, 3, 13 * MiB);
+    QCOMPARE(page.fileModel()->rowCount(), 2);
+    QVERIFY(page.fileModel()->setChecked(file.filePath, true));
+    QCOMPARE(page.selectionLabel()->text(), QStringLiteral("Selected: 1 files (5.0 MB)"));
 }
 
 void TestLargeFilePage::backClearsSelection()
