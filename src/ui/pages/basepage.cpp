@@ -63,7 +63,10 @@ QWidget* BasePage::createHeader()
 
     m_statCard = new StatCard(tr("Cleanable"), QStringLiteral(":/icons/trash.svg"), m_header);
     m_statCard->setValue(QStringLiteral("--"));
-    m_statCard->setFixedWidth(180);
+    // 180 wide, wider only where a font or a language needs it to show the
+    // whole figure and title.
+    m_statCard->setMinimumWidth(180);
+    m_statCard->setMaximumWidth(240);
     layout->addWidget(m_statCard);
     return m_header;
 }
