@@ -3,6 +3,7 @@
 #include "app/registry.h"
 #include "engine/scanresult.h"
 #include "ui/pages/browsersubitem.h"
+#include "ui/pages/headerclicks.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -111,7 +111,7 @@ BrowserGroupWidget::BrowserGroupWidget(const QString& displayName, QWidget* pare
     m_header->setObjectName(QStringLiteral("browserGroupHeader"));
     m_header->setCursor(Qt::PointingHandCursor);
     m_header->setAttribute(Qt::WA_StyledBackground, true);
-    m_header->installEventFilter(this);
+    new HeaderClicks(m_header, [this] { onHeaderClicked(); });
     auto* headerLayout = new QHBoxLayout(m_header);
     headerLayout->setContentsMargins(16, 12, 24, 12);
     headerLayout->setSpacing(12);
@@ -266,20 +266,6 @@ void BrowserGroupWidget::onSubItemCheckChanged()
     Q_EMIT subItemCheckChanged();
 }
 
-bool BrowserGroupWidget::eventFilter(QObject* watched, QEvent* event)
-{
-    // The whole header folds and unfolds; its box and arrow take their own clicks.
-    if (watched == m_header
-        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton)
-            return false;
-        if (event->type() == QEvent::MouseButtonRelease && m_header->rect().contains(mouse->position().toPoint()))
-            onHeaderClicked();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
 
 QPixmap BrowserGroupWidget::browserIcon(const QString& name, int size)
 {

@@ -47,9 +47,6 @@ public Q_SLOTS:
     void onSubItemCheckChanged();
     void onExpandClicked();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QString m_displayName;
     bool m_expanded = false;

@@ -3,6 +3,7 @@
 #include "engine/scanresult.h"
 #include "ui/dashboard/statcard.h"
 #include "ui/pages/cleanitemwidget.h"
+#include "ui/pages/headerclicks.h"
 #include "ui/pages/tint.h"
 
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <QHash>
 #include <QImage>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgRenderer>
@@ -68,7 +68,7 @@ CategoryWidget::CategoryWidget(CleanCategory* category, QWidget* parent)
     m_header->setFixedHeight(52);
     m_header->setCursor(Qt::PointingHandCursor);
     m_header->setAttribute(Qt::WA_StyledBackground, true);
-    m_header->installEventFilter(this);
+    new HeaderClicks(m_header, [this] { onHeaderClicked(); });
     auto* headerLayout = new QHBoxLayout(m_header);
     headerLayout->setContentsMargins(16, 8, 16, 8);
     headerLayout->setSpacing(12);
@@ -270,20 +270,4 @@ void CategoryWidget::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event);
     StatCard::paintCard(this);
-}
-
-bool CategoryWidget::eventFilter(QObject* watched, QEvent* event)
-{
-    // The whole header folds and unfolds, not only the arrow; the check box
-    // and the arrow take their own clicks before they reach the header.
-    if (watched == m_header
-        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton)
-            return false;
-        if (event->type() == QEvent::MouseButtonRelease && m_header->rect().contains(mouse->position().toPoint()))
-            onHeaderClicked();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
