@@ -220,7 +220,8 @@ void BasePage::startClean()
             this, tr("Confirm Clean"),
             tr("Are you sure you want to clean %1 selected items?\nThis action cannot be undone!").arg(count),
             QMessageBox::Yes | QMessageBox::No);
-        if (answer != QMessageBox::Yes)
+        // The question's event loop may have let a scan start meanwhile.
+        if (answer != QMessageBox::Yes || engineBusy())
             return;
     }
     beginClean(true);

@@ -30,7 +30,8 @@ void RegistryPage::startClean()
     }
     // The backup dialog is this page's confirmation.
     RegistryBackupDialog dialog(count, this);
-    if (dialog.exec() != QDialog::Accepted)
+    // The dialog's event loop may have let a scan start meanwhile.
+    if (dialog.exec() != QDialog::Accepted || engineBusy())
         return;
     m_registryCleaner->setBackupPath(dialog.backupPath());
     beginClean(false);

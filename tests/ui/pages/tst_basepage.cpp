@@ -178,6 +178,23 @@ private Q_SLOTS:
         }
     }
 
+    void scanStartedWhileAskingCancelsTheClean()
+    {
+        Fixture f;
+        f.engine.fixture = {makeCategory("cache", "Cache", 2)};
+        scan(f);
+        f.engine.holdScan = true;
+        ModalAnswerer<QMessageBox> answerer([&](QMessageBox* box) {
+            f.engine.startScan();
+            box->button(QMessageBox::Yes)->click();
+        });
+        QTest::mouseClick(f.page.cleanButton(), Qt::LeftButton);
+        QVERIFY(answerer.seen());
+        QCOMPARE(f.engine.state(), CleanEngine::Scanning);
+        QVERIFY(!f.page.progressDialog());
+        f.engine.release();
+    }
+
     void nothingSelectedShowsNotice()
     {
         Fixture f;
