@@ -2,6 +2,7 @@
 
 #include "app/identity.h"
 #include "app/logger.h"
+#include "cleaners/browser/browsercleaner.h"
 #include "cleaners/registry/registrycleaner.h"
 #include "ui/shell/mainwindow.h"
 
@@ -27,6 +28,7 @@ Application::~Application()
     delete m_settings;
     delete m_mainWindow;
     delete m_registryCleaner;
+    delete m_browserCleaner;
 }
 
 void Application::initialize()
@@ -42,8 +44,13 @@ void Application::initialize()
     Logger::instance()->init(Identity::logsDir());
     Logger::instance()->info(QStringLiteral("Application initializing..."));
 
+    // Detects the installed browsers, so it comes after the translator.
+    delete m_browserCleaner;
+    m_browserCleaner = new BrowserCleaner;
     delete m_registryCleaner;
     m_registryCleaner = new RegistryCleaner;
+
+    m_browserCleaner->loadRules(QStringLiteral(":/rules/browser_rules.json"));
 
     Logger::instance()->info(QStringLiteral("Application initialized successfully"));
 }

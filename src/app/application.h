@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class BrowserCleaner;
 class MainWindow;
 class QSettings;
 class RegistryCleaner;
@@ -18,6 +19,7 @@ public:
     void initialize();
     void showMainWindow();
 
+    BrowserCleaner* browserCleaner() const { return m_browserCleaner; }
     QSettings* settings() const { return m_settings; }
     MainWindow* mainWindow() const { return m_mainWindow; }
     RegistryCleaner* registryCleaner() const { return m_registryCleaner; }
@@ -27,6 +29,7 @@ public:
 private:
     Application();
 
+    BrowserCleaner* m_browserCleaner = nullptr;
     RegistryCleaner* m_registryCleaner = nullptr;
     MainWindow* m_mainWindow = nullptr;
     QSettings* m_settings = nullptr;

@@ -1,0 +1,658 @@
+#include "cleaners/browser/browsercleaner.h"
+
+#include "app/logger.h"
+#include "app/platform.h"
+#include "app/registry.h"
+#include "engine/safedelete.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QStandardPaths>
+
+#include <set>
+
+namespace {
+
+struct BrowserEntry
+{
+    BrowserType type;
+    const char* sourceName;
+    const char* executable;
+};
+
+const BrowserEntry s_browserTable[] = {
+    {Chrome, "Google Chrome", "chrome.exe"},
+    {Edge, "Microsoft Edge", "msedge.exe"},
+    {Firefox, "Mozilla Firefox", "firefox.exe"},
+    {Opera, "Opera", "opera.exe"},
+    {Brave, "Brave", "brave.exe"},
+};
+
+const BrowserEntry* entryFor(int type)
+{
+    for (const BrowserEntry& entry : s_browserTable) {
+        if (entry.type == type)
+            return &entry;
+    }
+    return nullptr;
+}
+
+// The display names, spelled out so that the translation tools see them.
+QString displayName(BrowserType type)
+{
+    switch (type) {
+    case Chrome: return QCoreApplication::translate("BrowserCleaner", "Google Chrome");
+    case Edge: return QCoreApplication::translate("BrowserCleaner", "Microsoft Edge");
+    case Firefox: return QCoreApplication::translate("BrowserCleaner", "Mozilla Firefox");
+    case Opera: return QCoreApplication::translate("BrowserCleaner", "Opera");
+    case Brave: return QCoreApplication::translate("BrowserCleaner", "Brave");
+    }
+    return QString();
+}
+
+QString localDataDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+QString roamingDataDir()
+{
+    return QDir::homePath() + QStringLiteral("/AppData/Roaming");
+}
+
+QString firefoxRoamingDir()
+{
+    return roamingDataDir() + QStringLiteral("/Mozilla/Firefox");
+}
+
+const RegistryHive s_uninstallHives[] = {RegistryHive::LocalMachine, RegistryHive::LocalMachine,
+                                         RegistryHive::CurrentUser};
+const char* const s_uninstallPaths[] = {
+    "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall",
+    "SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall",
+    "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall",
+};
+
+bool isRealFolder(const QFileInfo& info)
+{
+    return info.isDir() && !info.isSymLink() && !info.isJunction();
+}
+
+// Sum of every file below folder, hidden ones included; links to folders are
+// not followed.
+qint64 dirSize(const QString& folder)
+{
+    qint64 total = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        total += it.fileInfo().size();
+    }
+    return total;
+}
+
+QStringList defaultFirefoxPatterns(const QString& id)
+{
+    static const QHash<QString, QStringList> defaults = {
+        {QStringLiteral("cache"), {QStringLiteral("*")}},
+        {QStringLiteral("shader_cache"), {QStringLiteral("*")}},
+        {QStringLiteral("local_storage"), {QStringLiteral("*")}},
+        {QStringLiteral("indexeddb"), {QStringLiteral("*")}},
+        {QStringLiteral("cookies"), {QStringLiteral("cookies.sqlite"), QStringLiteral("cookies.sqlite-wal"),
+                                     QStringLiteral("cookies.sqlite-shm")}},
+        {QStringLiteral("history"), {QStringLiteral("places.sqlite"), QStringLiteral("places.sqlite-wal"),
+                                     QStringLiteral("places.sqlite-shm")}},
+        {QStringLiteral("downloads"), {QStringLiteral("downloads.sqlite"), QStringLiteral("downloads.sqlite-wal")}},
+        {QStringLiteral("form_data"), {QStringLiteral("formhistory.sqlite"),
+                                       QStringLiteral("formhistory.sqlite-wal")}},
+        {QStringLiteral("favicons"), {QStringLiteral("favicons.sqlite"), QStringLiteral("favicons.sqlite-wal"),
+                                      QStringLiteral("favicons.sqlite-shm")}},
+        {QStringLiteral("session"), {QStringLiteral("sessionstore.jsonlz4"), QStringLiteral("sessionstore-backups"),
+                                     QStringLiteral("*.jsonlz4")}},
+        {QStringLiteral("logs"), {QStringLiteral("*.log"), QStringLiteral("*.txt")}},
+        {QStringLiteral("crash_reports"), {QStringLiteral("*.dmp"), QStringLiteral("*.extra"), QStringLiteral("*")}},
+    };
+    return defaults.value(id, {QStringLiteral("*")});
+}
+
+bool isRecursiveFirefoxRule(const QString& id)
+{
+    static const QSet<QString> ids = {
+        QStringLiteral("cache"), QStringLiteral("shader_cache"), QStringLiteral("local_storage"),
+        QStringLiteral("indexeddb"), QStringLiteral("crash_reports"), QStringLiteral("thumbnails"),
+        QStringLiteral("service_worker"),
+    };
+    return ids.contains(id);
+}
+
+// profiles.ini groups whose names start with "Profile" or "Install", in file
+// order, as (Path, IsRelative). Read by hand: the values are taken literally,
+// so Windows paths keep their backslashes.
+QList<QPair<QString, int>> readProfilesIni(const QString& iniPath)
+{
+    QFile file(iniPath);
+    QList<QPair<QString, int>> entries;
+    if (!file.open(QIODevice::ReadOnly))
+        return entries;
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+
+    QStringList groups;
+    QHash<QString, QHash<QString, QString>> keys;
+    QString group;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString& rawLine : lines) {
+        const QString line = rawLine.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            group = line.mid(1, line.size() - 2).trimmed();
+            if (!groups.contains(group))
+                groups.append(group);
+            continue;
+        }
+        const int equals = line.indexOf(QLatin1Char('='));
+        if (equals <= 0 || group.isEmpty())
+            continue;
+        keys[group].insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
+    }
+
+    for (const QString& name : groups) {
+        if (!name.startsWith(QLatin1String("Profile")) && !name.startsWith(QLatin1String("Install")))
+            continue;
+        const QHash<QString, QString>& values = keys.value(name);
+        bool ok = false;
+        int isRelative = values.value(QStringLiteral("IsRelative")).toInt(&ok);
+        if (!ok)
+            isRelative = 1;
+        entries.append({values.value(QStringLiteral("Path")), isRelative});
+    }
+    return entries;
+}
+
+void appendSubFolders(const QString& folder, QStringList* list)
+{
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const QString path = entry.absoluteFilePath();
+        if (!list->contains(path))
+            list->append(path);
+    }
+}
+
+} // namespace
+
+// The category under construction, with an index of its item paths so that
+// "is this folder already covered?" stays cheap in trees of many thousand
+// entries.
+class BrowserCleaner::Collector
+{
+public:
+    Collector(CleanCategory& category, const BrowserRule& rule)
+        : m_category(category), m_rule(rule)
+    {
+    }
+
+    void addFile(const QFileInfo& info)
+    {
+        add(info.fileName(), info.absoluteFilePath(), info.size(), false);
+    }
+
+    void addFolder(const QFileInfo& info, qint64 size)
+    {
+        add(info.fileName(), info.absoluteFilePath(), size, true);
+        m_folderItems.insert(info.absoluteFilePath());
+    }
+
+    // True when an item is this folder or lies inside it, or when the folder
+    // lies inside a folder item: listing it as well would count its bytes
+    // twice.
+    bool covers(const QString& folder) const
+    {
+        const QString prefix = folder + QLatin1Char('/');
+        if (m_paths.count(folder))
+            return true;
+        const auto it = m_paths.lower_bound(prefix);
+        if (it != m_paths.end() && it->startsWith(prefix))
+            return true;
+        if (m_folderItems.isEmpty())
+            return false;
+        for (int cut = folder.lastIndexOf(QLatin1Char('/')); cut > 0;
+             cut = folder.lastIndexOf(QLatin1Char('/'), cut - 1)) {
+            if (m_folderItems.contains(folder.left(cut)))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    void add(const QString& name, const QString& path, qint64 size, bool isDirectory)
+    {
+        CleanItem item(name, path, size);
+        item.isDirectory = isDirectory;
+        item.selected = m_rule.defaultChecked;
+        item.riskLevel = m_rule.riskLevel;
+        item.holder = holderOf(path);
+        m_category.items.append(item);
+        m_paths.insert(path);
+    }
+
+    FolderIdentity holderOf(const QString& path)
+    {
+        const QString parent = path.left(path.lastIndexOf(QLatin1Char('/')));
+        if (parent != m_lastParent || !m_lastIdentity.valid) {
+            m_lastParent = parent;
+            m_lastIdentity = SafeDelete::identify(parent.isEmpty() ? QStringLiteral("/") : parent);
+        }
+        return m_lastIdentity;
+    }
+
+    CleanCategory& m_category;
+    const BrowserRule& m_rule;
+    std::set<QString> m_paths;
+    QSet<QString> m_folderItems;
+    QString m_lastParent;
+    FolderIdentity m_lastIdentity;
+};
+
+QString Browsers::sourceName(int type)
+{
+    const BrowserEntry* entry = entryFor(type);
+    return entry ? QString::fromLatin1(entry->sourceName) : QString();
+}
+
+QString Browsers::key(int type)
+{
+    return sourceName(type).toLower().replace(QLatin1Char(' '), QLatin1Char('_'));
+}
+
+QString Browsers::executableName(int type)
+{
+    const BrowserEntry* entry = entryFor(type);
+    return entry ? QString::fromLatin1(entry->executable) : QString();
+}
+
+BrowserCleaner::BrowserCleaner(QObject* parent)
+    : CleanEngine(parent)
+{
+    detectBrowsers();
+    for (const BrowserInfo& browser : std::as_const(m_browsers))
+        m_enabled[browser.type] = browser.installed;
+}
+
+BrowserCleaner::~BrowserCleaner()
+{
+    stopWorker();
+}
+
+void BrowserCleaner::detectBrowsers()
+{
+    m_browsers.clear();
+    const QString local = localDataDir();
+    const QString roaming = roamingDataDir();
+    const auto folderExists = [](const QString& path) { return QFileInfo(path).isDir(); };
+
+    for (const BrowserEntry& entry : s_browserTable) {
+        BrowserInfo info;
+        info.type = entry.type;
+        info.name = displayName(entry.type);
+        const QString source = QString::fromLatin1(entry.sourceName);
+        switch (entry.type) {
+        case Chrome:
+            info.dataPath = local + QStringLiteral("/Google/Chrome/User Data");
+            break;
+        case Edge:
+            info.dataPath = local + QStringLiteral("/Microsoft/Edge/User Data");
+            break;
+        case Firefox:
+            info.dataPath = local + QStringLiteral("/Mozilla/Firefox/Profiles");
+            info.cachePath = info.dataPath;
+            info.profilesPath = roaming + QStringLiteral("/Mozilla/Firefox/Profiles");
+            break;
+        case Opera:
+            info.dataPath = roaming + QStringLiteral("/Opera Software/Opera Stable");
+            break;
+        case Brave:
+            info.dataPath = local + QStringLiteral("/BraveSoftware/Brave-Browser/User Data");
+            break;
+        }
+        if (entry.type == Firefox) {
+            info.installed = QFileInfo(roaming + QStringLiteral("/Mozilla/Firefox/profiles.ini")).isFile()
+                || folderExists(info.cachePath) || folderExists(info.profilesPath)
+                || isInstalledInRegistry(source);
+        } else {
+            info.installed = folderExists(info.dataPath) || isInstalledInRegistry(source);
+        }
+        m_browsers.append(info);
+    }
+
+    int installed = 0;
+    for (const BrowserInfo& browser : std::as_const(m_browsers))
+        installed += browser.installed ? 1 : 0;
+    Logger* log = Logger::instance();
+    log->info(QStringLiteral("Detected %1 browsers").arg(installed));
+    for (const BrowserInfo& browser : std::as_const(m_browsers)) {
+        log->info(QStringLiteral("Browser: %1, Installed: %2, Path: %3")
+                      .arg(browser.name, browser.installed ? QStringLiteral("Yes") : QStringLiteral("No"),
+                           browser.dataPath));
+    }
+}
+
+void BrowserCleaner::setBrowserEnabled(int type, bool enabled)
+{
+    if (type >= 0 && type < int(m_enabled.size()))
+        m_enabled[type] = enabled;
+}
+
+bool BrowserCleaner::isBrowserEnabled(int type) const
+{
+    return type >= 0 && type < int(m_enabled.size()) && m_enabled[type].load();
+}
+
+bool BrowserCleaner::isInstalledInRegistry(const QString& name)
+{
+    RegistryBackend& registry = Registry::backend();
+    for (int i = 0; i < 3; ++i) {
+        const QString path = QString::fromLatin1(s_uninstallPaths[i]);
+        const QStringList subKeys = registry.subKeys(s_uninstallHives[i], path);
+        for (const QString& subKey : subKeys) {
+            const QString displayName = Registry::readString(s_uninstallHives[i], path + QLatin1Char('\\') + subKey,
+                                                             QStringLiteral("DisplayName"));
+            if (displayName.contains(name, Qt::CaseInsensitive))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool BrowserCleaner::isBrowserRunning(const BrowserInfo& browser)
+{
+    const QString executable = Browsers::executableName(browser.type);
+    return !executable.isEmpty() && Platform::isProcessRunning(executable);
+}
+
+QStringList BrowserCleaner::chromiumProfiles(const BrowserInfo& browser)
+{
+    QStringList profiles{browser.dataPath + QStringLiteral("/Default")};
+    const QStringList numbered = QDir(browser.dataPath).entryList({QStringLiteral("Profile *")},
+                                                                  QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QString& name : numbered)
+        profiles.append(browser.dataPath + QLatin1Char('/') + name);
+    return profiles;
+}
+
+QStringList BrowserCleaner::firefoxProfiles()
+{
+    QStringList profiles;
+    const QString base = firefoxRoamingDir();
+    const QString ini = base + QStringLiteral("/profiles.ini");
+    if (QFileInfo::exists(ini)) {
+        const QList<QPair<QString, int>> entries = readProfilesIni(ini);
+        for (const auto& [path, isRelative] : entries) {
+            if (path.isEmpty())
+                continue;
+            const QString folder = isRelative == 1 ? base + QLatin1Char('/') + path
+                                                   : QDir::fromNativeSeparators(path);
+            if (QFileInfo(folder).isDir() && !profiles.contains(folder)) {
+                profiles.append(folder);
+                Logger::instance()->info(QStringLiteral("Found Firefox profile: %1").arg(folder));
+            }
+        }
+    }
+    const QString roamingProfiles = base + QStringLiteral("/Profiles");
+    if (QFileInfo(roamingProfiles).isDir())
+        appendSubFolders(roamingProfiles, &profiles);
+    const QString localProfiles = localDataDir() + QStringLiteral("/Mozilla/Firefox/Profiles");
+    if (QFileInfo(localProfiles).isDir())
+        appendSubFolders(localProfiles, &profiles);
+    return profiles;
+}
+
+void BrowserCleaner::loadRules(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Logger::instance()->error(QStringLiteral("Failed to load browser rules: ") + path);
+        return;
+    }
+    const QByteArray data = file.readAll();
+    file.close();
+    if (!BrowserRules::parse(data, &m_rules)) {
+        Logger::instance()->error(QStringLiteral("Invalid browser rules format"));
+        return;
+    }
+    Logger::instance()->info(QStringLiteral("Loaded %1 browser rules").arg(m_rules.size()));
+}
+
+void BrowserCleaner::doScan()
+{
+    Logger::instance()->info(QStringLiteral("Starting browser scan..."));
+
+    // One reading of the switches, so the total and the loop agree.
+    QList<bool> enabled;
+    int total = 0;
+    for (const BrowserInfo& browser : std::as_const(m_browsers)) {
+        enabled.append(browser.installed && isBrowserEnabled(browser.type));
+        total += enabled.last() ? 1 : 0;
+    }
+
+    int counter = 0;
+    for (int i = 0; i < m_browsers.size(); ++i) {
+        if (isCancelled()) {
+            setState(Cancelled);
+            return;
+        }
+        if (!enabled[i])
+            continue;
+        ++counter;
+        Q_EMIT scanProgress(counter, total, m_browsers.at(i).name);
+        scanBrowser(m_browsers.at(i));
+    }
+
+    result().scanTime = QDateTime::currentDateTime();
+    Logger::instance()->info(QStringLiteral("Browser scan finished. Found %1 items, %2")
+                                 .arg(result().totalCount())
+                                 .arg(formatSize(result().totalSize())));
+}
+
+void BrowserCleaner::scanBrowser(const BrowserInfo& browser)
+{
+    const QString key = Browsers::key(browser.type);
+    for (const BrowserRule& rule : std::as_const(m_rules)) {
+        if (isCancelled())
+            return;
+        CleanCategory category(key + QLatin1Char('_') + rule.id, QStringLiteral("%1 - %2").arg(browser.name, rule.name));
+        category.selected = rule.defaultChecked;
+        category.riskLevel = rule.riskLevel;
+        Collector out(category, rule);
+        if (browser.type == Firefox) {
+            scanFirefox(out, rule);
+        } else {
+            const QStringList profiles = chromiumProfiles(browser);
+            for (const QString& profile : profiles)
+                scanChromiumProfile(out, profile, rule);
+        }
+        if (!category.items.isEmpty())
+            result().categories.append(category);
+    }
+}
+
+void BrowserCleaner::scanChromiumProfile(Collector& out, const QString& profile, const BrowserRule& rule)
+{
+    const QString folder = rule.subPath.isEmpty() ? profile : profile + QLatin1Char('/') + rule.subPath;
+    if (!QFileInfo(folder).isDir())
+        return;
+    const QStringList filters = rule.patterns.isEmpty() ? QStringList{QStringLiteral("*")} : rule.patterns;
+
+    QFileInfoList folders;
+    QDirIterator it(folder, filters, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        if (isCancelled())
+            return;
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.isDir()) {
+            if (isRealFolder(info))
+                folders.append(info);
+        } else {
+            out.addFile(info);
+        }
+    }
+    for (const QFileInfo& info : std::as_const(folders)) {
+        if (isCancelled())
+            return;
+        if (!out.covers(info.absoluteFilePath()))
+            out.addFolder(info, dirSize(info.absoluteFilePath()));
+    }
+}
+
+void BrowserCleaner::scanFirefox(Collector& out, const BrowserRule& rule)
+{
+    const QStringList profiles = firefoxProfiles();
+    const QStringList patterns = rule.firefoxPatterns.isEmpty() ? rule.patterns : rule.firefoxPatterns;
+    const QString base = firefoxRoamingDir();
+
+    if (rule.id == QLatin1String("crash_reports")) {
+        scanFirefoxFolder(out, base + QStringLiteral("/Crash Reports"), rule, patterns);
+        return;
+    }
+    if (rule.id == QLatin1String("logs")) {
+        const QFileInfoList logs = QDir(base).entryInfoList(
+            {QStringLiteral("update.log"), QStringLiteral("install.log"), QStringLiteral("*.log")}, QDir::Files);
+        for (const QFileInfo& info : logs)
+            out.addFile(info);
+    }
+
+    for (const QString& profile : profiles) {
+        if (isCancelled())
+            return;
+        QString target;
+        if (rule.id == QLatin1String("cache")) {
+            if (QFileInfo(profile + QStringLiteral("/cache2/entries")).isDir())
+                target = profile + QStringLiteral("/cache2/entries");
+            else if (QFileInfo(profile + QStringLiteral("/cache2")).isDir())
+                target = profile + QStringLiteral("/cache2");
+            else
+                target = profile + QStringLiteral("/Cache");
+        } else if (rule.id == QLatin1String("shader_cache")) {
+            target = profile + QStringLiteral("/shader-cache");
+        } else if (rule.id == QLatin1String("local_storage") || rule.id == QLatin1String("indexeddb")) {
+            target = profile + QStringLiteral("/storage/default");
+        } else if (rule.id == QLatin1String("thumbnails")) {
+            target = profile + QStringLiteral("/thumbnails");
+        } else if (rule.id == QLatin1String("session")) {
+            const QString backups = profile + QStringLiteral("/sessionstore-backups");
+            if (QFileInfo(backups).isDir())
+                scanFirefoxFolder(out, backups, rule, {QStringLiteral("*")});
+            target = profile;
+        } else if (rule.id == QLatin1String("cookies") || rule.id == QLatin1String("history")
+                   || rule.id == QLatin1String("downloads") || rule.id == QLatin1String("form_data")
+                   || rule.id == QLatin1String("favicons")) {
+            target = profile;
+        } else if (!rule.firefoxSubPath.isEmpty()) {
+            target = profile + QLatin1Char('/') + rule.firefoxSubPath;
+        } else if (!rule.subPath.isEmpty()) {
+            target = profile + QLatin1Char('/') + rule.subPath;
+        } else {
+            target = profile;
+        }
+        if (QFileInfo(target).isDir())
+            scanFirefoxFolder(out, target, rule, patterns);
+    }
+}
+
+void BrowserCleaner::scanFirefoxFolder(Collector& out, const QString& folder, const BrowserRule& rule,
+                                       const QStringList& patterns)
+{
+    if (!QFileInfo(folder).isDir())
+        return;
+    QStringList filters = patterns;
+    if (filters.isEmpty())
+        filters = rule.firefoxPatterns.isEmpty() ? rule.patterns : rule.firefoxPatterns;
+    if (filters.isEmpty())
+        filters = defaultFirefoxPatterns(rule.id);
+    const bool recursive = isRecursiveFirefoxRule(rule.id);
+    const QDirIterator::IteratorFlags flags = recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags;
+
+    QDirIterator files(folder, filters, QDir::Files | QDir::NoDotAndDotDot, flags);
+    while (files.hasNext()) {
+        if (isCancelled())
+            return;
+        files.next();
+        out.addFile(files.fileInfo());
+    }
+    if (!recursive)
+        return;
+
+    QDirIterator folders(folder, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (folders.hasNext()) {
+        if (isCancelled())
+            return;
+        folders.next();
+        const QFileInfo info = folders.fileInfo();
+        if (!isRealFolder(info) || out.covers(info.absoluteFilePath()))
+            continue;
+        const qint64 size = dirSize(info.absoluteFilePath());
+        if (size >= 1)
+            out.addFolder(info, size);
+    }
+}
+
+void BrowserCleaner::doClean()
+{
+    Logger* log = Logger::instance();
+    log->info(QStringLiteral("Starting browser clean..."));
+
+    for (const BrowserInfo& browser : std::as_const(m_browsers)) {
+        if (isBrowserEnabled(browser.type) && isBrowserRunning(browser)) {
+            log->warning(browser.name
+                         + QCoreApplication::translate("BrowserCleaner", " is running, some files may not be deleted"));
+        }
+    }
+
+    const int total = result().selectedCount();
+    int current = 0;
+    int cleaned = 0;
+    int failed = 0;
+    qint64 freed = 0;
+    for (const CleanCategory& category : std::as_const(result().categories)) {
+        if (!category.selected)
+            continue;
+        for (const CleanItem& item : category.items) {
+            if (isCancelled()) {
+                setState(Cancelled);
+                Q_EMIT cleanFinished(freed, cleaned);
+                return;
+            }
+            if (!item.selected)
+                continue;
+            ++current;
+            Q_EMIT cleanProgress(current, total, freed);
+            const SafeDelete::Outcome outcome = item.isDirectory ? SafeDelete::removeTree(item.path, item.holder)
+                                                                 : SafeDelete::removeFile(item.path, item.holder);
+            if (outcome.ok()) {
+                freed += item.size;
+                ++cleaned;
+            } else {
+                ++failed;
+                if (outcome.status == SafeDelete::Status::Changed)
+                    log->warning(QStringLiteral("Folder changed since the scan, not deleted: %1").arg(item.path));
+                log->warning(QStringLiteral("Failed to delete: %1").arg(item.path));
+            }
+        }
+    }
+
+    setState(Finished);
+    Q_EMIT cleanFinished(freed, cleaned);
+    log->info(QStringLiteral("Browser clean finished. Cleaned %1 items, %2. Failed: %3 items")
+                  .arg(cleaned)
+                  .arg(formatSize(freed))
+                  .arg(failed));
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "cleaners/browser/browserinfo.h"
+#include "cleaners/browser/browserrule.h"
+#include "engine/cleanengine.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <atomic>
+
+// The engine for browser caches and private data. The installed browsers are
+// detected once, at construction; every scan applies each rule to every
+// profile of every installed and enabled browser, one category per browser
+// and rule.
+class BrowserCleaner : public CleanEngine
+{
+    Q_OBJECT
+
+public:
+    explicit BrowserCleaner(QObject* parent = nullptr);
+    ~BrowserCleaner() override;
+
+    void loadRules(const QString& path) override;
+
+    const QList<BrowserInfo>& browsers() const { return m_browsers; }
+    const QList<BrowserRule>& rules() const { return m_rules; }
+
+    // Takes effect at the next scan or clean; unknown types are ignored.
+    void setBrowserEnabled(int type, bool enabled);
+    bool isBrowserEnabled(int type) const;
+
+    // Whether an Uninstall entry's DisplayName contains name, ignoring case.
+    static bool isInstalledInRegistry(const QString& name);
+    static bool isBrowserRunning(const BrowserInfo& browser);
+
+    // Profile folders: for the Chromium family "Default" first (whether it
+    // exists or not), then the "Profile *" folders in listing order.
+    static QStringList chromiumProfiles(const BrowserInfo& browser);
+    // profiles.ini entries, then the roaming and the local Profiles folders,
+    // each folder once.
+    static QStringList firefoxProfiles();
+
+protected:
+    void doScan() override;
+    void doClean() override;
+
+private:
+    class Collector;
+
+    void detectBrowsers();
+    void scanBrowser(const BrowserInfo& browser);
+    void scanChromiumProfile(Collector& out, const QString& profile, const BrowserRule& rule);
+    void scanFirefox(Collector& out, const BrowserRule& rule);
+    void scanFirefoxFolder(Collector& out, const QString& folder, const BrowserRule& rule,
+                           const QStringList& patterns);
+
+    QList<BrowserInfo> m_browsers;
+    QList<BrowserRule> m_rules;
+    // Written by the GUI thread, read by the worker.
+    std::array<std::atomic<bool>, 5> m_enabled{};
+};
