@@ -1,0 +1,593 @@
+#include "cleaners/browser/browsercleaner.h"
+#include "app/logger.h"
+#include "app/registry.h"
+#include "support/testmain.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTranslator>
+
+namespace {
+
+const char* const kUninstall = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+const char* const kUninstallWow = "SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+
+QString local()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+QString roaming()
+{
+    return QDir::homePath() + QStringLiteral("/AppData/Roaming");
+}
+
+QString chromeProfile(const QString& profile = QStringLiteral("Default"))
+{
+    return local() + QStringLiteral("/Google/Chrome/User Data/") + profile;
+}
+
+QString firefoxRoaming()
+{
+    return roaming() + QStringLiteral("/Mozilla/Firefox");
+}
+
+QString firefoxLocal()
+{
+    return local() + QStringLiteral("/Mozilla/Firefox/Profiles");
+}
+
+QString elsewhere()
+{
+    return TestSandbox::current()->path(QStringLiteral("elsewhere"));
+}
+
+void file(const QString& path, int size = 1)
+{
+    if (!TestSandbox::writeFile(path, QByteArray(size, 'x')))
+        qFatal("cannot write fixture %s", qPrintable(path));
+}
+
+void folder(const QString& path)
+{
+    if (!TestSandbox::makeDir(path))
+        qFatal("cannot create fixture %s", qPrintable(path));
+}
+
+const CleanCategory* category(const BrowserCleaner& cleaner, const QString& id)
+{
+    for (const CleanCategory& c : cleaner.result().categories) {
+        if (c.id == id)
+            return &c;
+    }
+    return nullptr;
+}
+
+// Item paths below base, in item order.
+QStringList paths(const CleanCategory* c, const QString& base)
+{
+    QStringList list;
+    if (!c)
+        return list;
+    for (const CleanItem& item : c->items)
+        list << (item.path.startsWith(base + QLatin1Char('/')) ? item.path.mid(base.size() + 1) : item.path);
+    return list;
+}
+
+QStringList ids(const BrowserCleaner& cleaner)
+{
+    QStringList list;
+    for (const CleanCategory& c : cleaner.result().categories)
+        list << c.id;
+    return list;
+}
+
+bool runScan(BrowserCleaner& cleaner)
+{
+    QSignalSpy finished(&cleaner, &CleanEngine::scanFinished);
+    cleaner.startScan();
+    return finished.wait(30000);
+}
+
+// Renames Brave, as some shipped translations do.
+class RenamingTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "BrowserCleaner") == 0 && qstrcmp(source, "Brave") == 0)
+            return QStringLiteral("Tapfer");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+class TestBrowserCleaner : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void noBrowsersAtAll();
+    void detection_data();
+    void detection();
+    void chromiumProfileFolders();
+    void firefoxProfileFolders();
+    void chromiumScan();
+    void firefoxScan();
+    void firefoxRuleWithoutPatternsUsesDefaults();
+    void disabledBrowserIsLeftOut();
+    void germanInterfaceKeepsIds();
+    void cleanDeletesSelectedEntries();
+    void runningBrowserWarnedBeforeFirstDeletion_data();
+    void runningBrowserWarnedBeforeFirstDeletion();
+
+private:
+    QString newLog() const;
+    void uninstallEntry(RegistryHive hive, const char* path, const QString& key, const QString& displayName);
+
+    qint64 m_logStart = 0;
+    QList<QPair<RegistryHive, QString>> m_keys;
+};
+
+void TestBrowserCleaner::initTestCase()
+{
+    Logger::instance()->init(TestSandbox::current()->path(QStringLiteral("logs")));
+}
+
+void TestBrowserCleaner::init()
+{
+    m_logStart = QFileInfo(Logger::instance()->filePath()).size();
+}
+
+void TestBrowserCleaner::cleanup()
+{
+    for (const QString& path : {local() + "/Google", local() + "/Microsoft/Edge", local() + "/Mozilla",
+                                local() + "/BraveSoftware", roaming() + "/Mozilla", roaming() + "/Opera Software",
+                                elsewhere()})
+        QDir(path).removeRecursively();
+    for (const auto& [hive, path] : std::as_const(m_keys))
+        Registry::backend().deleteKey(hive, path);
+    m_keys.clear();
+}
+
+QString TestBrowserCleaner::newLog() const
+{
+    QFile log(Logger::instance()->filePath());
+    if (!log.open(QIODevice::ReadOnly) || !log.seek(m_logStart))
+        return QString();
+    return QString::fromUtf8(log.readAll());
+}
+
+void TestBrowserCleaner::uninstallEntry(RegistryHive hive, const char* path, const QString& key,
+                                        const QString& displayName)
+{
+    const QString full = QString::fromLatin1(path) + QLatin1Char('\\') + key;
+    QVERIFY(Registry::writeString(hive, full, QStringLiteral("DisplayName"), displayName));
+    m_keys.append({hive, full});
+}
+
+void TestBrowserCleaner::noBrowsersAtAll()
+{
+    BrowserCleaner cleaner;
+    const QList<BrowserInfo>& browsers = cleaner.browsers();
+    QCOMPARE(browsers.size(), 5);
+
+    const QStringList names{"Google Chrome", "Microsoft Edge", "Mozilla Firefox", "Opera", "Brave"};
+    const QStringList data{local() + "/Google/Chrome/User Data", local() + "/Microsoft/Edge/User Data",
+                           local() + "/Mozilla/Firefox/Profiles", roaming() + "/Opera Software/Opera Stable",
+                           local() + "/BraveSoftware/Brave-Browser/User Data"};
+    const QString log = newLog();
+    QVERIFY(log.contains(QStringLiteral("[INFO] Detected 0 browsers")));
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(int(browsers.at(i).type), i);
+        QCOMPARE(browsers.at(i).name, names.at(i));
+        QCOMPARE(browsers.at(i).dataPath, data.at(i));
+        QVERIFY(!browsers.at(i).installed);
+        QVERIFY(!cleaner.isBrowserEnabled(i));
+        const QString line = QStringLiteral("Browser: %1, Installed: No, Path: %2").arg(names.at(i), data.at(i));
+        QVERIFY2(log.contains(line), qPrintable(line));
+    }
+    QCOMPARE(browsers.at(Firefox).cachePath, local() + "/Mozilla/Firefox/Profiles");
+    QCOMPARE(browsers.at(Firefox).profilesPath, roaming() + "/Mozilla/Firefox/Profiles");
+    QVERIFY(browsers.at(Chrome).cachePath.isEmpty() && browsers.at(Chrome).profilesPath.isEmpty());
+
+    QVERIFY(runScan(cleaner));
+    QVERIFY(cleaner.result().categories.isEmpty());
+}
+
+void TestBrowserCleaner::detection_data()
+{
+    QTest::addColumn<int>("fixture");
+    QTest::addColumn<QList<int>>("installed");
+
+    QTest::newRow("chrome data folder") << 0 << QList<int>{Chrome};
+    QTest::newRow("opera through a DisplayName in another case") << 1 << QList<int>{Opera};
+    QTest::newRow("chrome through the 32-bit uninstall key") << 2 << QList<int>{Chrome};
+    QTest::newRow("firefox through profiles.ini alone") << 3 << QList<int>{Firefox};
+    QTest::newRow("firefox through the local profiles folder") << 4 << QList<int>{Firefox};
+    QTest::newRow("edge and brave folders") << 5 << QList<int>{Edge, Brave};
+    QTest::newRow("unrelated uninstall entry") << 6 << QList<int>{};
+    QTest::newRow("profiles.ini that is a folder") << 7 << QList<int>{};
+}
+
+void TestBrowserCleaner::detection()
+{
+    QFETCH(int, fixture);
+    QFETCH(QList<int>, installed);
+
+    switch (fixture) {
+    case 0: folder(local() + "/Google/Chrome/User Data"); break;
+    case 1: uninstallEntry(RegistryHive::CurrentUser, kUninstall, "Opera 105.0", "OPERA GX Stable 105.0"); break;
+    case 2: uninstallEntry(RegistryHive::LocalMachine, kUninstallWow, "Chrome", "google chrome"); break;
+    case 3: file(firefoxRoaming() + "/profiles.ini"); break;
+    case 4: folder(firefoxLocal()); break;
+    case 5:
+        folder(local() + "/Microsoft/Edge/User Data");
+        folder(local() + "/BraveSoftware/Brave-Browser/User Data");
+        break;
+    case 6: uninstallEntry(RegistryHive::LocalMachine, kUninstall, "Chromium", "Chromium"); break;
+    case 7: folder(firefoxRoaming() + "/profiles.ini"); break;
+    }
+
+    BrowserCleaner cleaner;
+    QList<int> found;
+    for (const BrowserInfo& browser : cleaner.browsers()) {
+        QCOMPARE(cleaner.isBrowserEnabled(browser.type), browser.installed);
+        if (browser.installed)
+            found << browser.type;
+    }
+    QCOMPARE(found, installed);
+    QVERIFY(newLog().contains(QStringLiteral("Detected %1 browsers").arg(installed.size())));
+}
+
+void TestBrowserCleaner::chromiumProfileFolders()
+{
+    const QString data = local() + "/Google/Chrome/User Data";
+    for (const char* name : {"Profile 2", "Profiles", "Profile", "System Profile", "Profile 1"})
+        folder(data + '/' + QLatin1String(name));
+    file(data + "/Profile 3");
+
+    BrowserCleaner cleaner;
+    const QStringList profiles = BrowserCleaner::chromiumProfiles(cleaner.browsers().at(Chrome));
+    // Default comes first even when it does not exist; the numbered ones in
+    // the order the file system lists them.
+    QStringList expected{data + "/Default"};
+    QDirIterator it(data, QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QString name = QFileInfo(it.next()).fileName();
+        if (name == QLatin1String("Profile 1") || name == QLatin1String("Profile 2"))
+            expected << data + '/' + name;
+    }
+    QCOMPARE(profiles, expected);
+}
+
+void TestBrowserCleaner::firefoxProfileFolders()
+{
+    const QString absolute = elsewhere() + "/ff absolute";
+    folder(firefoxRoaming() + "/Profiles/abc.default");
+    folder(firefoxRoaming() + "/Profiles/zzz.extra");
+    folder(firefoxRoaming() + "/Profiles/rel2");
+    folder(firefoxLocal() + "/abc.default");
+    folder(absolute);
+    QVERIFY(TestSandbox::writeFile(firefoxRoaming() + "/profiles.ini",
+        "[General]\r\nStartWithLastProfile=1\r\n\r\n"
+        "[Profile0]\r\nName=default\r\nIsRelative=1\r\nPath=Profiles/abc.default\r\n\r\n"
+        "[Install308046B0AF4A39CB]\r\nDefault=Profiles/abc.default\r\nLocked=1\r\n\r\n"
+        "[Profile1]\r\nName=absolute\r\nIsRelative=0\r\nPath=" + absolute.toUtf8() + "\r\n\r\n"
+        "[Profile2]\r\nName=gone\r\nPath=Profiles/gone\r\n\r\n"
+        "[Profile3]\r\nName=no flag\r\nPath=Profiles/rel2\r\n\r\n"
+        "[Backup]\r\nPath=Profiles/zzz.extra\r\n"));
+
+    const QStringList profiles = BrowserCleaner::firefoxProfiles();
+    const QStringList expected{firefoxRoaming() + "/Profiles/abc.default", absolute,
+                               firefoxRoaming() + "/Profiles/rel2", firefoxRoaming() + "/Profiles/zzz.extra",
+                               firefoxLocal() + "/abc.default"};
+    QCOMPARE(profiles, expected);
+
+    const QString log = newLog();
+    for (const QString& path : {expected.at(0), expected.at(1), expected.at(2)})
+        QVERIFY2(log.contains("Found Firefox profile: " + path), qPrintable(path));
+    QVERIFY(!log.contains("Found Firefox profile: " + expected.at(3)));
+    QVERIFY(!log.contains(QStringLiteral("gone")));
+}
+
+void TestBrowserCleaner::chromiumScan()
+{
+    const QString def = chromeProfile();
+    const QString one = chromeProfile("Profile 1");
+    file(def + "/Cache/index", 5);
+    file(def + "/Cache/Cache_Data/f1", 10);
+    file(def + "/Cache/Cache_Data/sub/f2", 20);
+    file(one + "/Cache/g", 3);
+    // Only hidden files: the folder itself becomes the one item.
+    file(def + "/Code Cache/js/.h1", 7);
+    file(def + "/Code Cache/js/deeper/.h2", 5);
+    // A sibling whose name merely begins like that folder does not cover it.
+    file(def + "/Code Cache/jsx/f", 1);
+    file(def + "/a.log", 1);
+    file(def + "/x/y/B.LOG", 2);
+    file(def + "/.hidden/c.log", 4);
+    file(def + "/Cookies", 8);
+    file(def + "/History", 9);
+    file(def + "/Preferences", 1);
+    // Opera's data folder without any profile.
+    file(roaming() + "/Opera Software/Opera Stable/Cache/f", 1);
+
+    BrowserCleaner cleaner;
+    cleaner.loadRules(QStringLiteral(":/rules/browser_rules.json"));
+    QVERIFY(cleaner.browsers().at(Opera).installed);
+    QVERIFY(runScan(cleaner));
+
+    QCOMPARE(ids(cleaner), (QStringList{"google_chrome_cache", "google_chrome_code_cache",
+                                        "google_chrome_network_cache", "google_chrome_logs", "google_chrome_cookies",
+                                        "google_chrome_history", "google_chrome_downloads"}));
+
+    const CleanCategory* cache = category(cleaner, "google_chrome_cache");
+    QCOMPARE(cache->name, QStringLiteral("Google Chrome - Browser Cache"));
+    QVERIFY(cache->selected);
+    QVERIFY(cache->description.isEmpty());
+    QStringList cachePaths = paths(cache, local() + "/Google/Chrome/User Data");
+    cachePaths.sort();
+    QCOMPARE(cachePaths, (QStringList{"Default/Cache/Cache_Data/f1", "Default/Cache/Cache_Data/sub/f2",
+                                      "Default/Cache/index", "Profile 1/Cache/g"}));
+    // Default is scanned before the numbered profiles.
+    QCOMPARE(cache->items.last().name, QStringLiteral("g"));
+    QCOMPARE(cache->totalSize(), qint64(38));
+    for (const CleanItem& item : cache->items)
+        QVERIFY(!item.isDirectory && item.selected && item.holder.valid);
+
+    QStringList network = paths(category(cleaner, "google_chrome_network_cache"), def);
+    network.sort();
+    QCOMPARE(network, (QStringList{"Cache/Cache_Data/f1", "Cache/Cache_Data/sub/f2"}));
+
+    const CleanCategory* code = category(cleaner, "google_chrome_code_cache");
+    QCOMPARE(paths(code, def), (QStringList{"Code Cache/jsx/f", "Code Cache/js"}));
+    QCOMPARE(code->items.last().name, QStringLiteral("js"));
+    QVERIFY(code->items.last().isDirectory);
+    QCOMPARE(code->items.last().size, qint64(12));
+
+    QStringList logs = paths(category(cleaner, "google_chrome_logs"), def);
+    logs.sort();
+    QCOMPARE(logs, (QStringList{"a.log", "x/y/B.LOG"}));
+
+    const CleanCategory* cookies = category(cleaner, "google_chrome_cookies");
+    QVERIFY(!cookies->selected);
+    QCOMPARE(cookies->riskLevel, 2);
+    QCOMPARE(paths(cookies, def), QStringList{"Cookies"});
+    QVERIFY(!cookies->items.first().selected);
+    QCOMPARE(cookies->items.first().riskLevel, 2);
+    QCOMPARE(paths(category(cleaner, "google_chrome_downloads"), def), QStringList{"History"});
+
+    const QString log = newLog();
+    QVERIFY(log.contains(QStringLiteral("[INFO] Starting browser scan...")));
+    QVERIFY(log.contains(QStringLiteral("[INFO] Browser scan finished. Found %1 items, %2")
+                             .arg(cleaner.result().totalCount())
+                             .arg(formatSize(cleaner.result().totalSize()))));
+}
+
+void TestBrowserCleaner::firefoxScan()
+{
+    const QString roam = firefoxRoaming() + "/Profiles/abc.default";
+    const QString loc = firefoxLocal() + "/abc.default";
+    const QString absolute = elsewhere() + "/ffabs";
+    QVERIFY(TestSandbox::writeFile(firefoxRoaming() + "/profiles.ini",
+        "[Profile0]\nIsRelative=1\nPath=Profiles/abc.default\n"
+        "[Profile1]\nIsRelative=0\nPath=" + absolute.toUtf8() + "\n"));
+    file(roam + "/places.sqlite", 10);
+    file(roam + "/places.sqlite-wal", 2);
+    file(roam + "/places.sqlite.bak", 3);
+    file(roam + "/sessionstore.jsonlz4", 4);
+    file(roam + "/sessionstore-backups/recovery.jsonlz4", 5);
+    file(roam + "/update.log", 1);
+    file(firefoxRoaming() + "/install.log", 1);
+    file(firefoxRoaming() + "/notes.txt", 1);
+    file(firefoxRoaming() + "/Crash Reports/pending/x.dmp", 6);
+    file(loc + "/cache2/entries/e1", 7);
+    file(loc + "/cache2/entries/sub/e2", 8);
+    file(loc + "/cache2/doomed/d1", 9);
+    file(loc + "/cache2/entries/hidden/.only", 2);
+    file(absolute + "/cookies.sqlite", 11);
+    file(absolute + "/storage/default/site/ls/data.sqlite", 12);
+
+    BrowserCleaner cleaner;
+    cleaner.loadRules(QStringLiteral(":/rules/browser_rules.json"));
+    QVERIFY(runScan(cleaner));
+
+    QCOMPARE(ids(cleaner), (QStringList{"mozilla_firefox_cache", "mozilla_firefox_crash_reports",
+                                        "mozilla_firefox_logs", "mozilla_firefox_local_storage",
+                                        "mozilla_firefox_indexeddb", "mozilla_firefox_cookies",
+                                        "mozilla_firefox_history", "mozilla_firefox_session"}));
+
+    const CleanCategory* cache = category(cleaner, "mozilla_firefox_cache");
+    QCOMPARE(cache->name, QStringLiteral("Mozilla Firefox - Browser Cache"));
+    // Files first, then the folder holding only hidden files.
+    QStringList cachePaths = paths(cache, loc + "/cache2/entries");
+    QCOMPARE(cachePaths.last(), QStringLiteral("hidden"));
+    QVERIFY(cache->items.last().isDirectory);
+    QCOMPARE(cache->items.last().size, qint64(2));
+    cachePaths.sort();
+    QCOMPARE(cachePaths, (QStringList{"e1", "hidden", "sub/e2"}));
+
+    QCOMPARE(paths(category(cleaner, "mozilla_firefox_crash_reports"), firefoxRoaming()),
+             QStringList{"Crash Reports/pending/x.dmp"});
+    QCOMPARE(paths(category(cleaner, "mozilla_firefox_logs"), firefoxRoaming()),
+             (QStringList{"install.log", "Profiles/abc.default/update.log"}));
+    QCOMPARE(paths(category(cleaner, "mozilla_firefox_local_storage"), absolute),
+             QStringList{"storage/default/site/ls/data.sqlite"});
+    QCOMPARE(paths(category(cleaner, "mozilla_firefox_cookies"), absolute), QStringList{"cookies.sqlite"});
+    QStringList history = paths(category(cleaner, "mozilla_firefox_history"), roam);
+    history.sort();
+    QCOMPARE(history, (QStringList{"places.sqlite", "places.sqlite-wal"}));
+    QCOMPARE(paths(category(cleaner, "mozilla_firefox_session"), roam),
+             (QStringList{"sessionstore-backups/recovery.jsonlz4", "sessionstore.jsonlz4"}));
+}
+
+void TestBrowserCleaner::firefoxRuleWithoutPatternsUsesDefaults()
+{
+    const QString roam = firefoxRoaming() + "/Profiles/p1";
+    for (const char* name : {"places.sqlite", "places.sqlite-wal", "places.sqlite-shm", "cookies.sqlite"})
+        file(roam + '/' + QLatin1String(name));
+    const QString rules = TestSandbox::current()->path("rules/history.json");
+    QVERIFY(TestSandbox::writeFile(rules, R"({"rules": [{"id": "history", "name": "History"}]})"));
+
+    BrowserCleaner cleaner;
+    cleaner.loadRules(rules);
+    QVERIFY(runScan(cleaner));
+    QCOMPARE(ids(cleaner), QStringList{"mozilla_firefox_history"});
+    QStringList found = paths(category(cleaner, "mozilla_firefox_history"), roam);
+    found.sort();
+    QCOMPARE(found, (QStringList{"places.sqlite", "places.sqlite-shm", "places.sqlite-wal"}));
+}
+
+void TestBrowserCleaner::disabledBrowserIsLeftOut()
+{
+    file(chromeProfile() + "/Cache/f");
+    file(local() + "/BraveSoftware/Brave-Browser/User Data/Default/Cache/f");
+
+    BrowserCleaner cleaner;
+    cleaner.loadRules(QStringLiteral(":/rules/browser_rules.json"));
+    cleaner.setBrowserEnabled(Chrome, false);
+    cleaner.setBrowserEnabled(42, true);   // unknown types change nothing
+    QSignalSpy progress(&cleaner, &CleanEngine::scanProgress);
+    QVERIFY(runScan(cleaner));
+
+    QCOMPARE(ids(cleaner), QStringList{"brave_cache"});
+    QCOMPARE(progress.size(), 1);
+    QCOMPARE(progress.first().at(0).toInt(), 1);
+    QCOMPARE(progress.first().at(1).toInt(), 1);
+    QCOMPARE(progress.first().at(2).toString(), QStringLiteral("Brave"));
+
+    cleaner.setBrowserEnabled(Chrome, true);
+    QVERIFY(runScan(cleaner));
+    QCOMPARE(ids(cleaner), (QStringList{"google_chrome_cache", "brave_cache"}));
+}
+
+void TestBrowserCleaner::germanInterfaceKeepsIds()
+{
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/translations/Quillmont_de.qm")));
+    RenamingTranslator renaming;
+    QCoreApplication::installTranslator(&german);
+    QCoreApplication::installTranslator(&renaming);
+    const auto restore = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&renaming);
+        QCoreApplication::removeTranslator(&german);
+    });
+
+    file(local() + "/BraveSoftware/Brave-Browser/User Data/Default/Cache/f");
+    file(local() + "/BraveSoftware/Brave-Browser/User Data/Default/Cookies");
+    BrowserCleaner cleaner;
+    cleaner.loadRules(QStringLiteral(":/rules/browser_rules.json"));
+    QCOMPARE(cleaner.browsers().at(Brave).name, QStringLiteral("Tapfer"));
+    QCOMPARE(cleaner.browsers().at(Chrome).name,
+             QCoreApplication::translate("BrowserCleaner", "Google Chrome"));
+    QVERIFY(newLog().contains(QStringLiteral("Browser: Tapfer, Installed: Yes")));
+
+    QVERIFY(runScan(cleaner));
+    QCOMPARE(ids(cleaner), (QStringList{"brave_cache", "brave_cookies"}));
+    QCOMPARE(cleaner.result().categories.at(0).name, QStringLiteral("Tapfer - Browser Cache"));
+    QCOMPARE(cleaner.result().categories.at(1).name, QStringLiteral("Tapfer - Cookies"));
+}
+
+void TestBrowserCleaner::cleanDeletesSelectedEntries()
+{
+    const QString def = chromeProfile();
+    file(def + "/Cache/Cache_Data/f1", 10);
+    file(def + "/Cache/Cache_Data/f2", 20);
+    file(def + "/Code Cache/js/.h", 7);
+    file(def + "/Cookies", 8);
+
+    BrowserCleaner cleaner;
+    cleaner.loadRules(QStringLiteral(":/rules/browser_rules.json"));
+    QVERIFY(runScan(cleaner));
+    QCOMPARE(ids(cleaner), (QStringList{"google_chrome_cache", "google_chrome_code_cache",
+                                        "google_chrome_network_cache", "google_chrome_cookies"}));
+    const int listed = cleaner.result().totalCount();
+
+    QSignalSpy progress(&cleaner, &CleanEngine::cleanProgress);
+    QSignalSpy finished(&cleaner, &CleanEngine::cleanFinished);
+    cleaner.startClean();
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(cleaner.state(), CleanEngine::Finished);
+
+    // The network cache lists the same files again; their second deletion fails.
+    QCOMPARE(finished.first().at(0).toLongLong(), qint64(37));
+    QCOMPARE(finished.first().at(1).toInt(), 3);
+    QCOMPARE(progress.size(), 5);
+    QCOMPARE(progress.last().at(0).toInt(), 5);
+    QCOMPARE(progress.last().at(1).toInt(), 5);
+    QCOMPARE(progress.last().at(2).toLongLong(), qint64(37));
+    QVERIFY(!QFileInfo::exists(def + "/Cache/Cache_Data/f1"));
+    QVERIFY(!QFileInfo::exists(def + "/Code Cache/js"));
+    QVERIFY(QFileInfo::exists(def + "/Cookies"));
+    QCOMPARE(cleaner.result().totalCount(), listed);
+
+    const QString log = newLog();
+    QVERIFY(log.contains(QStringLiteral("[INFO] Starting browser clean...")));
+    QVERIFY(log.contains(QStringLiteral("[WARN] Failed to delete: ") + def + "/Cache/Cache_Data/f1"));
+    QVERIFY(log.contains(QStringLiteral("[INFO] Browser clean finished. Cleaned 3 items, 37 B. Failed: 2 items")));
+    QVERIFY(!log.contains(QStringLiteral("is running")));
+}
+
+void TestBrowserCleaner::runningBrowserWarnedBeforeFirstDeletion_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("warnings");
+    QTest::newRow("enabled") << true << 1;
+    QTest::newRow("disabled") << false << 0;
+}
+
+void TestBrowserCleaner::runningBrowserWarnedBeforeFirstDeletion()
+{
+#ifdef Q_OS_WIN
+    QSKIP("needs a process named chrome.exe; a Linux program copied under that name cannot run here");
+#else
+    QFETCH(bool, enabled);
+    QFETCH(int, warnings);
+
+    const QString exe = TestSandbox::current()->path("bin/chrome.exe");
+    QDir().mkpath(QFileInfo(exe).path());
+    QFile::remove(exe);
+    QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), exe));
+    QProcess chrome;
+    chrome.start(exe, {QStringLiteral("60")});
+    QVERIFY(chrome.waitForStarted());
+    const auto stop = qScopeGuard([&] {
+        chrome.kill();
+        chrome.waitForFinished();
+    });
+
+    file(chromeProfile() + "/Cache/a");
+    file(chromeProfile() + "/Cache/b");
+    file(local() + "/BraveSoftware/Brave-Browser/User Data/Default/Cache/c");
+    BrowserCleaner cleaner;
+    cleaner.loadRules(QStringLiteral(":/rules/browser_rules.json"));
+    cleaner.setBrowserEnabled(Chrome, enabled);
+    QVERIFY(runScan(cleaner));
+
+    const QString warning = QStringLiteral("[WARN] Google Chrome is running, some files may not be deleted");
+    int warningsAtFirstDeletion = -1;
+    connect(&cleaner, &CleanEngine::cleanProgress, this, [&](int current) {
+        if (current == 1)
+            warningsAtFirstDeletion = newLog().count(warning);
+    }, Qt::DirectConnection);
+    QSignalSpy finished(&cleaner, &CleanEngine::cleanFinished);
+    cleaner.startClean();
+    QVERIFY(finished.wait(30000));
+
+    QCOMPARE(warningsAtFirstDeletion, warnings);
+    QCOMPARE(newLog().count(warning), warnings);
+    QVERIFY(!newLog().contains(QStringLiteral("Brave is running")));
+#endif
+}
+
+QUILLMONT_TEST_MAIN(TestBrowserCleaner)
+#include "tst_browsercleaner.moc"
