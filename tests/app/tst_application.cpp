@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/identity.h"
 #include "app/logger.h"
+#include "cleaners/browser/browsercleaner.h"
 #include "ui/shell/mainwindow.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ class TestApplication : public QObject
 private Q_SLOTS:
     void initTestCase();
     void initializeCreatesFoldersStoreAndLog();
+    void initializeCreatesBrowserCleaner();
     void showMainWindowTwiceKeepsOneWindow();
 };
 
@@ -56,6 +58,22 @@ void TestApplication::initializeCreatesFoldersStoreAndLog()
     QVERIFY(header >= 0);
     QVERIFY(first > header);
     QVERIFY(last > first);
+}
+
+void TestApplication::initializeCreatesBrowserCleaner()
+{
+    BrowserCleaner* browser = Application::instance()->browserCleaner();
+    QVERIFY(browser);
+    QCOMPARE(browser->browsers().size(), 5);
+    QCOMPARE(browser->rules().size(), 23);
+    QFile log(Logger::instance()->filePath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    const int first = text.indexOf(QLatin1String("[INFO] Application initializing..."));
+    const int detected = text.indexOf(QLatin1String("[INFO] Detected 0 browsers"));
+    const int loaded = text.indexOf(QLatin1String("[INFO] Loaded 23 browser rules"));
+    const int last = text.indexOf(QLatin1String("[INFO] Application initialized successfully"));
+    QVERIFY(first >= 0 && detected > first && loaded > detected && last > loaded);
 }
 
 void TestApplication::showMainWindowTwiceKeepsOneWindow()

@@ -643,7 +643,7 @@ void BrowserCleaner::doClean()
             } else {
                 ++failed;
                 if (outcome.status == SafeDelete::Status::Changed)
-                    log->warning(QStringLiteral("Folder changed since the scan, not deleted: %1").arg(item.path));
+                    log->warning(QStringLiteral("Skipped path that changed since the scan: %1").arg(item.path));
                 log->warning(QStringLiteral("Failed to delete: %1").arg(item.path));
             }
         }

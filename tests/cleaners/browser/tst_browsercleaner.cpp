@@ -126,6 +126,7 @@ private Q_SLOTS:
     void disabledBrowserIsLeftOut();
     void germanInterfaceKeepsIds();
     void cleanDeletesSelectedEntries();
+    void replacedFolderIsNotTouched();
     void runningBrowserWarnedBeforeFirstDeletion_data();
     void runningBrowserWarnedBeforeFirstDeletion();
 
@@ -535,6 +536,36 @@ void TestBrowserCleaner::cleanDeletesSelectedEntries()
     QVERIFY(log.contains(QStringLiteral("[WARN] Failed to delete: ") + def + "/Cache/Cache_Data/f1"));
     QVERIFY(log.contains(QStringLiteral("[INFO] Browser clean finished. Cleaned 3 items, 37 B. Failed: 2 items")));
     QVERIFY(!log.contains(QStringLiteral("is running")));
+}
+
+void TestBrowserCleaner::replacedFolderIsNotTouched()
+{
+    const QString cache = chromeProfile() + "/Cache";
+    file(cache + "/data/f1", 10);
+    file(cache + "/kept", 5);
+
+    BrowserCleaner cleaner;
+    cleaner.loadRules(QStringLiteral(":/rules/browser_rules.json"));
+    QVERIFY(runScan(cleaner));
+    QStringList listed = paths(category(cleaner, "google_chrome_cache"), cache);
+    listed.sort();
+    QCOMPARE(listed, (QStringList{"data/f1", "kept"}));
+
+    // Another folder now stands where the scan saw "data".
+    QVERIFY(QDir().rename(cache + "/data", cache + "/moved"));
+    file(cache + "/data/f1", 10);
+    QSignalSpy finished(&cleaner, &CleanEngine::cleanFinished);
+    cleaner.startClean();
+    QVERIFY(finished.wait(30000));
+
+    QCOMPARE(finished.first().at(0).toLongLong(), qint64(5));
+    QCOMPARE(finished.first().at(1).toInt(), 1);
+    QVERIFY(QFileInfo::exists(cache + "/data/f1"));
+    QVERIFY(!QFileInfo::exists(cache + "/kept"));
+    const QString log = newLog();
+    QVERIFY(log.contains("[WARN] Skipped path that changed since the scan: " + cache + "/data/f1"));
+    QVERIFY(log.contains("[WARN] Failed to delete: " + cache + "/data/f1"));
+    QVERIFY(log.contains(QStringLiteral("Cleaned 1 items, 5 B. Failed: 1 items")));
 }
 
 void TestBrowserCleaner::runningBrowserWarnedBeforeFirstDeletion_data()
