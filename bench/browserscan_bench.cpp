@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#ifndef Q_OS_WIN
 namespace {
 
 constexpr int kOrigins = 500;
@@ -72,11 +73,14 @@ void report(const char* label, QList<double> times, int items)
 }
 
 } // namespace
+#endif
 
 int main(int argc, char* argv[])
 {
 #ifdef Q_OS_WIN
-    std::printf("browserscan_bench: runs on Linux, where the home can be pointed at a temporary folder\n");
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    std::printf("browserscan_bench: runs where the home can be pointed at a temporary folder, not on Windows\n");
     return 0;
 #else
     QTemporaryDir home;

@@ -1,5 +1,7 @@
 #include "cleaners/browser/browsercleaner.h"
 
+#include "cleaners/browser/namefilter.h"
+
 #include "app/logger.h"
 #include "app/platform.h"
 #include "app/registry.h"
@@ -65,11 +67,6 @@ QString roamingDataDir()
     return QDir::homePath() + QStringLiteral("/AppData/Roaming");
 }
 
-QString firefoxRoamingDir()
-{
-    return roamingDataDir() + QStringLiteral("/Mozilla/Firefox");
-}
-
 const RegistryHive s_uninstallHives[] = {RegistryHive::LocalMachine, RegistryHive::LocalMachine,
                                          RegistryHive::CurrentUser};
 const char* const s_uninstallPaths[] = {
@@ -99,7 +96,7 @@ qint64 dirSize(const QString& folder)
 
 QStringList defaultFirefoxPatterns(const QString& id)
 {
-    static const QHash<QString, QStringList> defaults = {
+    const QHash<QString, QStringList> defaults = {
         {QStringLiteral("cache"), {QStringLiteral("*")}},
         {QStringLiteral("shader_cache"), {QStringLiteral("*")}},
         {QStringLiteral("local_storage"), {QStringLiteral("*")}},
@@ -123,7 +120,7 @@ QStringList defaultFirefoxPatterns(const QString& id)
 
 bool isRecursiveFirefoxRule(const QString& id)
 {
-    static const QSet<QString> ids = {
+    const QSet<QString> ids = {
         QStringLiteral("cache"), QStringLiteral("shader_cache"), QStringLiteral("local_storage"),
         QStringLiteral("indexeddb"), QStringLiteral("crash_reports"), QStringLiteral("thumbnails"),
         QStringLiteral("service_worker"),
@@ -295,8 +292,11 @@ BrowserCleaner::~BrowserCleaner()
 void BrowserCleaner::detectBrowsers()
 {
     m_browsers.clear();
+    // Worked out here, on the GUI thread, once: the worker only uses them.
     const QString local = localDataDir();
     const QString roaming = roamingDataDir();
+    m_firefoxRoaming = roaming + QStringLiteral("/Mozilla/Firefox");
+    m_firefoxLocalProfiles = local + QStringLiteral("/Mozilla/Firefox/Profiles");
     const auto folderExists = [](const QString& path) { return QFileInfo(path).isDir(); };
 
     for (const BrowserEntry& entry : s_browserTable) {
@@ -381,17 +381,18 @@ bool BrowserCleaner::isBrowserRunning(const BrowserInfo& browser)
 QStringList BrowserCleaner::chromiumProfiles(const BrowserInfo& browser)
 {
     QStringList profiles{browser.dataPath + QStringLiteral("/Default")};
-    const QStringList numbered = QDir(browser.dataPath).entryList({QStringLiteral("Profile *")},
-                                                                  QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QString& name : numbered)
-        profiles.append(browser.dataPath + QLatin1Char('/') + name);
+    const QStringList folders = QDir(browser.dataPath).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QString& name : folders) {
+        if (NameFilter::matches(name, u"Profile *"))
+            profiles.append(browser.dataPath + QLatin1Char('/') + name);
+    }
     return profiles;
 }
 
-QStringList BrowserCleaner::firefoxProfiles()
+QStringList BrowserCleaner::firefoxProfiles() const
 {
     QStringList profiles;
-    const QString base = firefoxRoamingDir();
+    const QString& base = m_firefoxRoaming;
     const QString ini = base + QStringLiteral("/profiles.ini");
     if (QFileInfo::exists(ini)) {
         const QList<QPair<QString, int>> entries = readProfilesIni(ini);
@@ -409,9 +410,8 @@ QStringList BrowserCleaner::firefoxProfiles()
     const QString roamingProfiles = base + QStringLiteral("/Profiles");
     if (QFileInfo(roamingProfiles).isDir())
         appendSubFolders(roamingProfiles, &profiles);
-    const QString localProfiles = localDataDir() + QStringLiteral("/Mozilla/Firefox/Profiles");
-    if (QFileInfo(localProfiles).isDir())
-        appendSubFolders(localProfiles, &profiles);
+    if (QFileInfo(m_firefoxLocalProfiles).isDir())
+        appendSubFolders(m_firefoxLocalProfiles, &profiles);
     return profiles;
 }
 
@@ -489,15 +489,17 @@ void BrowserCleaner::scanChromiumProfile(Collector& out, const QString& profile,
     const QString folder = rule.subPath.isEmpty() ? profile : profile + QLatin1Char('/') + rule.subPath;
     if (!QFileInfo(folder).isDir())
         return;
-    const QStringList filters = rule.patterns.isEmpty() ? QStringList{QStringLiteral("*")} : rule.patterns;
+    const NameFilter filter(rule.patterns.isEmpty() ? QStringList{QStringLiteral("*")} : rule.patterns);
 
     QFileInfoList folders;
-    QDirIterator it(folder, filters, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         if (isCancelled())
             return;
         it.next();
         const QFileInfo info = it.fileInfo();
+        if (!filter.matches(info.fileName()))
+            continue;
         if (info.isDir()) {
             if (isRealFolder(info))
                 folders.append(info);
@@ -517,17 +519,19 @@ void BrowserCleaner::scanFirefox(Collector& out, const BrowserRule& rule)
 {
     const QStringList profiles = firefoxProfiles();
     const QStringList patterns = rule.firefoxPatterns.isEmpty() ? rule.patterns : rule.firefoxPatterns;
-    const QString base = firefoxRoamingDir();
+    const QString& base = m_firefoxRoaming;
 
     if (rule.id == QLatin1String("crash_reports")) {
         scanFirefoxFolder(out, base + QStringLiteral("/Crash Reports"), rule, patterns);
         return;
     }
     if (rule.id == QLatin1String("logs")) {
-        const QFileInfoList logs = QDir(base).entryInfoList(
-            {QStringLiteral("update.log"), QStringLiteral("install.log"), QStringLiteral("*.log")}, QDir::Files);
-        for (const QFileInfo& info : logs)
-            out.addFile(info);
+        const NameFilter logFilter({QStringLiteral("update.log"), QStringLiteral("install.log"), QStringLiteral("*.log")});
+        const QFileInfoList files = QDir(base).entryInfoList(QDir::Files);
+        for (const QFileInfo& info : files) {
+            if (logFilter.matches(info.fileName()))
+                out.addFile(info);
+        }
     }
 
     for (const QString& profile : profiles) {
@@ -581,12 +585,14 @@ void BrowserCleaner::scanFirefoxFolder(Collector& out, const QString& folder, co
     const bool recursive = isRecursiveFirefoxRule(rule.id);
     const QDirIterator::IteratorFlags flags = recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags;
 
-    QDirIterator files(folder, filters, QDir::Files | QDir::NoDotAndDotDot, flags);
+    const NameFilter filter(filters);
+    QDirIterator files(folder, QDir::Files | QDir::NoDotAndDotDot, flags);
     while (files.hasNext()) {
         if (isCancelled())
             return;
         files.next();
-        out.addFile(files.fileInfo());
+        if (filter.matches(files.fileName()))
+            out.addFile(files.fileInfo());
     }
     if (!recursive)
         return;

@@ -41,7 +41,7 @@ public:
     static QStringList chromiumProfiles(const BrowserInfo& browser);
     // profiles.ini entries, then the roaming and the local Profiles folders,
     // each folder once.
-    static QStringList firefoxProfiles();
+    QStringList firefoxProfiles() const;
 
 protected:
     void doScan() override;
@@ -59,6 +59,8 @@ private:
 
     QList<BrowserInfo> m_browsers;
     QList<BrowserRule> m_rules;
+    QString m_firefoxRoaming;        // the roaming "Mozilla/Firefox" folder
+    QString m_firefoxLocalProfiles;  // the local "Mozilla/Firefox/Profiles" folder
     // Written by the GUI thread, read by the worker.
     std::array<std::atomic<bool>, 5> m_enabled{};
 };

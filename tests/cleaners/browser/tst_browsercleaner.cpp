@@ -287,7 +287,7 @@ void TestBrowserCleaner::firefoxProfileFolders()
         "[Profile3]\r\nName=no flag\r\nPath=Profiles/rel2\r\n\r\n"
         "[Backup]\r\nPath=Profiles/zzz.extra\r\n"));
 
-    const QStringList profiles = BrowserCleaner::firefoxProfiles();
+    const QStringList profiles = BrowserCleaner().firefoxProfiles();
     const QStringList expected{firefoxRoaming() + "/Profiles/abc.default", absolute,
                                firefoxRoaming() + "/Profiles/rel2", firefoxRoaming() + "/Profiles/zzz.extra",
                                firefoxLocal() + "/abc.default"};
