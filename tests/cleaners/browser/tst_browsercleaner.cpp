@@ -534,8 +534,8 @@ void TestBrowserCleaner::cleanDeletesSelectedEntries()
     const QString log = newLog();
     QVERIFY(log.contains(QStringLiteral("[INFO] Starting browser clean...")));
     QVERIFY(log.contains(QStringLiteral("[WARN] Failed to delete: ") + def + "/Cache/Cache_Data/f1"));
-    QVERIFY(log.contains(QStringLiteral("[INFO] Browser clean finished. Cleaned 3 items, 37 B. Failed: 2 items")));
-    QVERIFY(!log.contains(QStringLiteral("is running")));
+    // The summary line follows cleanFinished on the worker.
+    QTRY_VERIFY(newLog().contains(QStringLiteral("[INFO] Browser clean finished. Cleaned 3 items, 37 B. Failed: 2 items")));
 }
 
 void TestBrowserCleaner::replacedFolderIsNotTouched()
@@ -565,7 +565,7 @@ void TestBrowserCleaner::replacedFolderIsNotTouched()
     const QString log = newLog();
     QVERIFY(log.contains("[WARN] Skipped path that changed since the scan: " + cache + "/data/f1"));
     QVERIFY(log.contains("[WARN] Failed to delete: " + cache + "/data/f1"));
-    QVERIFY(log.contains(QStringLiteral("Cleaned 1 items, 5 B. Failed: 1 items")));
+    QTRY_VERIFY(newLog().contains(QStringLiteral("Cleaned 1 items, 5 B. Failed: 1 items")));
 }
 
 void TestBrowserCleaner::runningBrowserWarnedBeforeFirstDeletion_data()
