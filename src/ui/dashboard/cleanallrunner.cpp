@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/identity.h"
 #include "app/logger.h"
+#include "cleaners/browser/browsercleaner.h"
 #include "cleaners/registry/registrycleaner.h"
 #include "ui/dashboard/dashboardpage.h"
 
@@ -33,7 +34,7 @@ bool settingOn(const char* key)
 std::array<CleanEngine*, 3> dashboardEngines()
 {
     Application* app = Application::instance();
-    return {nullptr, nullptr, app->registryCleaner()};
+    return {nullptr, app->browserCleaner(), app->registryCleaner()};
 }
 
 CleanAllRunner::CleanAllRunner(DashboardPage* page, QWidget* dialogParent)
@@ -148,12 +149,12 @@ void CleanAllRunner::start()
 
     m_backupPath.clear();
     if (jobs.last().slot == kRegistry) {
-        auto* registry = static_cast<RegistryCleaner*>(m_watch[kRegistry].engine);
         if (settingOn("clean/backupRegistry")) {
             QDir().mkpath(Identity::backupsDir());
             m_backupPath = backupFilePath(QDateTime::currentDateTime());
         }
-        registry->setBackupPath(m_backupPath);
+        // Set before every clean, as the registry page does.
+        qobject_cast<RegistryCleaner*>(m_watch[kRegistry].engine)->setBackupPath(m_backupPath);
     }
 
     Logger::instance()->info(QStringLiteral("Dashboard clean of %1 items started").arg(total));
@@ -195,7 +196,6 @@ void CleanAllRunner::startNext()
             connect(engine, &CleanEngine::cleanFinished, this, &CleanAllRunner::onJobFinished),
             connect(engine, &CleanEngine::errorOccurred, this, &CleanAllRunner::onJobError),
         };
-        job.started = true;
         m_page->setCleanProgress(overallPercent(0), phaseText(job.slot));
         engine->startClean();
         return;

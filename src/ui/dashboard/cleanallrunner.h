@@ -66,7 +66,6 @@ private:
         int slot = 0;
         int selected = 0;
         int scansAtStart = 0;
-        bool started = false;
         bool skipped = false;
         QString error;
     };
