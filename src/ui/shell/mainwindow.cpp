@@ -4,6 +4,7 @@
 #include "app/linkmanager.h"
 #include "ui/dashboard/cleanallrunner.h"
 #include "ui/dashboard/dashboardpage.h"
+#include "ui/pages/browserpage.h"
 #include "ui/pages/registrypage.h"
 #include "ui/largefiles/largefilepage.h"
 #include "ui/shell/navbutton.h"
@@ -217,7 +218,7 @@ void MainWindow::createPages()
 {
     m_dashboardPage = new DashboardPage;
     m_junkPage = placeholderPage(navText(JunkPageId));
-    m_browserPage = placeholderPage(navText(BrowserPageId));
+    m_browserPage = new BrowserPage;
     m_registryPage = new RegistryPage;
     m_startupPage = new StartupPage;
     m_largeFilePage = new LargeFilePage;
