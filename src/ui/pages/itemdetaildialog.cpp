@@ -106,22 +106,31 @@ ItemDetailDialog::ItemDetailDialog(CleanCategory* category, QWidget* parent)
     columns->setStyleSheet(QStringLiteral("background: #F9FAFB;"));
     columns->setFixedHeight(32);
     auto* columnLayout = new QHBoxLayout(columns);
-    columnLayout->setContentsMargins(16, 0, 16, 0);
-    columnLayout->setSpacing(12);
+    columnLayout->setSpacing(0);
     const QString columnStyle = QLatin1String(kColumnStyle).arg(QStringLiteral("#6B7280"));
     auto* nameColumn = new QLabel(tr("Name"), columns);
     nameColumn->setStyleSheet(columnStyle);
-    columnLayout->addWidget(nameColumn, 1);
     auto* sizeColumn = new QLabel(tr("Size"), columns);
     sizeColumn->setStyleSheet(columnStyle);
     sizeColumn->setMinimumWidth(80);
     sizeColumn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    columnLayout->addWidget(sizeColumn);
     auto* actionColumn = new QLabel(tr("Action"), columns);
     actionColumn->setStyleSheet(columnStyle);
-    actionColumn->setFixedWidth(28);
     actionColumn->setAlignment(Qt::AlignCenter);
+    // The titles line up with the rows' name, size and 28-pixel button; a
+    // title wider than the button stays centred over it.
+    actionColumn->ensurePolished();
+    const int actionWidth = qMax(28, actionColumn->fontMetrics().horizontalAdvance(actionColumn->text()) + 4);
+    const int overhang = (actionWidth - 28) / 2;
+    actionColumn->setFixedWidth(actionWidth);
+    m_columnRightMargin = 16 - overhang;
+    columnLayout->setContentsMargins(16, 0, m_columnRightMargin, 0);
+    columnLayout->addWidget(nameColumn, 1);
+    columnLayout->addSpacing(12);
+    columnLayout->addWidget(sizeColumn);
+    columnLayout->addSpacing(12 - overhang);
     columnLayout->addWidget(actionColumn);
+    m_columnLayout = columnLayout;
     layout->addWidget(columns);
 
     m_scrollArea = new QScrollArea(this);
@@ -139,6 +148,11 @@ ItemDetailDialog::ItemDetailDialog(CleanCategory* category, QWidget* parent)
     layout->addWidget(m_scrollArea, 1);
 
     connect(m_scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this, &ItemDetailDialog::onScrollChanged);
+    // The rows lose the scroll bar's width; the column titles follow them.
+    connect(m_scrollArea->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int maximum) {
+        const int bar = maximum > 0 ? m_scrollArea->verticalScrollBar()->sizeHint().width() : 0;
+        m_columnLayout->setContentsMargins(16, 0, m_columnRightMargin + bar, 0);
+    });
     QTimer::singleShot(50, this, &ItemDetailDialog::loadMoreItems);
 }
 

@@ -4,6 +4,7 @@
 
 struct CleanCategory;
 struct CleanItem;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -57,6 +58,8 @@ private:
     QScrollArea* m_scrollArea = nullptr;
     QWidget* m_listContainer = nullptr;
     QVBoxLayout* m_listLayout = nullptr;
+    QHBoxLayout* m_columnLayout = nullptr;
+    int m_columnRightMargin = 16;
     int m_loadedCount = 0;
     int m_batchSize = BatchSize;
     bool m_loading = false;
