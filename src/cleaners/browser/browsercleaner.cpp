@@ -455,6 +455,11 @@ void BrowserCleaner::doScan()
         Q_EMIT scanProgress(counter, total, m_browsers.at(i).name);
         scanBrowser(m_browsers.at(i));
     }
+    // A cancel inside the last browser must not end in the finish line.
+    if (isCancelled()) {
+        setState(Cancelled);
+        return;
+    }
 
     result().scanTime = QDateTime::currentDateTime();
     Logger::instance()->info(QStringLiteral("Browser scan finished. Found %1 items, %2")

@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QTranslator>
 
+#include <atomic>
+
 namespace {
 
 const char* const kUninstall = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
@@ -84,6 +86,39 @@ QStringList ids(const BrowserCleaner& cleaner)
     return list;
 }
 
+// Collects the signals the worker emits, through queued connections, so
+// that the test never shares a list with the worker thread.
+class Recorder : public QObject
+{
+public:
+    explicit Recorder(CleanEngine* engine)
+    {
+        connect(engine, &CleanEngine::scanProgress, this, [this](int current, int total, const QString& text) {
+            scanProgress.append({current, total, text});
+        }, Qt::QueuedConnection);
+        connect(engine, &CleanEngine::cleanProgress, this, [this](int current, int total, qint64 size) {
+            cleanProgress.append({current, total, size});
+        }, Qt::QueuedConnection);
+        connect(engine, &CleanEngine::cleanFinished, this, [this](qint64 size, int count) {
+            finished = true;
+            freed = size;
+            cleaned = count;
+        }, Qt::QueuedConnection);
+    }
+
+    QList<QVariantList> scanProgress;
+    QList<QVariantList> cleanProgress;
+    bool finished = false;
+    qint64 freed = -1;
+    int cleaned = -1;
+};
+
+bool runClean(CleanEngine& cleaner, Recorder& recorder)
+{
+    cleaner.startClean();
+    return QTest::qWaitFor([&] { return recorder.finished; }, 30000);
+}
+
 bool runScan(BrowserCleaner& cleaner)
 {
     QSignalSpy finished(&cleaner, &CleanEngine::scanFinished);
@@ -125,6 +160,7 @@ private Q_SLOTS:
     void firefoxRuleWithoutPatternsUsesDefaults();
     void disabledBrowserIsLeftOut();
     void germanInterfaceKeepsIds();
+    void cancelInsideTheLastBrowserEndsQuietly();
     void cleanDeletesSelectedEntries();
     void replacedFolderIsNotTouched();
     void runningBrowserWarnedBeforeFirstDeletion_data();
@@ -457,14 +493,11 @@ void TestBrowserCleaner::disabledBrowserIsLeftOut()
     cleaner.loadRules(QStringLiteral(":/rules/browser_rules.json"));
     cleaner.setBrowserEnabled(Chrome, false);
     cleaner.setBrowserEnabled(42, true);   // unknown types change nothing
-    QSignalSpy progress(&cleaner, &CleanEngine::scanProgress);
+    Recorder recorder(&cleaner);
     QVERIFY(runScan(cleaner));
 
     QCOMPARE(ids(cleaner), QStringList{"brave_cache"});
-    QCOMPARE(progress.size(), 1);
-    QCOMPARE(progress.first().at(0).toInt(), 1);
-    QCOMPARE(progress.first().at(1).toInt(), 1);
-    QCOMPARE(progress.first().at(2).toString(), QStringLiteral("Brave"));
+    QCOMPARE(recorder.scanProgress, (QList<QVariantList>{{1, 1, QStringLiteral("Brave")}}));
 
     cleaner.setBrowserEnabled(Chrome, true);
     QVERIFY(runScan(cleaner));
@@ -498,6 +531,25 @@ void TestBrowserCleaner::germanInterfaceKeepsIds()
     QCOMPARE(cleaner.result().categories.at(1).name, QStringLiteral("Tapfer - Cookies"));
 }
 
+void TestBrowserCleaner::cancelInsideTheLastBrowserEndsQuietly()
+{
+    // Brave is the last browser in the list.
+    file(local() + "/BraveSoftware/Brave-Browser/User Data/Default/Cache/f");
+    {
+        BrowserCleaner cleaner;
+        cleaner.loadRules(QStringLiteral(":/rules/browser_rules.json"));
+        // Cancelled from the worker as soon as the only browser begins.
+        connect(&cleaner, &CleanEngine::scanProgress, &cleaner, [&cleaner] { cleaner.cancel(); },
+                Qt::DirectConnection);
+        QSignalSpy finished(&cleaner, &CleanEngine::scanFinished);
+        cleaner.startScan();
+        QVERIFY(!finished.wait(500));
+        QCOMPARE(cleaner.state(), CleanEngine::Cancelled);
+    }   // the destructor waits for the worker
+    QVERIFY(newLog().contains(QStringLiteral("Starting browser scan...")));
+    QVERIFY(!newLog().contains(QStringLiteral("Browser scan finished")));
+}
+
 void TestBrowserCleaner::cleanDeletesSelectedEntries()
 {
     const QString def = chromeProfile();
@@ -513,19 +565,15 @@ void TestBrowserCleaner::cleanDeletesSelectedEntries()
                                         "google_chrome_network_cache", "google_chrome_cookies"}));
     const int listed = cleaner.result().totalCount();
 
-    QSignalSpy progress(&cleaner, &CleanEngine::cleanProgress);
-    QSignalSpy finished(&cleaner, &CleanEngine::cleanFinished);
-    cleaner.startClean();
-    QVERIFY(finished.wait(30000));
+    Recorder recorder(&cleaner);
+    QVERIFY(runClean(cleaner, recorder));
     QCOMPARE(cleaner.state(), CleanEngine::Finished);
 
     // The network cache lists the same files again; their second deletion fails.
-    QCOMPARE(finished.first().at(0).toLongLong(), qint64(37));
-    QCOMPARE(finished.first().at(1).toInt(), 3);
-    QCOMPARE(progress.size(), 5);
-    QCOMPARE(progress.last().at(0).toInt(), 5);
-    QCOMPARE(progress.last().at(1).toInt(), 5);
-    QCOMPARE(progress.last().at(2).toLongLong(), qint64(37));
+    QCOMPARE(recorder.freed, qint64(37));
+    QCOMPARE(recorder.cleaned, 3);
+    QCOMPARE(recorder.cleanProgress.size(), 5);
+    QCOMPARE(recorder.cleanProgress.last(), (QVariantList{5, 5, qint64(37)}));
     QVERIFY(!QFileInfo::exists(def + "/Cache/Cache_Data/f1"));
     QVERIFY(!QFileInfo::exists(def + "/Code Cache/js"));
     QVERIFY(QFileInfo::exists(def + "/Cookies"));
@@ -554,12 +602,11 @@ void TestBrowserCleaner::replacedFolderIsNotTouched()
     // Another folder now stands where the scan saw "data".
     QVERIFY(QDir().rename(cache + "/data", cache + "/moved"));
     file(cache + "/data/f1", 10);
-    QSignalSpy finished(&cleaner, &CleanEngine::cleanFinished);
-    cleaner.startClean();
-    QVERIFY(finished.wait(30000));
+    Recorder recorder(&cleaner);
+    QVERIFY(runClean(cleaner, recorder));
 
-    QCOMPARE(finished.first().at(0).toLongLong(), qint64(5));
-    QCOMPARE(finished.first().at(1).toInt(), 1);
+    QCOMPARE(recorder.freed, qint64(5));
+    QCOMPARE(recorder.cleaned, 1);
     QVERIFY(QFileInfo::exists(cache + "/data/f1"));
     QVERIFY(!QFileInfo::exists(cache + "/kept"));
     const QString log = newLog();
@@ -605,16 +652,16 @@ void TestBrowserCleaner::runningBrowserWarnedBeforeFirstDeletion()
     QVERIFY(runScan(cleaner));
 
     const QString warning = QStringLiteral("[WARN] Google Chrome is running, some files may not be deleted");
-    int warningsAtFirstDeletion = -1;
+    // Read on the worker, just before the first deletion.
+    std::atomic<int> warningsAtFirstDeletion{-1};
     connect(&cleaner, &CleanEngine::cleanProgress, this, [&](int current) {
         if (current == 1)
             warningsAtFirstDeletion = newLog().count(warning);
     }, Qt::DirectConnection);
-    QSignalSpy finished(&cleaner, &CleanEngine::cleanFinished);
-    cleaner.startClean();
-    QVERIFY(finished.wait(30000));
+    Recorder recorder(&cleaner);
+    QVERIFY(runClean(cleaner, recorder));
 
-    QCOMPARE(warningsAtFirstDeletion, warnings);
+    QCOMPARE(warningsAtFirstDeletion.load(), warnings);
     QCOMPARE(newLog().count(warning), warnings);
     QVERIFY(!newLog().contains(QStringLiteral("Brave is running")));
 #endif
