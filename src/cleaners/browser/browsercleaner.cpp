@@ -96,7 +96,7 @@ qint64 dirSize(const QString& folder)
 
 QStringList defaultFirefoxPatterns(const QString& id)
 {
-    const QHash<QString, QStringList> defaults = {
+    static const QHash<QString, QStringList> defaults = {
         {QStringLiteral("cache"), {QStringLiteral("*")}},
         {QStringLiteral("shader_cache"), {QStringLiteral("*")}},
         {QStringLiteral("local_storage"), {QStringLiteral("*")}},
@@ -120,7 +120,7 @@ QStringList defaultFirefoxPatterns(const QString& id)
 
 bool isRecursiveFirefoxRule(const QString& id)
 {
-    const QSet<QString> ids = {
+    static const QSet<QString> ids = {
         QStringLiteral("cache"), QStringLiteral("shader_cache"), QStringLiteral("local_storage"),
         QStringLiteral("indexeddb"), QStringLiteral("crash_reports"), QStringLiteral("thumbnails"),
         QStringLiteral("service_worker"),
@@ -243,10 +243,12 @@ private:
 
     FolderIdentity holderOf(const QString& path)
     {
-        const QString parent = path.left(path.lastIndexOf(QLatin1Char('/')));
+        QString parent = path.left(path.lastIndexOf(QLatin1Char('/')));
+        if (parent.isEmpty() || parent.endsWith(QLatin1Char(':')))
+            parent += QLatin1Char('/');   // a root: "/" or "C:/"
         if (parent != m_lastParent || !m_lastIdentity.valid) {
             m_lastParent = parent;
-            m_lastIdentity = SafeDelete::identify(parent.isEmpty() ? QStringLiteral("/") : parent);
+            m_lastIdentity = SafeDelete::identify(parent);
         }
         return m_lastIdentity;
     }

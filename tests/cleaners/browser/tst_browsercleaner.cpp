@@ -318,7 +318,9 @@ void TestBrowserCleaner::firefoxProfileFolders()
         "[General]\r\nStartWithLastProfile=1\r\n\r\n"
         "[Profile0]\r\nName=default\r\nIsRelative=1\r\nPath=Profiles/abc.default\r\n\r\n"
         "[Install308046B0AF4A39CB]\r\nDefault=Profiles/abc.default\r\nLocked=1\r\n\r\n"
-        "[Profile1]\r\nName=absolute\r\nIsRelative=0\r\nPath=" + absolute.toUtf8() + "\r\n\r\n"
+        // Written with the platform's separators, as the browser does.
+        "[Profile1]\r\nName=absolute\r\nIsRelative=0\r\nPath=" + QDir::toNativeSeparators(absolute).toUtf8()
+        + "\r\n\r\n"
         "[Profile2]\r\nName=gone\r\nPath=Profiles/gone\r\n\r\n"
         "[Profile3]\r\nName=no flag\r\nPath=Profiles/rel2\r\n\r\n"
         "[Backup]\r\nPath=Profiles/zzz.extra\r\n"));
