@@ -162,6 +162,7 @@ private Q_SLOTS:
     void germanInterfaceKeepsIds();
     void cancelInsideTheLastBrowserEndsQuietly();
     void cleanDeletesSelectedEntries();
+    void allFiveBrowsersScanAndClean();
     void replacedFolderIsNotTouched();
     void runningBrowserWarnedBeforeFirstDeletion_data();
     void runningBrowserWarnedBeforeFirstDeletion();
@@ -586,6 +587,33 @@ void TestBrowserCleaner::cleanDeletesSelectedEntries()
     QVERIFY(log.contains(QStringLiteral("[WARN] Failed to delete: ") + def + "/Cache/Cache_Data/f1"));
     // The summary line follows cleanFinished on the worker.
     QTRY_VERIFY(newLog().contains(QStringLiteral("[INFO] Browser clean finished. Cleaned 3 items, 37 B. Failed: 2 items")));
+}
+
+void TestBrowserCleaner::allFiveBrowsersScanAndClean()
+{
+    const QStringList files{chromeProfile() + "/Cache/c",
+                            local() + "/Microsoft/Edge/User Data/Profile 1/Cache/e",
+                            firefoxLocal() + "/x.default/cache2/entries/f",
+                            roaming() + "/Opera Software/Opera Stable/Default/Cache/o",
+                            local() + "/BraveSoftware/Brave-Browser/User Data/Default/Cache/b"};
+    for (const QString& path : files)
+        file(path, 4);
+
+    BrowserCleaner cleaner;
+    cleaner.loadRules(QStringLiteral(":/rules/browser_rules.json"));
+    Recorder recorder(&cleaner);
+    QVERIFY(runScan(cleaner));
+    QCOMPARE(ids(cleaner), (QStringList{"google_chrome_cache", "microsoft_edge_cache", "mozilla_firefox_cache",
+                                        "opera_cache", "brave_cache"}));
+    QCOMPARE(recorder.scanProgress.size(), 5);
+    QCOMPARE(recorder.scanProgress.at(2), (QVariantList{3, 5, QStringLiteral("Mozilla Firefox")}));
+    QVERIFY(newLog().contains(QStringLiteral("Browser scan finished. Found 5 items, 20 B")));
+
+    QVERIFY(runClean(cleaner, recorder));
+    QCOMPARE(recorder.cleaned, 5);
+    QCOMPARE(recorder.freed, qint64(20));
+    for (const QString& path : files)
+        QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
 }
 
 void TestBrowserCleaner::replacedFolderIsNotTouched()
