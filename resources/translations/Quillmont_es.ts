@@ -2,6 +2,198 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Your Personal System Butler
+
+🧹 Junk Cleaner - Free up valuable disk space
+🌐 Browser Cleaner - Protect your privacy
+🔧 Registry Cleaner - Boost system performance
+⚡ Startup Manager - Speed up boot time</source>
+        <translation>Su mayordomo personal del sistema
+
+🧹 Limpiador de basura: libere valioso espacio en disco
+🌐 Limpiador de navegadores: proteja su privacidad
+🔧 Limpiador del registro: mejore el rendimiento del sistema
+⚡ Gestor de inicio: acelere el arranque</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>BasePage</name>
+    <message>
+        <source>Cleanup Tool</source>
+        <translation>Herramienta de limpieza</translation>
+    </message>
+    <message>
+        <source>Scan and clean up unnecessary files</source>
+        <translation>Analice y limpie los archivos innecesarios</translation>
+    </message>
+    <message>
+        <source>Cleanable</source>
+        <translation>Se puede limpiar</translation>
+    </message>
+    <message>
+        <source>Click &quot;Start Scanning&quot; to find cleanable items</source>
+        <translation>Haga clic en «Iniciar análisis» para buscar elementos que limpiar</translation>
+    </message>
+    <message>
+        <source>Selected: --</source>
+        <translation>Seleccionado: --</translation>
+    </message>
+    <message>
+        <source>Start Scanning</source>
+        <translation>Iniciar análisis</translation>
+    </message>
+    <message>
+        <source>Clean Now</source>
+        <translation>Limpiar ahora</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation>No hay elementos seleccionados</translation>
+    </message>
+    <message>
+        <source>Confirm Clean</source>
+        <translation>Confirmar limpieza</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clean %1 selected items?
+This action cannot be undone!</source>
+        <translation>¿Seguro que desea limpiar los %1 elementos seleccionados?
+¡Esta acción no se puede deshacer!</translation>
+    </message>
+    <message>
+        <source>Selected: %1 items, %2</source>
+        <translation>Seleccionados: %1 elementos, %2</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementos</translation>
+    </message>
+    <message>
+        <source>Selected: %1 items</source>
+        <translation>Seleccionados: %1 elementos</translation>
+    </message>
+    <message>
+        <source>Cleaned %1 items, freed %2</source>
+        <translation>%1 elementos limpiados, %2 liberados</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserGroupWidget</name>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementos</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserSubItem</name>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementos</translation>
+    </message>
+    <message>
+        <source>View Details</source>
+        <translation>Ver detalles</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryWidget</name>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementos</translation>
+    </message>
+    <message>
+        <source>Load more (%1 remaining)</source>
+        <translation>Cargar más (quedan %1)</translation>
+    </message>
+</context>
+<context>
+    <name>CleanAllRunner</name>
+    <message>
+        <source>Notice</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Please wait until the running scan or clean has finished.</source>
+        <translation>Espere a que termine el análisis o la limpieza en curso.</translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation>No hay elementos seleccionados</translation>
+    </message>
+    <message>
+        <source>Confirm Clean</source>
+        <translation>Confirmar limpieza</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clean %1 selected items (%2 of files and browser data)?
+This action cannot be undone!</source>
+        <translation>¿Seguro que desea limpiar los %1 elementos seleccionados (%2 de archivos y datos de navegación)?
+¡Esta acción no se puede deshacer!</translation>
+    </message>
+    <message>
+        <source>Cleaned %1 items, freed %2</source>
+        <translation>%1 elementos limpiados, %2 liberados</translation>
+    </message>
+    <message>
+        <source>%1 items could not be removed.</source>
+        <translation>No se pudieron eliminar %1 elementos.</translation>
+    </message>
+    <message>
+        <source>The registry entries were not cleaned: %1</source>
+        <translation>Las entradas del registro no se limpiaron: %1</translation>
+    </message>
+    <message>
+        <source>Registry backup: %1</source>
+        <translation>Copia de seguridad del registro: %1</translation>
+    </message>
+    <message>
+        <source>Not cleaned because scanned again meanwhile: %1</source>
+        <translation>No se limpió porque se volvió a analizar mientras tanto: %1</translation>
+    </message>
+    <message>
+        <source>Clean All</source>
+        <translation>Limpiar todo</translation>
+    </message>
+    <message>
+        <source>Cleaning junk files...</source>
+        <translation>Limpiando archivos basura...</translation>
+    </message>
+    <message>
+        <source>Cleaning browser data...</source>
+        <translation>Limpiando datos de navegación...</translation>
+    </message>
+    <message>
+        <source>Cleaning registry entries...</source>
+        <translation>Limpiando entradas del registro...</translation>
+    </message>
+    <message>
+        <source>Junk Files</source>
+        <translation>Archivos basura</translation>
+    </message>
+    <message>
+        <source>Browser Data</source>
+        <translation>Datos de navegación</translation>
+    </message>
+    <message>
+        <source>Registry Issues</source>
+        <translation>Problemas del registro</translation>
+    </message>
+</context>
+<context>
     <name>CleanItemWidget</name>
     <message>
         <source>Low</source>
@@ -14,6 +206,828 @@
     <message>
         <source>High</source>
         <translation>Alto</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardPage</name>
+    <message>
+        <source>Ready to Clean Your PC</source>
+        <translation>Listo para limpiar su PC</translation>
+    </message>
+    <message>
+        <source>Click the button below to scan for junk files and free up space</source>
+        <translation>Haga clic en el botón de abajo para buscar archivos basura y liberar espacio</translation>
+    </message>
+    <message>
+        <source>🔍  Start Full Scan</source>
+        <translation>🔍  Iniciar análisis completo</translation>
+    </message>
+    <message>
+        <source>Preparing...</source>
+        <translation>Preparando...</translation>
+    </message>
+    <message>
+        <source>Quillmont 5.0</source>
+        <translation>Quillmont 5.0</translation>
+    </message>
+    <message>
+        <source>Keep Your PC Running at Peak Performance</source>
+        <translation>Mantenga su PC funcionando al máximo rendimiento</translation>
+    </message>
+    <message>
+        <source>Junk Files</source>
+        <translation>Archivos basura</translation>
+    </message>
+    <message>
+        <source>Browser Data</source>
+        <translation>Datos de navegación</translation>
+    </message>
+    <message>
+        <source>Registry Issues</source>
+        <translation>Problemas del registro</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Can be cleaned</source>
+        <translation>Se puede limpiar</translation>
+    </message>
+    <message>
+        <source>Ready to scan</source>
+        <translation>Listo para analizar</translation>
+    </message>
+    <message>
+        <source>🔍 Start Scan</source>
+        <translation>🔍 Analizar</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;font-weight:600;&apos;&gt;Tip:&lt;/span&gt; Regular cleaning can improve your PC performance by up to 30%</source>
+        <translation>&lt;span style=&apos;font-weight:600;&apos;&gt;Consejo:&lt;/span&gt; Una limpieza periódica puede mejorar el rendimiento de su PC hasta un 30 %</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Analizando...</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementos</translation>
+    </message>
+    <message>
+        <source>Cleaning...</source>
+        <translation>Limpiando...</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>🗑️ Clean All</source>
+        <translation>🗑️ Limpiar todo</translation>
+    </message>
+</context>
+<context>
+    <name>DetailItemWidget</name>
+    <message>
+        <source>Open file location</source>
+        <translation>Abrir ubicación del archivo</translation>
+    </message>
+</context>
+<context>
+    <name>ItemDetailDialog</name>
+    <message>
+        <source>%1  |  %2 files</source>
+        <translation>%1  |  %2 archivos</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Acción</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilePage</name>
+    <message>
+        <source>50 MB</source>
+        <translation>50 MB</translation>
+    </message>
+    <message>
+        <source>100 MB</source>
+        <translation>100 MB</translation>
+    </message>
+    <message>
+        <source>200 MB</source>
+        <translation>200 MB</translation>
+    </message>
+    <message>
+        <source>500 MB</source>
+        <translation>500 MB</translation>
+    </message>
+    <message>
+        <source>1 GB</source>
+        <translation>1 GB</translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation>Personalizado...</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>Buscar archivos grandes</translation>
+    </message>
+    <message>
+        <source>Scan and clean files that take up a lot of disk space</source>
+        <translation>Analice y limpie los archivos que ocupan mucho espacio en disco</translation>
+    </message>
+    <message>
+        <source>Select Scan Location</source>
+        <translation>Seleccione la ubicación del análisis</translation>
+    </message>
+    <message>
+        <source>Minimum File Size:</source>
+        <translation>Tamaño mínimo de archivo:</translation>
+    </message>
+    <message>
+        <source>🔍 Start Scan</source>
+        <translation>🔍 Analizar</translation>
+    </message>
+    <message>
+        <source>Local Disk</source>
+        <translation>Disco local</translation>
+    </message>
+    <message>
+        <source> 📱</source>
+        <translation> 📱</translation>
+    </message>
+    <message>
+        <source> (Removable)</source>
+        <translation> (extraíble)</translation>
+    </message>
+    <message>
+        <source>Scan Results</source>
+        <translation>Resultados del análisis</translation>
+    </message>
+    <message>
+        <source>Found 0 large files, total 0 B</source>
+        <translation>Se encontraron 0 archivos grandes, 0 B en total</translation>
+    </message>
+    <message>
+        <source>← Back</source>
+        <translation>← Atrás</translation>
+    </message>
+    <message>
+        <source>Selected: 0 files (0 B)</source>
+        <translation>Seleccionados: 0 archivos (0 B)</translation>
+    </message>
+    <message>
+        <source>🗑️ Delete Selected</source>
+        <translation>🗑️ Eliminar selección</translation>
+    </message>
+    <message>
+        <source>Custom File Size</source>
+        <translation>Tamaño de archivo personalizado</translation>
+    </message>
+    <message>
+        <source>Enter minimum file size (MB):</source>
+        <translation>Introduzca el tamaño mínimo de archivo (MB):</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Consejo</translation>
+    </message>
+    <message>
+        <source>Please select at least one drive to scan.</source>
+        <translation>Seleccione al menos una unidad para analizar.</translation>
+    </message>
+    <message>
+        <source>Scan Completed</source>
+        <translation>Análisis completado</translation>
+    </message>
+    <message>
+        <source>No large files found that match the criteria.</source>
+        <translation>No se encontraron archivos grandes que cumplan los criterios.</translation>
+    </message>
+    <message>
+        <source>Found %1 large files, total %2</source>
+        <translation>Se encontraron %1 archivos grandes, %2 en total</translation>
+    </message>
+    <message>
+        <source>Selected: %1 files (%2)</source>
+        <translation>Seleccionados: %1 archivos (%2)</translation>
+    </message>
+    <message>
+        <source>Confirm Delete</source>
+        <translation>Confirmar eliminación</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected %1 files?
+
+Total: %2
+
+This action cannot be undone!</source>
+        <translation>¿Seguro que desea eliminar los %1 archivos seleccionados?
+
+Total: %2
+
+¡Esta acción no se puede deshacer!</translation>
+    </message>
+    <message>
+        <source>Deleted %1 files successfully.</source>
+        <translation>Se eliminaron %1 archivos correctamente.</translation>
+    </message>
+    <message>
+        <source> %1 files failed to delete.</source>
+        <translation> No se pudieron eliminar %1 archivos.</translation>
+    </message>
+    <message>
+        <source>Delete Completed</source>
+        <translation>Eliminación completada</translation>
+    </message>
+    <message>
+        <source>📂 Open file location</source>
+        <translation>📂 Abrir ubicación del archivo</translation>
+    </message>
+    <message>
+        <source>🗑️ Delete this file</source>
+        <translation>🗑️ Eliminar este archivo</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this file?
+
+%1
+Size: %2
+
+This action cannot be undone!</source>
+        <translation>¿Seguro que desea eliminar este archivo?
+
+%1
+Tamaño: %2
+
+¡Esta acción no se puede deshacer!</translation>
+    </message>
+    <message>
+        <source>Delete Failed</source>
+        <translation>Error al eliminar</translation>
+    </message>
+    <message>
+        <source>Unable to delete this file. It may be in use by another program.</source>
+        <translation>No se puede eliminar este archivo. Es posible que otro programa lo esté usando.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>All files have been deleted</source>
+        <translation>Se han eliminado todos los archivos</translation>
+    </message>
+</context>
+<context>
+    <name>LinkManager</name>
+    <message>
+        <source>配置错误</source>
+        <translation>Error de configuración</translation>
+    </message>
+    <message>
+        <source>无法加载页面链接。
+
+请联系技术支持或重新安装软件。</source>
+        <translation>No se pudo cargar el enlace de la página.
+
+Póngase en contacto con el soporte técnico o vuelva a instalar el programa.</translation>
+    </message>
+    <message>
+        <source>无法打开浏览器</source>
+        <translation>No se puede abrir el navegador</translation>
+    </message>
+    <message>
+        <source>无法打开默认浏览器。
+
+请手动复制链接访问：
+%1</source>
+        <translation>No se puede abrir el navegador predeterminado.
+
+Copie el enlace y ábralo manualmente:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>Junk Cleaner</source>
+        <translation>Limpiador de basura</translation>
+    </message>
+    <message>
+        <source>Browser Cleaner</source>
+        <translation>Limpiador de navegadores</translation>
+    </message>
+    <message>
+        <source>Registry Cleaner</source>
+        <translation>Limpiador del registro</translation>
+    </message>
+    <message>
+        <source>Startup Manager</source>
+        <translation>Gestor de inicio</translation>
+    </message>
+    <message>
+        <source>Large Files</source>
+        <translation>Archivos grandes</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Quillmont - PC Cleaning Tool</source>
+        <translation>Quillmont: herramienta de limpieza del PC</translation>
+    </message>
+    <message>
+        <source>显示主窗口</source>
+        <translation>Mostrar ventana principal</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>About Quillmont</source>
+        <translation>Acerca de Quillmont</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Quillmont - PC Cleaning Tool&lt;/h3&gt;&lt;p&gt;Version 1.0.0&lt;/p&gt;&lt;p&gt;Clean your PC with one click!&lt;br&gt;Remove junk files, browser data, and registry issues.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Quillmont: herramienta de limpieza del PC&lt;/h3&gt;&lt;p&gt;Versión 1.0.0&lt;/p&gt;&lt;p&gt;¡Limpie su PC con un solo clic!&lt;br&gt;Elimine archivos basura, datos de navegación y problemas del registro.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Quillmont</source>
+        <translation>Quillmont</translation>
+    </message>
+    <message>
+        <source>Program minimized to system tray. Double-click the icon to restore.</source>
+        <translation>El programa se ha minimizado en la bandeja del sistema. Haga doble clic en el icono para restaurarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>Scanning...</source>
+        <translation>Analizando...</translation>
+    </message>
+    <message>
+        <source>Cleaning...</source>
+        <translation>Limpiando...</translation>
+    </message>
+    <message>
+        <source>正在分析系统...</source>
+        <translation>Analizando el sistema...</translation>
+    </message>
+    <message>
+        <source>正在删除文件...</source>
+        <translation>Eliminando archivos...</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Finalizado</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>已清理: %1</source>
+        <translation>Limpiado: %1</translation>
+    </message>
+    <message>
+        <source>完成!</source>
+        <translation>¡Completado!</translation>
+    </message>
+    <message>
+        <source>操作失败</source>
+        <translation>La operación ha fallado</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryBackupDialog</name>
+    <message>
+        <source>Clean Registry</source>
+        <translation>Limpiar el registro</translation>
+    </message>
+    <message>
+        <source>About to clean &lt;b&gt;%1&lt;/b&gt; invalid registry entries</source>
+        <translation>Se van a limpiar &lt;b&gt;%1&lt;/b&gt; entradas no válidas del registro</translation>
+    </message>
+    <message>
+        <source>Backup registry before cleaning (Recommended)</source>
+        <translation>Hacer copia de seguridad del registro antes de limpiar (recomendado)</translation>
+    </message>
+    <message>
+        <source>Save to:</source>
+        <translation>Guardar en:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>⚠️ Backup file can be used to restore accidentally deleted registry entries</source>
+        <translation>⚠️ La copia de seguridad permite restaurar entradas del registro eliminadas por error</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Start Cleaning</source>
+        <translation>Iniciar limpieza</translation>
+    </message>
+    <message>
+        <source>Select backup location</source>
+        <translation>Seleccione la ubicación de la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Registry files (*.reg)</source>
+        <translation>Archivos de registro (*.reg)</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryCleaner</name>
+    <message>
+        <source>Invalid Software Paths</source>
+        <translation>Rutas de software no válidas</translation>
+    </message>
+    <message>
+        <source>Registry entries pointing to non-existent locations</source>
+        <translation>Entradas del registro que apuntan a ubicaciones inexistentes</translation>
+    </message>
+    <message>
+        <source>Scanning invalid software paths...</source>
+        <translation>Analizando rutas de software no válidas...</translation>
+    </message>
+    <message>
+        <source>Invalid File Associations</source>
+        <translation>Asociaciones de archivos no válidas</translation>
+    </message>
+    <message>
+        <source>File associations pointing to missing programs</source>
+        <translation>Asociaciones de archivos que apuntan a programas inexistentes</translation>
+    </message>
+    <message>
+        <source>Scanning invalid file associations...</source>
+        <translation>Analizando asociaciones de archivos no válidas...</translation>
+    </message>
+    <message>
+        <source>Invalid COM/ActiveX</source>
+        <translation>COM/ActiveX no válidos</translation>
+    </message>
+    <message>
+        <source>Invalid COM components and ActiveX controls</source>
+        <translation>Componentes COM y controles ActiveX no válidos</translation>
+    </message>
+    <message>
+        <source>Scanning invalid COM components...</source>
+        <translation>Analizando componentes COM no válidos...</translation>
+    </message>
+    <message>
+        <source>Invalid Font References</source>
+        <translation>Referencias de fuentes no válidas</translation>
+    </message>
+    <message>
+        <source>Registry entries pointing to non-existent font files</source>
+        <translation>Entradas del registro que apuntan a archivos de fuentes inexistentes</translation>
+    </message>
+    <message>
+        <source>Scanning invalid font references...</source>
+        <translation>Analizando referencias de fuentes no válidas...</translation>
+    </message>
+    <message>
+        <source>Invalid Startup Items</source>
+        <translation>Elementos de inicio no válidos</translation>
+    </message>
+    <message>
+        <source>Startup items pointing to non-existent programs</source>
+        <translation>Elementos de inicio que apuntan a programas inexistentes</translation>
+    </message>
+    <message>
+        <source>Scanning invalid startup items...</source>
+        <translation>Analizando elementos de inicio no válidos...</translation>
+    </message>
+    <message>
+        <source>Invalid Shared DLLs</source>
+        <translation>DLL compartidas no válidas</translation>
+    </message>
+    <message>
+        <source>References to non-existent shared DLL files</source>
+        <translation>Referencias a archivos DLL compartidos inexistentes</translation>
+    </message>
+    <message>
+        <source>Scanning invalid shared DLLs...</source>
+        <translation>Analizando DLL compartidas no válidas...</translation>
+    </message>
+    <message>
+        <source>MUI Cache</source>
+        <translation>Caché MUI</translation>
+    </message>
+    <message>
+        <source>Application MUI cache data</source>
+        <translation>Datos de la caché MUI de aplicaciones</translation>
+    </message>
+    <message>
+        <source>Scanning MUI cache...</source>
+        <translation>Analizando la caché MUI...</translation>
+    </message>
+    <message>
+        <source>Path: %1</source>
+        <translation>Ruta: %1</translation>
+    </message>
+    <message>
+        <source>Command: %1</source>
+        <translation>Comando: %1</translation>
+    </message>
+    <message>
+        <source>DLL: %1</source>
+        <translation>DLL: %1</translation>
+    </message>
+    <message>
+        <source>EXE: %1</source>
+        <translation>EXE: %1</translation>
+    </message>
+    <message>
+        <source>Font file: %1</source>
+        <translation>Archivo de fuente: %1</translation>
+    </message>
+    <message>
+        <source>DLL path: %1</source>
+        <translation>Ruta de la DLL: %1</translation>
+    </message>
+    <message>
+        <source>The registry backup could not be written to %1 (%2). Nothing was deleted.</source>
+        <translation>No se pudo escribir la copia de seguridad del registro en %1 (%2). No se eliminó nada.</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryPage</name>
+    <message>
+        <source>Registry Cleaner</source>
+        <translation>Limpiador del registro</translation>
+    </message>
+    <message>
+        <source>Clean invalid registry entries</source>
+        <translation>Limpie las entradas no válidas del registro</translation>
+    </message>
+    <message>
+        <source>Issues Found</source>
+        <translation>Problemas encontrados</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>没有选中任何项目</source>
+        <translation>No hay elementos seleccionados</translation>
+    </message>
+</context>
+<context>
+    <name>ScanProgressDialog</name>
+    <message>
+        <source>Scanning for large files...</source>
+        <translation>Buscando archivos grandes...</translation>
+    </message>
+    <message>
+        <source>Preparing...</source>
+        <translation>Preparando...</translation>
+    </message>
+    <message>
+        <source>Found 0 large files (0 B)</source>
+        <translation>Se encontraron 0 archivos grandes (0 B)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Scanning: %1</source>
+        <translation>Analizando: %1</translation>
+    </message>
+    <message>
+        <source>Found %1 large files (%2)</source>
+        <translation>Se encontraron %1 archivos grandes (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Start with Windows</source>
+        <translation>Iniciar con Windows</translation>
+    </message>
+    <message>
+        <source>Minimize to tray on close</source>
+        <translation>Minimizar en la bandeja al cerrar</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Limpieza</translation>
+    </message>
+    <message>
+        <source>Confirm before cleaning</source>
+        <translation>Confirmar antes de limpiar</translation>
+    </message>
+    <message>
+        <source>Auto backup before registry cleaning</source>
+        <translation>Copia de seguridad automática antes de limpiar el registro</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>StartupPage</name>
+    <message>
+        <source>Startup Manager</source>
+        <translation>Gestor de inicio</translation>
+    </message>
+    <message>
+        <source>Check programs to enable auto-start at boot</source>
+        <translation>Marque los programas que deben iniciarse al arrancar</translation>
+    </message>
+    <message>
+        <source>0 programs</source>
+        <translation>0 programas</translation>
+    </message>
+    <message>
+        <source>Search programs...</source>
+        <translation>Buscar programas...</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Checked programs will run automatically at startup</source>
+        <translation>Los programas marcados se iniciarán automáticamente al arrancar</translation>
+    </message>
+    <message>
+        <source>Scanning installed programs...</source>
+        <translation>Analizando programas instalados...</translation>
+    </message>
+    <message>
+        <source>First load may take a few seconds</source>
+        <translation>La primera carga puede tardar unos segundos</translation>
+    </message>
+    <message>
+        <source>%1 programs · %2 startup items</source>
+        <translation>%1 programas · %2 elementos de inicio</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Operation Failed</source>
+        <translation>La operación ha fallado</translation>
+    </message>
+    <message>
+        <source>Failed to add startup item</source>
+        <translation>No se pudo agregar el elemento de inicio</translation>
+    </message>
+    <message>
+        <source>Failed to remove startup item</source>
+        <translation>No se pudo quitar el elemento de inicio</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Soporte</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Language Changed</source>
+        <translation>Idioma cambiado</translation>
+    </message>
+    <message>
+        <source>Language has been changed.
+
+The application will restart now.</source>
+        <translation>Se ha cambiado el idioma.
+
+La aplicación se reiniciará ahora.</translation>
+    </message>
+    <message>
+        <source>The application could not be restarted.
+
+Please start it again to use the new language.</source>
+        <translation>No se pudo reiniciar la aplicación.
+
+Vuelva a iniciarla para usar el nuevo idioma.</translation>
     </message>
 </context>
 </TS>

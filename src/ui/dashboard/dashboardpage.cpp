@@ -201,7 +201,7 @@ QWidget* DashboardPage::createGaugeCard()
     m_scanButton = new QPushButton(tr("🔍 Start Scan"), card);
     m_scanButton->setStyleSheet(QLatin1String(kScanButtonStyle));
     connect(m_scanButton, &QPushButton::clicked, this, &DashboardPage::onScanClicked);
-    m_cleanButton = new QPushButton(tr("\U0001F5D1\uFE0F Clean All"), card);
+    m_cleanButton = new QPushButton(tr("🗑️ Clean All"), card);
     m_cleanButton->setStyleSheet(QLatin1String(kCleanButtonStyle));
     connect(m_cleanButton, &QPushButton::clicked, this, &DashboardPage::onCleanClicked);
     for (QPushButton* button : {m_scanButton, m_cleanButton}) {
