@@ -16,8 +16,8 @@
 ⚡ Startup Manager - Speed up boot time</source>
         <translation>Ihr persönlicher System-Butler
 
-🧹 Junk-Bereinigung – Wertvollen Speicherplatz freigeben
-🌐 Browser-Bereinigung – Ihre Privatsphäre schützen
+🧹 Junk-Bereinigung – Speicherplatz freigeben
+🌐 Browser-Bereinigung – Privatsphäre schützen
 🔧 Registry-Bereinigung – Systemleistung steigern
 ⚡ Autostart-Manager – Systemstart beschleunigen</translation>
     </message>
@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>Clean Now</source>
-        <translation>Jetzt bereinigen</translation>
+        <translation>Bereinigen</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -216,11 +216,11 @@ Dies kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>Click the button below to scan for junk files and free up space</source>
-        <translation>Klicken Sie auf die Schaltfläche unten, um nach Junk-Dateien zu scannen und Speicherplatz freizugeben</translation>
+        <translation>Nach Junk-Dateien scannen und Speicherplatz freigeben</translation>
     </message>
     <message>
         <source>🔍  Start Full Scan</source>
-        <translation>🔍  Vollständigen Scan starten</translation>
+        <translation>🔍  Alles scannen</translation>
     </message>
     <message>
         <source>Preparing...</source>
@@ -308,7 +308,7 @@ Dies kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>🗑️ Clean All</source>
-        <translation>🗑️ Alles bereinigen</translation>
+        <translation>🗑️ Bereinigen</translation>
     </message>
 </context>
 <context>
@@ -401,7 +401,7 @@ Dies kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>Local Disk</source>
-        <translation>Lokaler Datenträger</translation>
+        <translation>Lokales Laufwerk</translation>
     </message>
     <message>
         <source> 📱</source>
@@ -567,19 +567,19 @@ Bitte kopieren Sie den Link und öffnen Sie ihn manuell:
     </message>
     <message>
         <source>Junk Cleaner</source>
-        <translation>Junk-Bereinigung</translation>
+        <translation>Junk-Dateien</translation>
     </message>
     <message>
         <source>Browser Cleaner</source>
-        <translation>Browser-Bereinigung</translation>
+        <translation>Browserdaten</translation>
     </message>
     <message>
         <source>Registry Cleaner</source>
-        <translation>Registry-Bereinigung</translation>
+        <translation>Registry</translation>
     </message>
     <message>
         <source>Startup Manager</source>
-        <translation>Autostart-Manager</translation>
+        <translation>Autostart</translation>
     </message>
     <message>
         <source>Large Files</source>
@@ -924,7 +924,7 @@ Bitte kopieren Sie den Link und öffnen Sie ihn manuell:
     </message>
     <message>
         <source>Check programs to enable auto-start at boot</source>
-        <translation>Programme anhaken, die beim Hochfahren automatisch starten sollen</translation>
+        <translation>Programme für den Autostart anhaken</translation>
     </message>
     <message>
         <source>0 programs</source>

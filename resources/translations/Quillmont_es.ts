@@ -16,7 +16,7 @@
 ⚡ Startup Manager - Speed up boot time</source>
         <translation>Su mayordomo personal del sistema
 
-🧹 Limpiador de basura: libere valioso espacio en disco
+🧹 Limpiador de basura: libere espacio en disco
 🌐 Limpiador de navegadores: proteja su privacidad
 🔧 Limpiador del registro: mejore el rendimiento del sistema
 ⚡ Gestor de inicio: acelere el arranque</translation>
@@ -216,11 +216,11 @@ This action cannot be undone!</source>
     </message>
     <message>
         <source>Click the button below to scan for junk files and free up space</source>
-        <translation>Haga clic en el botón de abajo para buscar archivos basura y liberar espacio</translation>
+        <translation>Busque archivos basura y libere espacio en disco</translation>
     </message>
     <message>
         <source>🔍  Start Full Scan</source>
-        <translation>🔍  Iniciar análisis completo</translation>
+        <translation>🔍  Análisis completo</translation>
     </message>
     <message>
         <source>Preparing...</source>
@@ -240,11 +240,11 @@ This action cannot be undone!</source>
     </message>
     <message>
         <source>Browser Data</source>
-        <translation>Datos de navegación</translation>
+        <translation>Navegadores</translation>
     </message>
     <message>
         <source>Registry Issues</source>
-        <translation>Problemas del registro</translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>GB</source>
@@ -567,19 +567,19 @@ Copie el enlace y ábralo manualmente:
     </message>
     <message>
         <source>Junk Cleaner</source>
-        <translation>Limpiador de basura</translation>
+        <translation>Archivos basura</translation>
     </message>
     <message>
         <source>Browser Cleaner</source>
-        <translation>Limpiador de navegadores</translation>
+        <translation>Navegadores</translation>
     </message>
     <message>
         <source>Registry Cleaner</source>
-        <translation>Limpiador del registro</translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>Startup Manager</source>
-        <translation>Gestor de inicio</translation>
+        <translation>Arranque</translation>
     </message>
     <message>
         <source>Large Files</source>
@@ -901,7 +901,7 @@ Copie el enlace y ábralo manualmente:
     </message>
     <message>
         <source>Auto backup before registry cleaning</source>
-        <translation>Copia de seguridad automática antes de limpiar el registro</translation>
+        <translation>Copia de seguridad antes de limpiar el registro</translation>
     </message>
     <message>
         <source>About</source>

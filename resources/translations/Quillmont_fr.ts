@@ -16,10 +16,10 @@
 ⚡ Startup Manager - Speed up boot time</source>
         <translation>Votre majordome système personnel
 
-🧹 Nettoyeur de fichiers : libérez de l’espace disque précieux
+🧹 Nettoyeur de fichiers : libérez de l’espace disque
 🌐 Nettoyeur de navigateurs : protégez votre vie privée
 🔧 Nettoyeur de registre : améliorez les performances
-⚡ Gestionnaire de démarrage : accélérez le démarrage</translation>
+⚡ Gestion du démarrage : accélérez le démarrage</translation>
     </message>
     <message>
         <source>OK</source>
@@ -216,11 +216,11 @@ Cette action est irréversible !</translation>
     </message>
     <message>
         <source>Click the button below to scan for junk files and free up space</source>
-        <translation>Cliquez sur le bouton ci-dessous pour rechercher les fichiers inutiles et libérer de l’espace</translation>
+        <translation>Recherchez les fichiers inutiles et libérez de l’espace</translation>
     </message>
     <message>
         <source>🔍  Start Full Scan</source>
-        <translation>🔍  Lancer une analyse complète</translation>
+        <translation>🔍  Analyse complète</translation>
     </message>
     <message>
         <source>Preparing...</source>
@@ -240,11 +240,11 @@ Cette action est irréversible !</translation>
     </message>
     <message>
         <source>Browser Data</source>
-        <translation>Données de navigation</translation>
+        <translation>Navigateurs</translation>
     </message>
     <message>
         <source>Registry Issues</source>
-        <translation>Problèmes du registre</translation>
+        <translation>Registre</translation>
     </message>
     <message>
         <source>GB</source>
@@ -571,19 +571,19 @@ Veuillez copier le lien et l’ouvrir manuellement :
     </message>
     <message>
         <source>Browser Cleaner</source>
-        <translation>Nettoyeur de navigateurs</translation>
+        <translation>Navigateurs</translation>
     </message>
     <message>
         <source>Registry Cleaner</source>
-        <translation>Nettoyeur de registre</translation>
+        <translation>Registre</translation>
     </message>
     <message>
         <source>Startup Manager</source>
-        <translation>Gestionnaire de démarrage</translation>
+        <translation>Démarrage</translation>
     </message>
     <message>
         <source>Large Files</source>
-        <translation>Fichiers volumineux</translation>
+        <translation>Gros fichiers</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -901,7 +901,7 @@ Veuillez copier le lien et l’ouvrir manuellement :
     </message>
     <message>
         <source>Auto backup before registry cleaning</source>
-        <translation>Sauvegarde automatique avant le nettoyage du registre</translation>
+        <translation>Sauvegarder le registre avant le nettoyage</translation>
     </message>
     <message>
         <source>About</source>
@@ -920,7 +920,7 @@ Veuillez copier le lien et l’ouvrir manuellement :
     <name>StartupPage</name>
     <message>
         <source>Startup Manager</source>
-        <translation>Gestionnaire de démarrage</translation>
+        <translation>Gestion du démarrage</translation>
     </message>
     <message>
         <source>Check programs to enable auto-start at boot</source>
@@ -952,7 +952,7 @@ Veuillez copier le lien et l’ouvrir manuellement :
     </message>
     <message>
         <source>%1 programs · %2 startup items</source>
-        <translation>%1 programmes · %2 éléments de démarrage</translation>
+        <translation>%1 programmes · %2 au démarrage</translation>
     </message>
     <message>
         <source>Enabled</source>

@@ -216,11 +216,11 @@ L’operazione non può essere annullata!</translation>
     </message>
     <message>
         <source>Click the button below to scan for junk files and free up space</source>
-        <translation>Fai clic sul pulsante qui sotto per cercare i file inutili e liberare spazio</translation>
+        <translation>Cerca i file inutili e libera spazio su disco</translation>
     </message>
     <message>
         <source>🔍  Start Full Scan</source>
-        <translation>🔍  Avvia scansione completa</translation>
+        <translation>🔍  Scansiona tutto</translation>
     </message>
     <message>
         <source>Preparing...</source>
@@ -240,11 +240,11 @@ L’operazione non può essere annullata!</translation>
     </message>
     <message>
         <source>Browser Data</source>
-        <translation>Dati del browser</translation>
+        <translation>Browser</translation>
     </message>
     <message>
         <source>Registry Issues</source>
-        <translation>Problemi del registro</translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>GB</source>
@@ -583,7 +583,7 @@ Copia il collegamento e aprilo manualmente:
     </message>
     <message>
         <source>Large Files</source>
-        <translation>File di grandi dimensioni</translation>
+        <translation>File voluminosi</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -905,7 +905,7 @@ Copia il collegamento e aprilo manualmente:
     </message>
     <message>
         <source>About</source>
-        <translation>Informazioni</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Cancel</source>
