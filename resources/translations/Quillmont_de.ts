@@ -92,10 +92,64 @@ Dies kann nicht rückgängig gemacht werden!</translation>
     </message>
 </context>
 <context>
+    <name>BrowserCleaner</name>
+    <message>
+        <source>Google Chrome</source>
+        <translation>Google Chrome</translation>
+    </message>
+    <message>
+        <source>Microsoft Edge</source>
+        <translation>Microsoft Edge</translation>
+    </message>
+    <message>
+        <source>Mozilla Firefox</source>
+        <translation>Mozilla Firefox</translation>
+    </message>
+    <message>
+        <source>Opera</source>
+        <translation>Opera</translation>
+    </message>
+    <message>
+        <source>Brave</source>
+        <translation>Brave</translation>
+    </message>
+    <message>
+        <source> is running, some files may not be deleted</source>
+        <translation> läuft, einige Dateien werden möglicherweise nicht gelöscht</translation>
+    </message>
+</context>
+<context>
     <name>BrowserGroupWidget</name>
     <message>
         <source>%1 items</source>
         <translation>%1 Elemente</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserPage</name>
+    <message>
+        <source>Browser Cleaner</source>
+        <translation>Browser-Bereinigung</translation>
+    </message>
+    <message>
+        <source>Clean browser cache, cookies and history</source>
+        <translation>Browser-Cache, Cookies und Verlauf bereinigen</translation>
+    </message>
+    <message>
+        <source>Cleanable Data</source>
+        <translation>Bereinigbare Daten</translation>
+    </message>
+    <message>
+        <source>Select Browser:</source>
+        <translation>Browser auswählen:</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation> - </translation>
     </message>
 </context>
 <context>

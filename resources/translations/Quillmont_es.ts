@@ -92,10 +92,64 @@ This action cannot be undone!</source>
     </message>
 </context>
 <context>
+    <name>BrowserCleaner</name>
+    <message>
+        <source>Google Chrome</source>
+        <translation>Google Chrome</translation>
+    </message>
+    <message>
+        <source>Microsoft Edge</source>
+        <translation>Microsoft Edge</translation>
+    </message>
+    <message>
+        <source>Mozilla Firefox</source>
+        <translation>Mozilla Firefox</translation>
+    </message>
+    <message>
+        <source>Opera</source>
+        <translation>Opera</translation>
+    </message>
+    <message>
+        <source>Brave</source>
+        <translation>Brave</translation>
+    </message>
+    <message>
+        <source> is running, some files may not be deleted</source>
+        <translation> está en ejecución; es posible que algunos archivos no se eliminen</translation>
+    </message>
+</context>
+<context>
     <name>BrowserGroupWidget</name>
     <message>
         <source>%1 items</source>
         <translation>%1 elementos</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserPage</name>
+    <message>
+        <source>Browser Cleaner</source>
+        <translation>Limpiador de navegadores</translation>
+    </message>
+    <message>
+        <source>Clean browser cache, cookies and history</source>
+        <translation>Limpie la caché, las cookies y el historial del navegador</translation>
+    </message>
+    <message>
+        <source>Cleanable Data</source>
+        <translation>Datos que limpiar</translation>
+    </message>
+    <message>
+        <source>Select Browser:</source>
+        <translation>Seleccione el navegador:</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation> - </translation>
     </message>
 </context>
 <context>

@@ -92,10 +92,64 @@ Cette action est irréversible !</translation>
     </message>
 </context>
 <context>
+    <name>BrowserCleaner</name>
+    <message>
+        <source>Google Chrome</source>
+        <translation>Google Chrome</translation>
+    </message>
+    <message>
+        <source>Microsoft Edge</source>
+        <translation>Microsoft Edge</translation>
+    </message>
+    <message>
+        <source>Mozilla Firefox</source>
+        <translation>Mozilla Firefox</translation>
+    </message>
+    <message>
+        <source>Opera</source>
+        <translation>Opera</translation>
+    </message>
+    <message>
+        <source>Brave</source>
+        <translation>Brave</translation>
+    </message>
+    <message>
+        <source> is running, some files may not be deleted</source>
+        <translation> est en cours d’exécution, certains fichiers risquent de ne pas être supprimés</translation>
+    </message>
+</context>
+<context>
     <name>BrowserGroupWidget</name>
     <message>
         <source>%1 items</source>
         <translation>%1 éléments</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserPage</name>
+    <message>
+        <source>Browser Cleaner</source>
+        <translation>Nettoyeur de navigateurs</translation>
+    </message>
+    <message>
+        <source>Clean browser cache, cookies and history</source>
+        <translation>Nettoyez le cache, les cookies et l’historique du navigateur</translation>
+    </message>
+    <message>
+        <source>Cleanable Data</source>
+        <translation>Données nettoyables</translation>
+    </message>
+    <message>
+        <source>Select Browser:</source>
+        <translation>Choisir le navigateur :</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation> - </translation>
     </message>
 </context>
 <context>

@@ -92,10 +92,64 @@ L’operazione non può essere annullata!</translation>
     </message>
 </context>
 <context>
+    <name>BrowserCleaner</name>
+    <message>
+        <source>Google Chrome</source>
+        <translation>Google Chrome</translation>
+    </message>
+    <message>
+        <source>Microsoft Edge</source>
+        <translation>Microsoft Edge</translation>
+    </message>
+    <message>
+        <source>Mozilla Firefox</source>
+        <translation>Mozilla Firefox</translation>
+    </message>
+    <message>
+        <source>Opera</source>
+        <translation>Opera</translation>
+    </message>
+    <message>
+        <source>Brave</source>
+        <translation>Brave</translation>
+    </message>
+    <message>
+        <source> is running, some files may not be deleted</source>
+        <translation> è in esecuzione, alcuni file potrebbero non essere eliminati</translation>
+    </message>
+</context>
+<context>
     <name>BrowserGroupWidget</name>
     <message>
         <source>%1 items</source>
         <translation>%1 elementi</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserPage</name>
+    <message>
+        <source>Browser Cleaner</source>
+        <translation>Pulizia browser</translation>
+    </message>
+    <message>
+        <source>Clean browser cache, cookies and history</source>
+        <translation>Pulisci cache, cookie e cronologia del browser</translation>
+    </message>
+    <message>
+        <source>Cleanable Data</source>
+        <translation>Dati da pulire</translation>
+    </message>
+    <message>
+        <source>Select Browser:</source>
+        <translation>Seleziona browser:</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation> - </translation>
     </message>
 </context>
 <context>
