@@ -391,6 +391,26 @@ private Q_SLOTS:
         QVERIFY(f.page.cleanButton()->isEnabled());
     }
 
+    void cleanStartedElsewhereLocksRows()
+    {
+        Fixture f;
+        f.engine.fixture = {makeCategory("cache", "Cache", 2)};
+        scan(f);
+        CleanItemWidget* item = firstItemRow(f);
+        f.engine.holdClean = true;
+        f.engine.startClean();
+        QVERIFY(!f.page.contentWidget()->isEnabled());
+        QVERIFY(!f.page.scanButton()->isEnabled());
+        QTest::mouseClick(item->findChild<QCheckBox*>(), Qt::LeftButton);
+        QVERIFY(f.engine.result().categories[0].items[0].selected);
+        QSignalSpy cleaned(&f.page, &BasePage::cleanFinished);
+        f.engine.release();
+        QTRY_COMPARE(cleaned.count(), 1);
+        QVERIFY(f.page.rows().isEmpty());
+        QVERIFY(f.page.contentWidget()->isEnabled());
+        QVERIFY(f.page.scanButton()->isEnabled());
+    }
+
     void scanCancelledElsewhereReenablesButtons()
     {
         Fixture f;
