@@ -3,6 +3,7 @@
 #include "app/identity.h"
 #include "app/logger.h"
 #include "cleaners/browser/browsercleaner.h"
+#include "cleaners/junk/junkcleaner.h"
 #include "cleaners/registry/registrycleaner.h"
 #include "ui/shell/mainwindow.h"
 
@@ -29,6 +30,7 @@ Application::~Application()
     delete m_mainWindow;
     delete m_registryCleaner;
     delete m_browserCleaner;
+    delete m_junkCleaner;
 }
 
 void Application::initialize()
@@ -44,12 +46,15 @@ void Application::initialize()
     Logger::instance()->init(Identity::logsDir());
     Logger::instance()->info(QStringLiteral("Application initializing..."));
 
+    delete m_junkCleaner;
+    m_junkCleaner = new JunkCleaner;
     // Detects the installed browsers, so it comes after the translator.
     delete m_browserCleaner;
     m_browserCleaner = new BrowserCleaner;
     delete m_registryCleaner;
     m_registryCleaner = new RegistryCleaner;
 
+    m_junkCleaner->loadRules(QStringLiteral(":/rules/junk_rules.json"));
     m_browserCleaner->loadRules(QStringLiteral(":/rules/browser_rules.json"));
 
     Logger::instance()->info(QStringLiteral("Application initialized successfully"));

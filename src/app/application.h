@@ -3,6 +3,7 @@
 #include <QObject>
 
 class BrowserCleaner;
+class JunkCleaner;
 class MainWindow;
 class QSettings;
 class RegistryCleaner;
@@ -19,6 +20,7 @@ public:
     void initialize();
     void showMainWindow();
 
+    JunkCleaner* junkCleaner() const { return m_junkCleaner; }
     BrowserCleaner* browserCleaner() const { return m_browserCleaner; }
     QSettings* settings() const { return m_settings; }
     MainWindow* mainWindow() const { return m_mainWindow; }
@@ -29,6 +31,7 @@ public:
 private:
     Application();
 
+    JunkCleaner* m_junkCleaner = nullptr;
     BrowserCleaner* m_browserCleaner = nullptr;
     RegistryCleaner* m_registryCleaner = nullptr;
     MainWindow* m_mainWindow = nullptr;

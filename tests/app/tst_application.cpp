@@ -2,6 +2,7 @@
 #include "app/identity.h"
 #include "app/logger.h"
 #include "cleaners/browser/browsercleaner.h"
+#include "cleaners/junk/junkcleaner.h"
 #include "ui/shell/mainwindow.h"
 
 #include <QApplication>
@@ -58,6 +59,11 @@ void TestApplication::initializeCreatesFoldersStoreAndLog()
     QVERIFY(header >= 0);
     QVERIFY(first > header);
     QVERIFY(last > first);
+
+    QVERIFY(Application::instance()->junkCleaner());
+    QCOMPARE(Application::instance()->junkCleaner()->rules().size(), 25);
+    const int junkRules = text.indexOf(QLatin1String("[INFO] Loaded 25 junk rules"));
+    QVERIFY(junkRules > first && junkRules < last);
 }
 
 void TestApplication::initializeCreatesBrowserCleaner()

@@ -1,0 +1,353 @@
+#include "cleaners/junk/junkcleaner.h"
+
+#include "app/logger.h"
+#include "engine/safedelete.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QtDebug>
+
+#include <functional>
+
+namespace {
+
+// Case-insensitive "*"/"?" wildcards against whole file names.
+class NameMatcher
+{
+public:
+    explicit NameMatcher(const QStringList& patterns)
+    {
+        for (const QString& pattern : patterns) {
+            if (pattern == QLatin1String("*")) {
+                m_all = true;
+                return;
+            }
+            m_expressions.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
+                                                    QRegularExpression::CaseInsensitiveOption));
+        }
+        if (patterns.isEmpty())
+            m_all = true;
+    }
+
+    bool matches(const QString& name) const
+    {
+        if (m_all)
+            return true;
+        for (const QRegularExpression& expression : m_expressions) {
+            if (expression.match(name).hasMatch())
+                return true;
+        }
+        return false;
+    }
+
+private:
+    bool m_all = false;
+    QList<QRegularExpression> m_expressions;
+};
+
+QString environmentOr(const char* name, const QString& fallback)
+{
+    const QString value = qEnvironmentVariable(name);
+    return value.isEmpty() ? fallback : value;
+}
+
+// The roaming application data folder: the application's own data folder
+// without the organisation and application folders at its end.
+QString roamingDataFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    for (const QString& tail : {QCoreApplication::applicationName(), QCoreApplication::organizationName()}) {
+        if (!tail.isEmpty() && folder.endsWith(QLatin1Char('/') + tail))
+            folder.chop(tail.size() + 1);
+    }
+    return folder;
+}
+
+// An expanded rule path as a location to look at, or empty when it names
+// none. A bare drive ("C:") means the drive's root, not the working folder
+// on it; any other relative path would depend on the working folder.
+QString scanLocation(const QString& expanded)
+{
+    QString location = expanded;
+#ifdef Q_OS_WIN
+    if (location.size() == 2 && location.at(1) == QLatin1Char(':') && location.at(0).isLetter())
+        location += QLatin1Char('\\');
+#endif
+    if (location.isEmpty() || QDir::isRelativePath(location))
+        return QString();
+    return location;
+}
+
+bool isFolderLink(const QFileInfo& info)
+{
+    return info.isSymLink() || info.isJunction();
+}
+
+} // namespace
+
+JunkCleaner::JunkCleaner(QObject* parent)
+    : CleanEngine(parent)
+{
+}
+
+JunkCleaner::~JunkCleaner()
+{
+    stopWorker();
+}
+
+void JunkCleaner::loadRules(const QString& path)
+{
+    qDebug().noquote() << "[JunkCleaner] ========== Loading Rules ==========";
+    qDebug().noquote() << "[JunkCleaner] Path:" << path;
+    qDebug().noquote() << "[JunkCleaner] File exists:" << QFile::exists(path);
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Logger::instance()->error(QStringLiteral("Failed to load junk rules: ") + path);
+        qDebug().noquote() << "[JunkCleaner] ✗ Open failed:" << file.errorString();
+        return;
+    }
+    QByteArray data = file.readAll();
+    file.close();
+    qDebug().noquote() << "[JunkCleaner] File size:" << data.size() << "bytes";
+
+    if (data.startsWith("\xEF\xBB\xBF")) {
+        data.remove(0, 3);
+        qDebug().noquote() << "[JunkCleaner] Removed UTF-8 BOM";
+    }
+    qDebug().noquote() << "[JunkCleaner] First 100 chars:" << QString::fromUtf8(data.left(100));
+
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(data, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        Logger::instance()->error(QStringLiteral("JSON parse error: ") + parseError.errorString());
+        qDebug().noquote() << "[JunkCleaner] ✗ Parse error:" << parseError.errorString();
+        qDebug().noquote() << "[JunkCleaner] Error at offset:" << parseError.offset;
+        return;
+    }
+    if (!doc.isObject()) {
+        Logger::instance()->error(QStringLiteral("Invalid junk rules format"));
+        qDebug().noquote() << "[JunkCleaner] ✗ Document is not an object!";
+        qDebug().noquote() << "[JunkCleaner] isNull:" << doc.isNull();
+        qDebug().noquote() << "[JunkCleaner] isArray:" << doc.isArray();
+        return;
+    }
+
+    qDebug().noquote() << "[JunkCleaner] ✓ JSON parsed successfully";
+    m_rules.clear();
+    const QJsonArray rules = doc.object().value(QLatin1String("rules")).toArray();
+    qDebug().noquote() << "[JunkCleaner] Rules array count:" << rules.size();
+
+    for (const QJsonValue& value : rules) {
+        const QJsonObject object = value.toObject();
+        JunkRule rule;
+        rule.id = object.value(QLatin1String("id")).toString();
+        rule.name = object.value(QLatin1String("name")).toString();
+        rule.description = object.value(QLatin1String("description")).toString();
+        for (const QJsonValue& p : object.value(QLatin1String("paths")).toArray())
+            rule.paths.append(p.toString());
+        for (const QJsonValue& p : object.value(QLatin1String("patterns")).toArray())
+            rule.patterns.append(p.toString());
+        rule.defaultChecked = object.value(QLatin1String("defaultChecked")).toBool(true);
+        rule.riskLevel = object.value(QLatin1String("riskLevel")).toInt(0);
+        rule.recursive = object.value(QLatin1String("recursive")).toBool(true);
+        m_rules.append(rule);
+    }
+
+    Logger::instance()->info(QStringLiteral("Loaded %1 junk rules").arg(m_rules.size()));
+    qDebug().noquote() << "[JunkCleaner] ✓ Loaded" << m_rules.size() << "rules successfully";
+    qDebug().noquote() << "[JunkCleaner] ========================================";
+}
+
+QString JunkCleaner::expandPath(const QString& path)
+{
+    QString result = path;
+    const auto replace = [&result](const char* placeholder, const std::function<QString()>& value) {
+        const QLatin1String key(placeholder);
+        if (result.contains(key, Qt::CaseSensitive))
+            result.replace(key, value(), Qt::CaseSensitive);
+    };
+    const auto windowsFolder = [] { return environmentOr("WINDIR", QStringLiteral("C:/Windows")); };
+
+    replace("%TEMP%", [] { return QDir::tempPath(); });
+    replace("%LOCALAPPDATA%", [] { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); });
+    replace("%APPDATA%", roamingDataFolder);
+    replace("%USERPROFILE%", [] { return QDir::homePath(); });
+    replace("%PROGRAMDATA%", [] { return qEnvironmentVariable("PROGRAMDATA"); });
+    replace("%WINDIR%", windowsFolder);
+    replace("%SYSTEMROOT%", windowsFolder);
+    replace("%SYSTEMDRIVE%", [] { return environmentOr("SYSTEMDRIVE", QStringLiteral("C:")); });
+
+#ifndef Q_OS_WIN
+    // The rule table writes Windows separators; elsewhere a backslash is an
+    // ordinary file name character.
+    result.replace(QLatin1Char('\\'), QLatin1Char('/'));
+#endif
+    return QDir::toNativeSeparators(result);
+}
+
+void JunkCleaner::doScan()
+{
+    Logger::instance()->info(QStringLiteral("Starting junk scan..."));
+    const int total = m_rules.size();
+    int current = 0;
+    for (const JunkRule& rule : m_rules) {
+        ++current;
+        if (isCancelled()) {
+            setState(Cancelled);
+            return;
+        }
+        Q_EMIT scanProgress(current, total, rule.name);
+        scanRule(rule);
+    }
+    result().scanTime = QDateTime::currentDateTime();
+    Logger::instance()->info(QStringLiteral("Junk scan finished. Found %1 items, %2")
+                                 .arg(result().totalCount())
+                                 .arg(formatSize(result().totalSize())));
+}
+
+void JunkCleaner::scanRule(const JunkRule& rule)
+{
+    CleanCategory category(rule.id, rule.name);
+    category.description = rule.description;
+    category.selected = rule.defaultChecked;
+    category.riskLevel = rule.riskLevel;
+
+    for (const QString& rulePath : rule.paths) {
+        const QString expanded = expandPath(rulePath);
+        if (isCancelled())
+            return;
+        const QString location = scanLocation(expanded);
+        if (location.isEmpty())
+            continue;
+        const QFileInfo info(location);
+        if (!info.exists())
+            continue;
+        if (info.isDir()) {
+            category.items.append(scanDirectory(location, rule.patterns, rule.recursive));
+        } else if (info.isFile()) {
+            CleanItem item(info.fileName(), info.absoluteFilePath(), info.size());
+            item.selected = rule.defaultChecked;
+            item.riskLevel = rule.riskLevel;
+            item.holder = SafeDelete::identify(info.absolutePath());
+            category.items.append(item);
+        }
+    }
+    if (!category.items.isEmpty())
+        result().categories.append(category);
+}
+
+QList<CleanItem> JunkCleaner::scanDirectory(const QString& path, const QStringList& patterns, bool recursive)
+{
+    QList<CleanItem> items;
+    if (!QFileInfo(path).isDir())
+        return items;
+    const NameMatcher matcher(patterns);
+
+    // Returns false once cancelled. Only the rule's own folder may be a link
+    // (a folder the user moved elsewhere); links below it are not followed.
+    std::function<bool(const QString&)> listFolder = [&](const QString& folder) {
+        const FolderIdentity holder = SafeDelete::identify(folder);
+        if (!holder.valid)
+            return true;
+        QStringList subfolders;
+        QDirIterator it(folder, QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot);
+        while (true) {
+            if (isCancelled())
+                return false;
+            if (!it.hasNext())
+                break;
+            it.next();
+            const QFileInfo info = it.fileInfo();
+            if (info.isDir() && !info.isShortcut()) {
+                if (recursive && !isFolderLink(info))
+                    subfolders.append(info.filePath());
+                continue;
+            }
+            if (!matcher.matches(info.fileName()))
+                continue;
+            CleanItem item(info.fileName(), info.absoluteFilePath(), info.size());
+            item.holder = holder;
+            items.append(item);
+        }
+        for (const QString& subfolder : subfolders) {
+            if (!listFolder(subfolder))
+                return false;
+        }
+        return true;
+    };
+    listFolder(path);
+    return items;
+}
+
+void JunkCleaner::doClean()
+{
+    Logger::instance()->info(QStringLiteral("Starting junk clean..."));
+    const int total = result().selectedCount();
+    int current = 0;
+    int cleaned = 0;
+    int failed = 0;
+    qint64 freed = 0;
+
+    for (const CleanCategory& category : result().categories) {
+        if (!category.selected)
+            continue;
+        for (const CleanItem& item : category.items) {
+            if (isCancelled()) {
+                setState(Cancelled);
+                Q_EMIT cleanFinished(freed, cleaned);
+                return;
+            }
+            if (!item.selected)
+                continue;
+            ++current;
+            Q_EMIT cleanProgress(current, total, freed);
+            if (removeItem(item.path, item.holder)) {
+                freed += item.size;
+                ++cleaned;
+            } else {
+                ++failed;
+            }
+        }
+    }
+
+    setState(Finished);
+    Q_EMIT cleanFinished(freed, cleaned);
+    Logger::instance()->info(QStringLiteral("Junk clean finished. Cleaned %1 items, %2. Failed: %3 items")
+                                 .arg(cleaned)
+                                 .arg(formatSize(freed))
+                                 .arg(failed));
+}
+
+bool JunkCleaner::removeItem(const QString& path, const FolderIdentity& holder)
+{
+    const QFileInfo info(path);
+    const bool folder = info.isDir() && !isFolderLink(info);
+    const SafeDelete::Outcome outcome = folder ? SafeDelete::removeTree(path, holder)
+                                               : SafeDelete::removeFile(path, holder);
+    switch (outcome.status) {
+    case SafeDelete::Status::Removed:
+        return true;
+    case SafeDelete::Status::NotFound:
+        Logger::instance()->warning(QStringLiteral("File not found: %1").arg(path));
+        return false;
+    case SafeDelete::Status::Changed:
+        Logger::instance()->warning(QStringLiteral("Skipped path that changed since the scan: %1").arg(path));
+        return false;
+    case SafeDelete::Status::Failed:
+        break;
+    }
+    if (folder)
+        Logger::instance()->warning(QStringLiteral("Failed to remove directory: %1").arg(path));
+    else
+        Logger::instance()->warning(QStringLiteral("Failed to remove file: %1 - %2").arg(path, outcome.error));
+    return false;
+}

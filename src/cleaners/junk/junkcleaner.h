@@ -1,0 +1,39 @@
+#pragma once
+
+#include "cleaners/junk/junkrule.h"
+#include "engine/cleanengine.h"
+
+#include <QList>
+#include <QStringList>
+
+// The engine for system junk files: one category per rule of the junk rule
+// table, filled with the matching files.
+class JunkCleaner : public CleanEngine
+{
+    Q_OBJECT
+
+public:
+    explicit JunkCleaner(QObject* parent = nullptr);
+    ~JunkCleaner() override;
+
+    void loadRules(const QString& path) override;
+    const QList<JunkRule>& rules() const { return m_rules; }
+
+    // Replaces the %VARIABLE% placeholders of a rule path and returns it with
+    // native separators. Reads the environment on every call.
+    static QString expandPath(const QString& path);
+
+protected:
+    void doScan() override;
+    void doClean() override;
+
+    // Deletes one scanned file or folder; holder is the identity of the
+    // folder that held it at scan time.
+    bool removeItem(const QString& path, const FolderIdentity& holder);
+
+private:
+    void scanRule(const JunkRule& rule);
+    QList<CleanItem> scanDirectory(const QString& path, const QStringList& patterns, bool recursive);
+
+    QList<JunkRule> m_rules;
+};
