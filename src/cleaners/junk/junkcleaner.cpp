@@ -11,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtDebug>
 
@@ -19,7 +18,9 @@
 
 namespace {
 
-// Case-insensitive "*"/"?" wildcards against whole file names.
+// Case-insensitive "*"/"?" wildcards against whole file names. Matched by
+// hand: cheap per name, and no regular expression engine state on the
+// worker threads.
 class NameMatcher
 {
 public:
@@ -30,8 +31,7 @@ public:
                 m_all = true;
                 return;
             }
-            m_expressions.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
-                                                    QRegularExpression::CaseInsensitiveOption));
+            m_patterns.append(pattern.toCaseFolded());
         }
         if (patterns.isEmpty())
             m_all = true;
@@ -41,16 +41,41 @@ public:
     {
         if (m_all)
             return true;
-        for (const QRegularExpression& expression : m_expressions) {
-            if (expression.match(name).hasMatch())
+        const QString folded = name.toCaseFolded();
+        for (const QString& pattern : m_patterns) {
+            if (wildcardMatch(pattern, folded))
                 return true;
         }
         return false;
     }
 
 private:
+    // Greedy matching with one back-track point per "*": linear enough for
+    // file names.
+    static bool wildcardMatch(QStringView pattern, QStringView name)
+    {
+        qsizetype p = 0, n = 0, starP = -1, starN = 0;
+        while (n < name.size()) {
+            if (p < pattern.size() && (pattern[p] == QLatin1Char('?') || pattern[p] == name[n])) {
+                ++p;
+                ++n;
+            } else if (p < pattern.size() && pattern[p] == QLatin1Char('*')) {
+                starP = p++;
+                starN = n;
+            } else if (starP >= 0) {
+                p = starP + 1;
+                n = ++starN;
+            } else {
+                return false;
+            }
+        }
+        while (p < pattern.size() && pattern[p] == QLatin1Char('*'))
+            ++p;
+        return p == pattern.size();
+    }
+
     bool m_all = false;
-    QList<QRegularExpression> m_expressions;
+    QStringList m_patterns;
 };
 
 QString environmentOr(const char* name, const QString& fallback)
