@@ -1,6 +1,7 @@
 #include "cleaners/junk/junkcleaner.h"
 
 #include "app/logger.h"
+#include "cleaners/browser/namefilter.h"
 #include "engine/safedelete.h"
 
 #include <QCoreApplication>
@@ -17,66 +18,6 @@
 #include <functional>
 
 namespace {
-
-// Case-insensitive "*"/"?" wildcards against whole file names. Matched by
-// hand: cheap per name, and no regular expression engine state on the
-// worker threads.
-class NameMatcher
-{
-public:
-    explicit NameMatcher(const QStringList& patterns)
-    {
-        for (const QString& pattern : patterns) {
-            if (pattern == QLatin1String("*")) {
-                m_all = true;
-                return;
-            }
-            m_patterns.append(pattern.toCaseFolded());
-        }
-        if (patterns.isEmpty())
-            m_all = true;
-    }
-
-    bool matches(const QString& name) const
-    {
-        if (m_all)
-            return true;
-        const QString folded = name.toCaseFolded();
-        for (const QString& pattern : m_patterns) {
-            if (wildcardMatch(pattern, folded))
-                return true;
-        }
-        return false;
-    }
-
-private:
-    // Greedy matching with one back-track point per "*": linear enough for
-    // file names.
-    static bool wildcardMatch(QStringView pattern, QStringView name)
-    {
-        qsizetype p = 0, n = 0, starP = -1, starN = 0;
-        while (n < name.size()) {
-            if (p < pattern.size() && (pattern[p] == QLatin1Char('?') || pattern[p] == name[n])) {
-                ++p;
-                ++n;
-            } else if (p < pattern.size() && pattern[p] == QLatin1Char('*')) {
-                starP = p++;
-                starN = n;
-            } else if (starP >= 0) {
-                p = starP + 1;
-                n = ++starN;
-            } else {
-                return false;
-            }
-        }
-        while (p < pattern.size() && pattern[p] == QLatin1Char('*'))
-            ++p;
-        return p == pattern.size();
-    }
-
-    bool m_all = false;
-    QStringList m_patterns;
-};
 
 QString environmentOr(const char* name, const QString& fallback)
 {
@@ -275,7 +216,7 @@ QList<CleanItem> JunkCleaner::scanDirectory(const QString& path, const QStringLi
     QList<CleanItem> items;
     if (!QFileInfo(path).isDir())
         return items;
-    const NameMatcher matcher(patterns);
+    const NameFilter matcher(patterns.isEmpty() ? QStringList{QStringLiteral("*")} : patterns);
 
     // Returns false once cancelled. Only the rule's own folder may be a link
     // (a folder the user moved elsewhere); links below it are not followed.
