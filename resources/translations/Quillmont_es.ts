@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>Selected: --</source>
-        <translation>Seleccionado: --</translation>
+        <translation>Seleccionados: --</translation>
     </message>
     <message>
         <source>Start Scanning</source>

@@ -302,7 +302,7 @@ Cette action est irréversible !</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation>Go</translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>Can be cleaned</source>
@@ -346,19 +346,19 @@ Cette action est irréversible !</translation>
     </message>
     <message>
         <source>%1 B</source>
-        <translation>%1 o</translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation>%1 Ko</translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation>%1 Mo</translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation>%1 Go</translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>🗑️ Clean All</source>
@@ -395,23 +395,23 @@ Cette action est irréversible !</translation>
     <name>LargeFilePage</name>
     <message>
         <source>50 MB</source>
-        <translation>50 Mo</translation>
+        <translation>50 MB</translation>
     </message>
     <message>
         <source>100 MB</source>
-        <translation>100 Mo</translation>
+        <translation>100 MB</translation>
     </message>
     <message>
         <source>200 MB</source>
-        <translation>200 Mo</translation>
+        <translation>200 MB</translation>
     </message>
     <message>
         <source>500 MB</source>
-        <translation>500 Mo</translation>
+        <translation>500 MB</translation>
     </message>
     <message>
         <source>1 GB</source>
-        <translation>1 Go</translation>
+        <translation>1 GB</translation>
     </message>
     <message>
         <source>Custom...</source>
@@ -419,19 +419,19 @@ Cette action est irréversible !</translation>
     </message>
     <message>
         <source>%1 B</source>
-        <translation>%1 o</translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation>%1 Ko</translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation>%1 Mo</translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation>%1 Go</translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>Find Large Files</source>
@@ -471,7 +471,7 @@ Cette action est irréversible !</translation>
     </message>
     <message>
         <source>Found 0 large files, total 0 B</source>
-        <translation>0 fichier volumineux trouvé, 0 o au total</translation>
+        <translation>0 fichier volumineux trouvé, 0 B au total</translation>
     </message>
     <message>
         <source>← Back</source>
@@ -479,7 +479,7 @@ Cette action est irréversible !</translation>
     </message>
     <message>
         <source>Selected: 0 files (0 B)</source>
-        <translation>Sélection : 0 fichier (0 o)</translation>
+        <translation>Sélection : 0 fichier (0 B)</translation>
     </message>
     <message>
         <source>🗑️ Delete Selected</source>
@@ -491,7 +491,7 @@ Cette action est irréversible !</translation>
     </message>
     <message>
         <source>Enter minimum file size (MB):</source>
-        <translation>Saisissez la taille minimale des fichiers (Mo) :</translation>
+        <translation>Saisissez la taille minimale des fichiers (MB) :</translation>
     </message>
     <message>
         <source>Tip</source>
@@ -912,7 +912,7 @@ Veuillez copier le lien et l’ouvrir manuellement :
     </message>
     <message>
         <source>Found 0 large files (0 B)</source>
-        <translation>0 fichier volumineux trouvé (0 o)</translation>
+        <translation>0 fichier volumineux trouvé (0 B)</translation>
     </message>
     <message>
         <source>Cancel</source>

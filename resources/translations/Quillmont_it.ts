@@ -71,7 +71,7 @@
     <message>
         <source>Are you sure you want to clean %1 selected items?
 This action cannot be undone!</source>
-        <translation>Pulire davvero i %1 elementi selezionati?
+        <translation>Vuoi davvero pulire i %1 elementi selezionati?
 L’operazione non può essere annullata!</translation>
     </message>
     <message>
@@ -195,7 +195,7 @@ L’operazione non può essere annullata!</translation>
     <message>
         <source>Are you sure you want to clean %1 selected items (%2 of files and browser data)?
 This action cannot be undone!</source>
-        <translation>Pulire davvero i %1 elementi selezionati (%2 di file e dati del browser)?
+        <translation>Vuoi davvero pulire i %1 elementi selezionati (%2 di file e dati del browser)?
 L’operazione non può essere annullata!</translation>
     </message>
     <message>
@@ -527,7 +527,7 @@ L’operazione non può essere annullata!</translation>
 Total: %2
 
 This action cannot be undone!</source>
-        <translation>Eliminare davvero i %1 file selezionati?
+        <translation>Vuoi davvero eliminare i %1 file selezionati?
 
 Totale: %2
 
@@ -560,7 +560,7 @@ L’operazione non può essere annullata!</translation>
 Size: %2
 
 This action cannot be undone!</source>
-        <translation>Eliminare davvero questo file?
+        <translation>Vuoi davvero eliminare questo file?
 
 %1
 Dimensione: %2
