@@ -2,6 +2,225 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Your Personal System Butler
+
+🧹 Junk Cleaner - Free up valuable disk space
+🌐 Browser Cleaner - Protect your privacy
+🔧 Registry Cleaner - Boost system performance
+⚡ Startup Manager - Speed up boot time</source>
+        <translation>Your Personal System Butler
+
+🧹 Junk Cleaner - Free up valuable disk space
+🌐 Browser Cleaner - Protect your privacy
+🔧 Registry Cleaner - Boost system performance
+⚡ Startup Manager - Speed up boot time</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>BasePage</name>
+    <message>
+        <source>Cleanup Tool</source>
+        <translation>Cleanup Tool</translation>
+    </message>
+    <message>
+        <source>Scan and clean up unnecessary files</source>
+        <translation>Scan and clean up unnecessary files</translation>
+    </message>
+    <message>
+        <source>Cleanable</source>
+        <translation>Cleanable</translation>
+    </message>
+    <message>
+        <source>Click &quot;Start Scanning&quot; to find cleanable items</source>
+        <translation>Click &quot;Start Scanning&quot; to find cleanable items</translation>
+    </message>
+    <message>
+        <source>Selected: --</source>
+        <translation>Selected: --</translation>
+    </message>
+    <message>
+        <source>Start Scanning</source>
+        <translation>Start Scanning</translation>
+    </message>
+    <message>
+        <source>Clean Now</source>
+        <translation>Clean Now</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation>No items selected</translation>
+    </message>
+    <message>
+        <source>Confirm Clean</source>
+        <translation>Confirm Clean</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clean %1 selected items?
+This action cannot be undone!</source>
+        <translation>Are you sure you want to clean %1 selected items?
+This action cannot be undone!</translation>
+    </message>
+    <message>
+        <source>Selected: %1 items, %2</source>
+        <translation>Selected: %1 items, %2</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 items</translation>
+    </message>
+    <message>
+        <source>Selected: %1 items</source>
+        <translation>Selected: %1 items</translation>
+    </message>
+    <message>
+        <source>Cleaned %1 items, freed %2</source>
+        <translation>Cleaned %1 items, freed %2</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserCleaner</name>
+    <message>
+        <source>Google Chrome</source>
+        <translation>Google Chrome</translation>
+    </message>
+    <message>
+        <source>Microsoft Edge</source>
+        <translation>Microsoft Edge</translation>
+    </message>
+    <message>
+        <source>Mozilla Firefox</source>
+        <translation>Mozilla Firefox</translation>
+    </message>
+    <message>
+        <source>Opera</source>
+        <translation>Opera</translation>
+    </message>
+    <message>
+        <source>Brave</source>
+        <translation>Brave</translation>
+    </message>
+    <message>
+        <source> is running, some files may not be deleted</source>
+        <translation> is running, some files may not be deleted</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserGroupWidget</name>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 items</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserSubItem</name>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 items</translation>
+    </message>
+    <message>
+        <source>View Details</source>
+        <translation>View Details</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryWidget</name>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 items</translation>
+    </message>
+    <message>
+        <source>Load more (%1 remaining)</source>
+        <translation>Load more (%1 remaining)</translation>
+    </message>
+</context>
+<context>
+    <name>CleanAllRunner</name>
+    <message>
+        <source>Notice</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Please wait until the running scan or clean has finished.</source>
+        <translation>Please wait until the running scan or clean has finished.</translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation>No items selected</translation>
+    </message>
+    <message>
+        <source>Confirm Clean</source>
+        <translation>Confirm Clean</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clean %1 selected items (%2 of files and browser data)?
+This action cannot be undone!</source>
+        <translation>Are you sure you want to clean %1 selected items (%2 of files and browser data)?
+This action cannot be undone!</translation>
+    </message>
+    <message>
+        <source>Cleaned %1 items, freed %2</source>
+        <translation>Cleaned %1 items, freed %2</translation>
+    </message>
+    <message>
+        <source>%1 items could not be removed.</source>
+        <translation>%1 items could not be removed.</translation>
+    </message>
+    <message>
+        <source>The registry entries were not cleaned: %1</source>
+        <translation>The registry entries were not cleaned: %1</translation>
+    </message>
+    <message>
+        <source>Registry backup: %1</source>
+        <translation>Registry backup: %1</translation>
+    </message>
+    <message>
+        <source>Not cleaned because scanned again meanwhile: %1</source>
+        <translation>Not cleaned because scanned again meanwhile: %1</translation>
+    </message>
+    <message>
+        <source>Clean All</source>
+        <translation>Clean All</translation>
+    </message>
+    <message>
+        <source>Cleaning junk files...</source>
+        <translation>Cleaning junk files...</translation>
+    </message>
+    <message>
+        <source>Cleaning browser data...</source>
+        <translation>Cleaning browser data...</translation>
+    </message>
+    <message>
+        <source>Cleaning registry entries...</source>
+        <translation>Cleaning registry entries...</translation>
+    </message>
+    <message>
+        <source>Junk Files</source>
+        <translation>Junk Files</translation>
+    </message>
+    <message>
+        <source>Browser Data</source>
+        <translation>Browser Data</translation>
+    </message>
+    <message>
+        <source>Registry Issues</source>
+        <translation>Registry Issues</translation>
+    </message>
+</context>
+<context>
     <name>CleanItemWidget</name>
     <message>
         <source>Low</source>
@@ -17,10 +236,325 @@
     </message>
 </context>
 <context>
+    <name>DashboardPage</name>
+    <message>
+        <source>Ready to Clean Your PC</source>
+        <translation>Ready to Clean Your PC</translation>
+    </message>
+    <message>
+        <source>Click the button below to scan for junk files and free up space</source>
+        <translation>Click the button below to scan for junk files and free up space</translation>
+    </message>
+    <message>
+        <source>🔍  Start Full Scan</source>
+        <translation>🔍  Start Full Scan</translation>
+    </message>
+    <message>
+        <source>Preparing...</source>
+        <translation>Preparing...</translation>
+    </message>
+    <message>
+        <source>Quillmont 5.0</source>
+        <translation>Quillmont 5.0</translation>
+    </message>
+    <message>
+        <source>Keep Your PC Running at Peak Performance</source>
+        <translation>Keep Your PC Running at Peak Performance</translation>
+    </message>
+    <message>
+        <source>Junk Files</source>
+        <translation>Junk Files</translation>
+    </message>
+    <message>
+        <source>Browser Data</source>
+        <translation>Browser Data</translation>
+    </message>
+    <message>
+        <source>Registry Issues</source>
+        <translation>Registry Issues</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Can be cleaned</source>
+        <translation>Can be cleaned</translation>
+    </message>
+    <message>
+        <source>Ready to scan</source>
+        <translation>Ready to scan</translation>
+    </message>
+    <message>
+        <source>🔍 Start Scan</source>
+        <translation>🔍 Start Scan</translation>
+    </message>
+    <message>
+        <source>️ Clean All</source>
+        <translation>️ Clean All</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;font-weight:600;&apos;&gt;Tip:&lt;/span&gt; Regular cleaning can improve your PC performance by up to 30%</source>
+        <translation>&lt;span style=&apos;font-weight:600;&apos;&gt;Tip:&lt;/span&gt; Regular cleaning can improve your PC performance by up to 30%</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Scanning...</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 items</translation>
+    </message>
+    <message>
+        <source>Cleaning...</source>
+        <translation>Cleaning...</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+</context>
+<context>
+    <name>DetailItemWidget</name>
+    <message>
+        <source>Open file location</source>
+        <translation>Open file location</translation>
+    </message>
+</context>
+<context>
+    <name>ItemDetailDialog</name>
+    <message>
+        <source>%1  |  %2 files</source>
+        <translation>%1  |  %2 files</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+</context>
+<context>
     <name>LargeFilePage</name>
     <message>
         <source>%1 B</source>
         <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>50 MB</source>
+        <translation>50 MB</translation>
+    </message>
+    <message>
+        <source>100 MB</source>
+        <translation>100 MB</translation>
+    </message>
+    <message>
+        <source>200 MB</source>
+        <translation>200 MB</translation>
+    </message>
+    <message>
+        <source>500 MB</source>
+        <translation>500 MB</translation>
+    </message>
+    <message>
+        <source>1 GB</source>
+        <translation>1 GB</translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation>Custom...</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>Find Large Files</translation>
+    </message>
+    <message>
+        <source>Scan and clean files that take up a lot of disk space</source>
+        <translation>Scan and clean files that take up a lot of disk space</translation>
+    </message>
+    <message>
+        <source>Select Scan Location</source>
+        <translation>Select Scan Location</translation>
+    </message>
+    <message>
+        <source>Minimum File Size:</source>
+        <translation>Minimum File Size:</translation>
+    </message>
+    <message>
+        <source>🔍 Start Scan</source>
+        <translation>🔍 Start Scan</translation>
+    </message>
+    <message>
+        <source>Local Disk</source>
+        <translation>Local Disk</translation>
+    </message>
+    <message>
+        <source> 📱</source>
+        <translation> 📱</translation>
+    </message>
+    <message>
+        <source> (Removable)</source>
+        <translation> (Removable)</translation>
+    </message>
+    <message>
+        <source>Scan Results</source>
+        <translation>Scan Results</translation>
+    </message>
+    <message>
+        <source>Found 0 large files, total 0 B</source>
+        <translation>Found 0 large files, total 0 B</translation>
+    </message>
+    <message>
+        <source>← Back</source>
+        <translation>← Back</translation>
+    </message>
+    <message>
+        <source>Selected: 0 files (0 B)</source>
+        <translation>Selected: 0 files (0 B)</translation>
+    </message>
+    <message>
+        <source>🗑️ Delete Selected</source>
+        <translation>🗑️ Delete Selected</translation>
+    </message>
+    <message>
+        <source>Custom File Size</source>
+        <translation>Custom File Size</translation>
+    </message>
+    <message>
+        <source>Enter minimum file size (MB):</source>
+        <translation>Enter minimum file size (MB):</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Please select at least one drive to scan.</source>
+        <translation>Please select at least one drive to scan.</translation>
+    </message>
+    <message>
+        <source>Scan Completed</source>
+        <translation>Scan Completed</translation>
+    </message>
+    <message>
+        <source>No large files found that match the criteria.</source>
+        <translation>No large files found that match the criteria.</translation>
+    </message>
+    <message>
+        <source>Found %1 large files, total %2</source>
+        <translation>Found %1 large files, total %2</translation>
+    </message>
+    <message>
+        <source>Selected: %1 files (%2)</source>
+        <translation>Selected: %1 files (%2)</translation>
+    </message>
+    <message>
+        <source>Confirm Delete</source>
+        <translation>Confirm Delete</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected %1 files?
+
+Total: %2
+
+This action cannot be undone!</source>
+        <translation>Are you sure you want to delete the selected %1 files?
+
+Total: %2
+
+This action cannot be undone!</translation>
+    </message>
+    <message>
+        <source>Deleted %1 files successfully.</source>
+        <translation>Deleted %1 files successfully.</translation>
+    </message>
+    <message>
+        <source> %1 files failed to delete.</source>
+        <translation> %1 files failed to delete.</translation>
+    </message>
+    <message>
+        <source>Delete Completed</source>
+        <translation>Delete Completed</translation>
+    </message>
+    <message>
+        <source>📂 Open file location</source>
+        <translation>📂 Open file location</translation>
+    </message>
+    <message>
+        <source>🗑️ Delete this file</source>
+        <translation>🗑️ Delete this file</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this file?
+
+%1
+Size: %2
+
+This action cannot be undone!</source>
+        <translation>Are you sure you want to delete this file?
+
+%1
+Size: %2
+
+This action cannot be undone!</translation>
+    </message>
+    <message>
+        <source>Delete Failed</source>
+        <translation>Delete Failed</translation>
+    </message>
+    <message>
+        <source>Unable to delete this file. It may be in use by another program.</source>
+        <translation>Unable to delete this file. It may be in use by another program.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>All files have been deleted</source>
+        <translation>All files have been deleted</translation>
     </message>
 </context>
 <context>
@@ -62,6 +596,54 @@ Please manually copy the link to visit:
         <source>退出</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>Dashboard</translation>
+    </message>
+    <message>
+        <source>Junk Cleaner</source>
+        <translation>Junk Cleaner</translation>
+    </message>
+    <message>
+        <source>Browser Cleaner</source>
+        <translation>Browser Cleaner</translation>
+    </message>
+    <message>
+        <source>Registry Cleaner</source>
+        <translation>Registry Cleaner</translation>
+    </message>
+    <message>
+        <source>Startup Manager</source>
+        <translation>Startup Manager</translation>
+    </message>
+    <message>
+        <source>Large Files</source>
+        <translation>Large Files</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Quillmont - PC Cleaning Tool</source>
+        <translation>Quillmont - PC Cleaning Tool</translation>
+    </message>
+    <message>
+        <source>About Quillmont</source>
+        <translation>About Quillmont</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Quillmont - PC Cleaning Tool&lt;/h3&gt;&lt;p&gt;Version 1.0.0&lt;/p&gt;&lt;p&gt;Clean your PC with one click!&lt;br&gt;Remove junk files, browser data, and registry issues.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Quillmont - PC Cleaning Tool&lt;/h3&gt;&lt;p&gt;Version 1.0.0&lt;/p&gt;&lt;p&gt;Clean your PC with one click!&lt;br&gt;Remove junk files, browser data, and registry issues.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Quillmont</source>
+        <translation>Quillmont</translation>
+    </message>
+    <message>
+        <source>Program minimized to system tray. Double-click the icon to restore.</source>
+        <translation>Program minimized to system tray. Double-click the icon to restore.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -89,6 +671,184 @@ Please manually copy the link to visit:
         <source>操作失败</source>
         <translation>Operation failed</translation>
     </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Scanning...</translation>
+    </message>
+    <message>
+        <source>Cleaning...</source>
+        <translation>Cleaning...</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryBackupDialog</name>
+    <message>
+        <source>Clean Registry</source>
+        <translation>Clean Registry</translation>
+    </message>
+    <message>
+        <source>About to clean &lt;b&gt;%1&lt;/b&gt; invalid registry entries</source>
+        <translation>About to clean &lt;b&gt;%1&lt;/b&gt; invalid registry entries</translation>
+    </message>
+    <message>
+        <source>Backup registry before cleaning (Recommended)</source>
+        <translation>Backup registry before cleaning (Recommended)</translation>
+    </message>
+    <message>
+        <source>Save to:</source>
+        <translation>Save to:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>⚠️ Backup file can be used to restore accidentally deleted registry entries</source>
+        <translation>⚠️ Backup file can be used to restore accidentally deleted registry entries</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Start Cleaning</source>
+        <translation>Start Cleaning</translation>
+    </message>
+    <message>
+        <source>Select backup location</source>
+        <translation>Select backup location</translation>
+    </message>
+    <message>
+        <source>Registry files (*.reg)</source>
+        <translation>Registry files (*.reg)</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryCleaner</name>
+    <message>
+        <source>Invalid Software Paths</source>
+        <translation>Invalid Software Paths</translation>
+    </message>
+    <message>
+        <source>Registry entries pointing to non-existent locations</source>
+        <translation>Registry entries pointing to non-existent locations</translation>
+    </message>
+    <message>
+        <source>Scanning invalid software paths...</source>
+        <translation>Scanning invalid software paths...</translation>
+    </message>
+    <message>
+        <source>Invalid File Associations</source>
+        <translation>Invalid File Associations</translation>
+    </message>
+    <message>
+        <source>File associations pointing to missing programs</source>
+        <translation>File associations pointing to missing programs</translation>
+    </message>
+    <message>
+        <source>Scanning invalid file associations...</source>
+        <translation>Scanning invalid file associations...</translation>
+    </message>
+    <message>
+        <source>Invalid COM/ActiveX</source>
+        <translation>Invalid COM/ActiveX</translation>
+    </message>
+    <message>
+        <source>Invalid COM components and ActiveX controls</source>
+        <translation>Invalid COM components and ActiveX controls</translation>
+    </message>
+    <message>
+        <source>Scanning invalid COM components...</source>
+        <translation>Scanning invalid COM components...</translation>
+    </message>
+    <message>
+        <source>Invalid Font References</source>
+        <translation>Invalid Font References</translation>
+    </message>
+    <message>
+        <source>Registry entries pointing to non-existent font files</source>
+        <translation>Registry entries pointing to non-existent font files</translation>
+    </message>
+    <message>
+        <source>Scanning invalid font references...</source>
+        <translation>Scanning invalid font references...</translation>
+    </message>
+    <message>
+        <source>Invalid Startup Items</source>
+        <translation>Invalid Startup Items</translation>
+    </message>
+    <message>
+        <source>Startup items pointing to non-existent programs</source>
+        <translation>Startup items pointing to non-existent programs</translation>
+    </message>
+    <message>
+        <source>Scanning invalid startup items...</source>
+        <translation>Scanning invalid startup items...</translation>
+    </message>
+    <message>
+        <source>Invalid Shared DLLs</source>
+        <translation>Invalid Shared DLLs</translation>
+    </message>
+    <message>
+        <source>References to non-existent shared DLL files</source>
+        <translation>References to non-existent shared DLL files</translation>
+    </message>
+    <message>
+        <source>Scanning invalid shared DLLs...</source>
+        <translation>Scanning invalid shared DLLs...</translation>
+    </message>
+    <message>
+        <source>MUI Cache</source>
+        <translation>MUI Cache</translation>
+    </message>
+    <message>
+        <source>Application MUI cache data</source>
+        <translation>Application MUI cache data</translation>
+    </message>
+    <message>
+        <source>Scanning MUI cache...</source>
+        <translation>Scanning MUI cache...</translation>
+    </message>
+    <message>
+        <source>Path: %1</source>
+        <translation>Path: %1</translation>
+    </message>
+    <message>
+        <source>Command: %1</source>
+        <translation>Command: %1</translation>
+    </message>
+    <message>
+        <source>DLL: %1</source>
+        <translation>DLL: %1</translation>
+    </message>
+    <message>
+        <source>EXE: %1</source>
+        <translation>EXE: %1</translation>
+    </message>
+    <message>
+        <source>Font file: %1</source>
+        <translation>Font file: %1</translation>
+    </message>
+    <message>
+        <source>DLL path: %1</source>
+        <translation>DLL path: %1</translation>
+    </message>
+    <message>
+        <source>The registry backup could not be written to %1 (%2). Nothing was deleted.</source>
+        <translation>The registry backup could not be written to %1 (%2). Nothing was deleted.</translation>
+    </message>
 </context>
 <context>
     <name>RegistryPage</name>
@@ -99,6 +859,202 @@ Please manually copy the link to visit:
     <message>
         <source>没有选中任何项目</source>
         <translation>No items selected</translation>
+    </message>
+    <message>
+        <source>Registry Cleaner</source>
+        <translation>Registry Cleaner</translation>
+    </message>
+    <message>
+        <source>Clean invalid registry entries</source>
+        <translation>Clean invalid registry entries</translation>
+    </message>
+    <message>
+        <source>Issues Found</source>
+        <translation>Issues Found</translation>
+    </message>
+</context>
+<context>
+    <name>ScanProgressDialog</name>
+    <message>
+        <source>Scanning for large files...</source>
+        <translation>Scanning for large files...</translation>
+    </message>
+    <message>
+        <source>Preparing...</source>
+        <translation>Preparing...</translation>
+    </message>
+    <message>
+        <source>Found 0 large files (0 B)</source>
+        <translation>Found 0 large files (0 B)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Scanning: %1</source>
+        <translation>Scanning: %1</translation>
+    </message>
+    <message>
+        <source>Found %1 large files (%2)</source>
+        <translation>Found %1 large files (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Start with Windows</source>
+        <translation>Start with Windows</translation>
+    </message>
+    <message>
+        <source>Minimize to tray on close</source>
+        <translation>Minimize to tray on close</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Cleaning</translation>
+    </message>
+    <message>
+        <source>Confirm before cleaning</source>
+        <translation>Confirm before cleaning</translation>
+    </message>
+    <message>
+        <source>Auto backup before registry cleaning</source>
+        <translation>Auto backup before registry cleaning</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>StartupPage</name>
+    <message>
+        <source>Startup Manager</source>
+        <translation>Startup Manager</translation>
+    </message>
+    <message>
+        <source>Check programs to enable auto-start at boot</source>
+        <translation>Check programs to enable auto-start at boot</translation>
+    </message>
+    <message>
+        <source>0 programs</source>
+        <translation>0 programs</translation>
+    </message>
+    <message>
+        <source>Search programs...</source>
+        <translation>Search programs...</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Checked programs will run automatically at startup</source>
+        <translation>Checked programs will run automatically at startup</translation>
+    </message>
+    <message>
+        <source>Scanning installed programs...</source>
+        <translation>Scanning installed programs...</translation>
+    </message>
+    <message>
+        <source>First load may take a few seconds</source>
+        <translation>First load may take a few seconds</translation>
+    </message>
+    <message>
+        <source>%1 programs · %2 startup items</source>
+        <translation>%1 programs · %2 startup items</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Operation Failed</source>
+        <translation>Operation Failed</translation>
+    </message>
+    <message>
+        <source>Failed to add startup item</source>
+        <translation>Failed to add startup item</translation>
+    </message>
+    <message>
+        <source>Failed to remove startup item</source>
+        <translation>Failed to remove startup item</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Language Changed</source>
+        <translation>Language Changed</translation>
+    </message>
+    <message>
+        <source>Language has been changed.
+
+The application will restart now.</source>
+        <translation>Language has been changed.
+
+The application will restart now.</translation>
+    </message>
+    <message>
+        <source>The application could not be restarted.
+
+Please start it again to use the new language.</source>
+        <translation>The application could not be restarted.
+
+Please start it again to use the new language.</translation>
     </message>
 </context>
 </TS>

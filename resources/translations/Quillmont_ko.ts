@@ -2,6 +2,225 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version %1</source>
+        <translation>버전 %1</translation>
+    </message>
+    <message>
+        <source>Your Personal System Butler
+
+🧹 Junk Cleaner - Free up valuable disk space
+🌐 Browser Cleaner - Protect your privacy
+🔧 Registry Cleaner - Boost system performance
+⚡ Startup Manager - Speed up boot time</source>
+        <translation>나만의 시스템 관리 도우미
+
+🧹 정크 파일 정리 - 소중한 디스크 공간 확보
+🌐 브라우저 정리 - 개인 정보 보호
+🔧 레지스트리 정리 - 시스템 성능 향상
+⚡ 시작 프로그램 관리 - 부팅 시간 단축</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>BasePage</name>
+    <message>
+        <source>Cleanup Tool</source>
+        <translation>정리 도구</translation>
+    </message>
+    <message>
+        <source>Scan and clean up unnecessary files</source>
+        <translation>불필요한 파일을 검사하고 정리합니다</translation>
+    </message>
+    <message>
+        <source>Cleanable</source>
+        <translation>정리 가능</translation>
+    </message>
+    <message>
+        <source>Click &quot;Start Scanning&quot; to find cleanable items</source>
+        <translation>&quot;검사 시작&quot;을 클릭하여 정리할 항목을 찾으세요</translation>
+    </message>
+    <message>
+        <source>Selected: --</source>
+        <translation>선택됨: --</translation>
+    </message>
+    <message>
+        <source>Start Scanning</source>
+        <translation>검사 시작</translation>
+    </message>
+    <message>
+        <source>Clean Now</source>
+        <translation>지금 정리</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation>선택된 항목이 없습니다</translation>
+    </message>
+    <message>
+        <source>Confirm Clean</source>
+        <translation>정리 확인</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clean %1 selected items?
+This action cannot be undone!</source>
+        <translation>선택한 항목 %1개를 정리하시겠습니까?
+이 작업은 되돌릴 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Selected: %1 items, %2</source>
+        <translation>선택됨: 항목 %1개, %2</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>항목 %1개</translation>
+    </message>
+    <message>
+        <source>Selected: %1 items</source>
+        <translation>선택됨: 항목 %1개</translation>
+    </message>
+    <message>
+        <source>Cleaned %1 items, freed %2</source>
+        <translation>항목 %1개를 정리했습니다. 확보한 공간: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserCleaner</name>
+    <message>
+        <source>Google Chrome</source>
+        <translation>Google Chrome</translation>
+    </message>
+    <message>
+        <source>Microsoft Edge</source>
+        <translation>Microsoft Edge</translation>
+    </message>
+    <message>
+        <source>Mozilla Firefox</source>
+        <translation>Mozilla Firefox</translation>
+    </message>
+    <message>
+        <source>Opera</source>
+        <translation>Opera</translation>
+    </message>
+    <message>
+        <source>Brave</source>
+        <translation>Brave</translation>
+    </message>
+    <message>
+        <source> is running, some files may not be deleted</source>
+        <translation> 브라우저가 실행 중이므로 일부 파일이 삭제되지 않을 수 있습니다</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserGroupWidget</name>
+    <message>
+        <source>%1 items</source>
+        <translation>항목 %1개</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserSubItem</name>
+    <message>
+        <source>%1 items</source>
+        <translation>항목 %1개</translation>
+    </message>
+    <message>
+        <source>View Details</source>
+        <translation>자세히 보기</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryWidget</name>
+    <message>
+        <source>%1 items</source>
+        <translation>항목 %1개</translation>
+    </message>
+    <message>
+        <source>Load more (%1 remaining)</source>
+        <translation>더 불러오기 (%1개 남음)</translation>
+    </message>
+</context>
+<context>
+    <name>CleanAllRunner</name>
+    <message>
+        <source>Notice</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>Please wait until the running scan or clean has finished.</source>
+        <translation>진행 중인 검사 또는 정리가 끝날 때까지 기다려 주세요.</translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation>선택된 항목이 없습니다</translation>
+    </message>
+    <message>
+        <source>Confirm Clean</source>
+        <translation>정리 확인</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clean %1 selected items (%2 of files and browser data)?
+This action cannot be undone!</source>
+        <translation>선택한 항목 %1개(파일 및 브라우저 데이터 %2)를 정리하시겠습니까?
+이 작업은 되돌릴 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Cleaned %1 items, freed %2</source>
+        <translation>항목 %1개를 정리했습니다. 확보한 공간: %2</translation>
+    </message>
+    <message>
+        <source>%1 items could not be removed.</source>
+        <translation>항목 %1개를 제거하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The registry entries were not cleaned: %1</source>
+        <translation>레지스트리 항목이 정리되지 않았습니다: %1</translation>
+    </message>
+    <message>
+        <source>Registry backup: %1</source>
+        <translation>레지스트리 백업: %1</translation>
+    </message>
+    <message>
+        <source>Not cleaned because scanned again meanwhile: %1</source>
+        <translation>그 사이에 다시 검사되어 정리하지 않았습니다: %1</translation>
+    </message>
+    <message>
+        <source>Clean All</source>
+        <translation>모두 정리</translation>
+    </message>
+    <message>
+        <source>Cleaning junk files...</source>
+        <translation>정크 파일 정리 중...</translation>
+    </message>
+    <message>
+        <source>Cleaning browser data...</source>
+        <translation>브라우저 데이터 정리 중...</translation>
+    </message>
+    <message>
+        <source>Cleaning registry entries...</source>
+        <translation>레지스트리 항목 정리 중...</translation>
+    </message>
+    <message>
+        <source>Junk Files</source>
+        <translation>정크 파일</translation>
+    </message>
+    <message>
+        <source>Browser Data</source>
+        <translation>브라우저 데이터</translation>
+    </message>
+    <message>
+        <source>Registry Issues</source>
+        <translation>레지스트리 문제</translation>
+    </message>
+</context>
+<context>
     <name>CleanItemWidget</name>
     <message>
         <source>Low</source>
@@ -14,6 +233,828 @@
     <message>
         <source>High</source>
         <translation>높음</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardPage</name>
+    <message>
+        <source>Ready to Clean Your PC</source>
+        <translation>PC 정리 준비 완료</translation>
+    </message>
+    <message>
+        <source>Click the button below to scan for junk files and free up space</source>
+        <translation>아래 버튼을 클릭하여 정크 파일을 검사하고 공간을 확보하세요</translation>
+    </message>
+    <message>
+        <source>🔍  Start Full Scan</source>
+        <translation>🔍  전체 검사 시작</translation>
+    </message>
+    <message>
+        <source>Preparing...</source>
+        <translation>준비 중...</translation>
+    </message>
+    <message>
+        <source>Quillmont 5.0</source>
+        <translation>Quillmont 5.0</translation>
+    </message>
+    <message>
+        <source>Keep Your PC Running at Peak Performance</source>
+        <translation>PC를 최상의 성능으로 유지하세요</translation>
+    </message>
+    <message>
+        <source>Junk Files</source>
+        <translation>정크 파일</translation>
+    </message>
+    <message>
+        <source>Browser Data</source>
+        <translation>브라우저 데이터</translation>
+    </message>
+    <message>
+        <source>Registry Issues</source>
+        <translation>레지스트리 문제</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>Can be cleaned</source>
+        <translation>정리 가능</translation>
+    </message>
+    <message>
+        <source>Ready to scan</source>
+        <translation>검사 준비 완료</translation>
+    </message>
+    <message>
+        <source>🔍 Start Scan</source>
+        <translation>🔍 검사 시작</translation>
+    </message>
+    <message>
+        <source>️ Clean All</source>
+        <translation>️ 모두 정리</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;font-weight:600;&apos;&gt;Tip:&lt;/span&gt; Regular cleaning can improve your PC performance by up to 30%</source>
+        <translation>&lt;span style=&apos;font-weight:600;&apos;&gt;팁:&lt;/span&gt; 정기적으로 정리하면 PC 성능이 최대 30%까지 향상될 수 있습니다</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>검사 중...</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>항목 %1개</translation>
+    </message>
+    <message>
+        <source>Cleaning...</source>
+        <translation>정리 중...</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+</context>
+<context>
+    <name>DetailItemWidget</name>
+    <message>
+        <source>Open file location</source>
+        <translation>파일 위치 열기</translation>
+    </message>
+</context>
+<context>
+    <name>ItemDetailDialog</name>
+    <message>
+        <source>%1  |  %2 files</source>
+        <translation>%1  |  파일 %2개</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>작업</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilePage</name>
+    <message>
+        <source>50 MB</source>
+        <translation>50 MB</translation>
+    </message>
+    <message>
+        <source>100 MB</source>
+        <translation>100 MB</translation>
+    </message>
+    <message>
+        <source>200 MB</source>
+        <translation>200 MB</translation>
+    </message>
+    <message>
+        <source>500 MB</source>
+        <translation>500 MB</translation>
+    </message>
+    <message>
+        <source>1 GB</source>
+        <translation>1 GB</translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation>사용자 지정...</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>대용량 파일 찾기</translation>
+    </message>
+    <message>
+        <source>Scan and clean files that take up a lot of disk space</source>
+        <translation>디스크 공간을 많이 차지하는 파일을 검사하고 정리합니다</translation>
+    </message>
+    <message>
+        <source>Select Scan Location</source>
+        <translation>검사 위치 선택</translation>
+    </message>
+    <message>
+        <source>Minimum File Size:</source>
+        <translation>최소 파일 크기:</translation>
+    </message>
+    <message>
+        <source>🔍 Start Scan</source>
+        <translation>🔍 검사 시작</translation>
+    </message>
+    <message>
+        <source>Local Disk</source>
+        <translation>로컬 디스크</translation>
+    </message>
+    <message>
+        <source> 📱</source>
+        <translation> 📱</translation>
+    </message>
+    <message>
+        <source> (Removable)</source>
+        <translation> (이동식)</translation>
+    </message>
+    <message>
+        <source>Scan Results</source>
+        <translation>검사 결과</translation>
+    </message>
+    <message>
+        <source>Found 0 large files, total 0 B</source>
+        <translation>대용량 파일 0개 발견, 총 0 B</translation>
+    </message>
+    <message>
+        <source>← Back</source>
+        <translation>← 뒤로</translation>
+    </message>
+    <message>
+        <source>Selected: 0 files (0 B)</source>
+        <translation>선택됨: 파일 0개 (0 B)</translation>
+    </message>
+    <message>
+        <source>🗑️ Delete Selected</source>
+        <translation>🗑️ 선택 항목 삭제</translation>
+    </message>
+    <message>
+        <source>Custom File Size</source>
+        <translation>사용자 지정 파일 크기</translation>
+    </message>
+    <message>
+        <source>Enter minimum file size (MB):</source>
+        <translation>최소 파일 크기 입력(MB):</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>팁</translation>
+    </message>
+    <message>
+        <source>Please select at least one drive to scan.</source>
+        <translation>검사할 드라이브를 하나 이상 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Scan Completed</source>
+        <translation>검사 완료</translation>
+    </message>
+    <message>
+        <source>No large files found that match the criteria.</source>
+        <translation>조건에 맞는 대용량 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Found %1 large files, total %2</source>
+        <translation>대용량 파일 %1개 발견, 총 %2</translation>
+    </message>
+    <message>
+        <source>Selected: %1 files (%2)</source>
+        <translation>선택됨: 파일 %1개 (%2)</translation>
+    </message>
+    <message>
+        <source>Confirm Delete</source>
+        <translation>삭제 확인</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected %1 files?
+
+Total: %2
+
+This action cannot be undone!</source>
+        <translation>선택한 파일 %1개를 삭제하시겠습니까?
+
+합계: %2
+
+이 작업은 되돌릴 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Deleted %1 files successfully.</source>
+        <translation>파일 %1개를 삭제했습니다.</translation>
+    </message>
+    <message>
+        <source> %1 files failed to delete.</source>
+        <translation> 파일 %1개를 삭제하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Delete Completed</source>
+        <translation>삭제 완료</translation>
+    </message>
+    <message>
+        <source>📂 Open file location</source>
+        <translation>📂 파일 위치 열기</translation>
+    </message>
+    <message>
+        <source>🗑️ Delete this file</source>
+        <translation>🗑️ 이 파일 삭제</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this file?
+
+%1
+Size: %2
+
+This action cannot be undone!</source>
+        <translation>이 파일을 삭제하시겠습니까?
+
+%1
+크기: %2
+
+이 작업은 되돌릴 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Delete Failed</source>
+        <translation>삭제 실패</translation>
+    </message>
+    <message>
+        <source>Unable to delete this file. It may be in use by another program.</source>
+        <translation>이 파일을 삭제할 수 없습니다. 다른 프로그램에서 사용 중일 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>All files have been deleted</source>
+        <translation>모든 파일이 삭제되었습니다</translation>
+    </message>
+</context>
+<context>
+    <name>LinkManager</name>
+    <message>
+        <source>配置错误</source>
+        <translation>구성 오류</translation>
+    </message>
+    <message>
+        <source>无法加载页面链接。
+
+请联系技术支持或重新安装软件。</source>
+        <translation>페이지 링크를 불러올 수 없습니다.
+
+기술 지원팀에 문의하거나 소프트웨어를 다시 설치하세요.</translation>
+    </message>
+    <message>
+        <source>无法打开浏览器</source>
+        <translation>브라우저를 열 수 없음</translation>
+    </message>
+    <message>
+        <source>无法打开默认浏览器。
+
+请手动复制链接访问：
+%1</source>
+        <translation>기본 브라우저를 열 수 없습니다.
+
+다음 링크를 복사하여 직접 방문하세요:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>대시보드</translation>
+    </message>
+    <message>
+        <source>Junk Cleaner</source>
+        <translation>정크 파일 정리</translation>
+    </message>
+    <message>
+        <source>Browser Cleaner</source>
+        <translation>브라우저 정리</translation>
+    </message>
+    <message>
+        <source>Registry Cleaner</source>
+        <translation>레지스트리 정리</translation>
+    </message>
+    <message>
+        <source>Startup Manager</source>
+        <translation>시작 프로그램 관리</translation>
+    </message>
+    <message>
+        <source>Large Files</source>
+        <translation>대용량 파일</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Quillmont - PC Cleaning Tool</source>
+        <translation>Quillmont - PC 정리 도구</translation>
+    </message>
+    <message>
+        <source>显示主窗口</source>
+        <translation>메인 창 보기</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>About Quillmont</source>
+        <translation>Quillmont 정보</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Quillmont - PC Cleaning Tool&lt;/h3&gt;&lt;p&gt;Version 1.0.0&lt;/p&gt;&lt;p&gt;Clean your PC with one click!&lt;br&gt;Remove junk files, browser data, and registry issues.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Quillmont - PC 정리 도구&lt;/h3&gt;&lt;p&gt;버전 1.0.0&lt;/p&gt;&lt;p&gt;클릭 한 번으로 PC를 정리하세요!&lt;br&gt;정크 파일, 브라우저 데이터, 레지스트리 문제를 제거합니다.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Quillmont</source>
+        <translation>Quillmont</translation>
+    </message>
+    <message>
+        <source>Program minimized to system tray. Double-click the icon to restore.</source>
+        <translation>프로그램이 시스템 트레이로 최소화되었습니다. 아이콘을 두 번 클릭하면 복원됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>Scanning...</source>
+        <translation>검사 중...</translation>
+    </message>
+    <message>
+        <source>Cleaning...</source>
+        <translation>정리 중...</translation>
+    </message>
+    <message>
+        <source>正在分析系统...</source>
+        <translation>시스템 분석 중...</translation>
+    </message>
+    <message>
+        <source>正在删除文件...</source>
+        <translation>파일 삭제 중...</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>已清理: %1</source>
+        <translation>정리됨: %1</translation>
+    </message>
+    <message>
+        <source>完成!</source>
+        <translation>완료되었습니다!</translation>
+    </message>
+    <message>
+        <source>操作失败</source>
+        <translation>작업 실패</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryBackupDialog</name>
+    <message>
+        <source>Clean Registry</source>
+        <translation>레지스트리 정리</translation>
+    </message>
+    <message>
+        <source>About to clean &lt;b&gt;%1&lt;/b&gt; invalid registry entries</source>
+        <translation>잘못된 레지스트리 항목 &lt;b&gt;%1&lt;/b&gt;개를 정리합니다</translation>
+    </message>
+    <message>
+        <source>Backup registry before cleaning (Recommended)</source>
+        <translation>정리 전에 레지스트리 백업 (권장)</translation>
+    </message>
+    <message>
+        <source>Save to:</source>
+        <translation>저장 위치:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>찾아보기...</translation>
+    </message>
+    <message>
+        <source>⚠️ Backup file can be used to restore accidentally deleted registry entries</source>
+        <translation>⚠️ 백업 파일로 실수로 삭제한 레지스트리 항목을 복원할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Start Cleaning</source>
+        <translation>정리 시작</translation>
+    </message>
+    <message>
+        <source>Select backup location</source>
+        <translation>백업 위치 선택</translation>
+    </message>
+    <message>
+        <source>Registry files (*.reg)</source>
+        <translation>레지스트리 파일 (*.reg)</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryCleaner</name>
+    <message>
+        <source>Invalid Software Paths</source>
+        <translation>잘못된 소프트웨어 경로</translation>
+    </message>
+    <message>
+        <source>Registry entries pointing to non-existent locations</source>
+        <translation>존재하지 않는 위치를 가리키는 레지스트리 항목</translation>
+    </message>
+    <message>
+        <source>Scanning invalid software paths...</source>
+        <translation>잘못된 소프트웨어 경로 검사 중...</translation>
+    </message>
+    <message>
+        <source>Invalid File Associations</source>
+        <translation>잘못된 파일 연결</translation>
+    </message>
+    <message>
+        <source>File associations pointing to missing programs</source>
+        <translation>없는 프로그램을 가리키는 파일 연결</translation>
+    </message>
+    <message>
+        <source>Scanning invalid file associations...</source>
+        <translation>잘못된 파일 연결 검사 중...</translation>
+    </message>
+    <message>
+        <source>Invalid COM/ActiveX</source>
+        <translation>잘못된 COM/ActiveX</translation>
+    </message>
+    <message>
+        <source>Invalid COM components and ActiveX controls</source>
+        <translation>잘못된 COM 구성 요소 및 ActiveX 컨트롤</translation>
+    </message>
+    <message>
+        <source>Scanning invalid COM components...</source>
+        <translation>잘못된 COM 구성 요소 검사 중...</translation>
+    </message>
+    <message>
+        <source>Invalid Font References</source>
+        <translation>잘못된 글꼴 참조</translation>
+    </message>
+    <message>
+        <source>Registry entries pointing to non-existent font files</source>
+        <translation>존재하지 않는 글꼴 파일을 가리키는 레지스트리 항목</translation>
+    </message>
+    <message>
+        <source>Scanning invalid font references...</source>
+        <translation>잘못된 글꼴 참조 검사 중...</translation>
+    </message>
+    <message>
+        <source>Invalid Startup Items</source>
+        <translation>잘못된 시작 프로그램 항목</translation>
+    </message>
+    <message>
+        <source>Startup items pointing to non-existent programs</source>
+        <translation>존재하지 않는 프로그램을 가리키는 시작 프로그램 항목</translation>
+    </message>
+    <message>
+        <source>Scanning invalid startup items...</source>
+        <translation>잘못된 시작 프로그램 항목 검사 중...</translation>
+    </message>
+    <message>
+        <source>Invalid Shared DLLs</source>
+        <translation>잘못된 공유 DLL</translation>
+    </message>
+    <message>
+        <source>References to non-existent shared DLL files</source>
+        <translation>존재하지 않는 공유 DLL 파일에 대한 참조</translation>
+    </message>
+    <message>
+        <source>Scanning invalid shared DLLs...</source>
+        <translation>잘못된 공유 DLL 검사 중...</translation>
+    </message>
+    <message>
+        <source>MUI Cache</source>
+        <translation>MUI 캐시</translation>
+    </message>
+    <message>
+        <source>Application MUI cache data</source>
+        <translation>응용 프로그램 MUI 캐시 데이터</translation>
+    </message>
+    <message>
+        <source>Scanning MUI cache...</source>
+        <translation>MUI 캐시 검사 중...</translation>
+    </message>
+    <message>
+        <source>Path: %1</source>
+        <translation>경로: %1</translation>
+    </message>
+    <message>
+        <source>Command: %1</source>
+        <translation>명령: %1</translation>
+    </message>
+    <message>
+        <source>DLL: %1</source>
+        <translation>DLL: %1</translation>
+    </message>
+    <message>
+        <source>EXE: %1</source>
+        <translation>EXE: %1</translation>
+    </message>
+    <message>
+        <source>Font file: %1</source>
+        <translation>글꼴 파일: %1</translation>
+    </message>
+    <message>
+        <source>DLL path: %1</source>
+        <translation>DLL 경로: %1</translation>
+    </message>
+    <message>
+        <source>The registry backup could not be written to %1 (%2). Nothing was deleted.</source>
+        <translation>레지스트리 백업을 %1에 쓸 수 없습니다(%2). 아무것도 삭제되지 않았습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryPage</name>
+    <message>
+        <source>Registry Cleaner</source>
+        <translation>레지스트리 정리</translation>
+    </message>
+    <message>
+        <source>Clean invalid registry entries</source>
+        <translation>잘못된 레지스트리 항목을 정리합니다</translation>
+    </message>
+    <message>
+        <source>Issues Found</source>
+        <translation>발견된 문제</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>没有选中任何项目</source>
+        <translation>선택된 항목이 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>ScanProgressDialog</name>
+    <message>
+        <source>Scanning for large files...</source>
+        <translation>대용량 파일 검사 중...</translation>
+    </message>
+    <message>
+        <source>Preparing...</source>
+        <translation>준비 중...</translation>
+    </message>
+    <message>
+        <source>Found 0 large files (0 B)</source>
+        <translation>대용량 파일 0개 발견 (0 B)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Scanning: %1</source>
+        <translation>검사 중: %1</translation>
+    </message>
+    <message>
+        <source>Found %1 large files (%2)</source>
+        <translation>대용량 파일 %1개 발견 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Start with Windows</source>
+        <translation>Windows 시작 시 실행</translation>
+    </message>
+    <message>
+        <source>Minimize to tray on close</source>
+        <translation>닫을 때 트레이로 최소화</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>정리</translation>
+    </message>
+    <message>
+        <source>Confirm before cleaning</source>
+        <translation>정리 전에 확인</translation>
+    </message>
+    <message>
+        <source>Auto backup before registry cleaning</source>
+        <translation>레지스트리 정리 전에 자동 백업</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+</context>
+<context>
+    <name>StartupPage</name>
+    <message>
+        <source>Startup Manager</source>
+        <translation>시작 프로그램 관리</translation>
+    </message>
+    <message>
+        <source>Check programs to enable auto-start at boot</source>
+        <translation>부팅 시 자동으로 시작할 프로그램을 선택하세요</translation>
+    </message>
+    <message>
+        <source>0 programs</source>
+        <translation>프로그램 0개</translation>
+    </message>
+    <message>
+        <source>Search programs...</source>
+        <translation>프로그램 검색...</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>새로 고침</translation>
+    </message>
+    <message>
+        <source>Checked programs will run automatically at startup</source>
+        <translation>선택한 프로그램은 시작 시 자동으로 실행됩니다</translation>
+    </message>
+    <message>
+        <source>Scanning installed programs...</source>
+        <translation>설치된 프로그램 검사 중...</translation>
+    </message>
+    <message>
+        <source>First load may take a few seconds</source>
+        <translation>처음 불러올 때는 몇 초 정도 걸릴 수 있습니다</translation>
+    </message>
+    <message>
+        <source>%1 programs · %2 startup items</source>
+        <translation>프로그램 %1개 · 시작 항목 %2개</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <source>Operation Failed</source>
+        <translation>작업 실패</translation>
+    </message>
+    <message>
+        <source>Failed to add startup item</source>
+        <translation>시작 항목을 추가하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to remove startup item</source>
+        <translation>시작 항목을 제거하지 못했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Menu</source>
+        <translation>메뉴</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>최대화</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>지원</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>이전 크기로 복원</translation>
+    </message>
+    <message>
+        <source>Language Changed</source>
+        <translation>언어 변경됨</translation>
+    </message>
+    <message>
+        <source>Language has been changed.
+
+The application will restart now.</source>
+        <translation>언어가 변경되었습니다.
+
+지금 응용 프로그램을 다시 시작합니다.</translation>
+    </message>
+    <message>
+        <source>The application could not be restarted.
+
+Please start it again to use the new language.</source>
+        <translation>응용 프로그램을 다시 시작할 수 없습니다.
+
+새 언어를 사용하려면 다시 실행하세요.</translation>
     </message>
 </context>
 </TS>
