@@ -126,6 +126,33 @@ This action cannot be undone!</translation>
     </message>
 </context>
 <context>
+    <name>BrowserPage</name>
+    <message>
+        <source>Browser Cleaner</source>
+        <translation>Browser Cleaner</translation>
+    </message>
+    <message>
+        <source>Clean browser cache, cookies and history</source>
+        <translation>Clean browser cache, cookies and history</translation>
+    </message>
+    <message>
+        <source>Cleanable Data</source>
+        <translation>Cleanable Data</translation>
+    </message>
+    <message>
+        <source>Select Browser:</source>
+        <translation>Select Browser:</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation> - </translation>
+    </message>
+</context>
+<context>
     <name>BrowserSubItem</name>
     <message>
         <source>%1 items</source>

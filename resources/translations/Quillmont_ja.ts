@@ -126,6 +126,33 @@ This action cannot be undone!</source>
     </message>
 </context>
 <context>
+    <name>BrowserPage</name>
+    <message>
+        <source>Browser Cleaner</source>
+        <translation>ブラウザークリーナー</translation>
+    </message>
+    <message>
+        <source>Clean browser cache, cookies and history</source>
+        <translation>ブラウザーのキャッシュ、Cookie、履歴をクリーンアップします</translation>
+    </message>
+    <message>
+        <source>Cleanable Data</source>
+        <translation>クリーンアップ可能</translation>
+    </message>
+    <message>
+        <source>Select Browser:</source>
+        <translation>ブラウザーを選択:</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation> - </translation>
+    </message>
+</context>
+<context>
     <name>BrowserSubItem</name>
     <message>
         <source>%1 items</source>
@@ -951,11 +978,11 @@ This action cannot be undone!</source>
     </message>
     <message>
         <source>Check programs to enable auto-start at boot</source>
-        <translation>起動時に自動で開始するプログラムにチェックを入れてください</translation>
+        <translation>自動起動するプログラムにチェックを入れます</translation>
     </message>
     <message>
         <source>0 programs</source>
-        <translation>0 個のプログラム</translation>
+        <translation>プログラム 0 個</translation>
     </message>
     <message>
         <source>Search programs...</source>
@@ -979,7 +1006,7 @@ This action cannot be undone!</source>
     </message>
     <message>
         <source>%1 programs · %2 startup items</source>
-        <translation>%1 個のプログラム · %2 個のスタートアップ項目</translation>
+        <translation>プログラム %1 個 · 自動起動 %2 個</translation>
     </message>
     <message>
         <source>Enabled</source>

@@ -126,6 +126,33 @@ This action cannot be undone!</source>
     </message>
 </context>
 <context>
+    <name>BrowserPage</name>
+    <message>
+        <source>Browser Cleaner</source>
+        <translation>브라우저 정리</translation>
+    </message>
+    <message>
+        <source>Clean browser cache, cookies and history</source>
+        <translation>브라우저 캐시, 쿠키 및 방문 기록을 정리합니다</translation>
+    </message>
+    <message>
+        <source>Cleanable Data</source>
+        <translation>정리 가능한 데이터</translation>
+    </message>
+    <message>
+        <source>Select Browser:</source>
+        <translation>브라우저 선택:</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>기타</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation> - </translation>
+    </message>
+</context>
+<context>
     <name>BrowserSubItem</name>
     <message>
         <source>%1 items</source>

@@ -16,7 +16,7 @@
 ⚡ Startup Manager - Speed up boot time</source>
         <translation>Uw persoonlijke systeembutler
 
-🧹 Bestanden opschonen - Maak waardevolle schijfruimte vrij
+🧹 Schijfopschoning - Maak waardevolle schijfruimte vrij
 🌐 Browser opschonen - Bescherm uw privacy
 🔧 Register opschonen - Verbeter de systeemprestaties
 ⚡ Opstartbeheer - Start uw pc sneller op</translation>
@@ -126,6 +126,33 @@ Dit kan niet ongedaan worden gemaakt!</translation>
     </message>
 </context>
 <context>
+    <name>BrowserPage</name>
+    <message>
+        <source>Browser Cleaner</source>
+        <translation>Browser opschonen</translation>
+    </message>
+    <message>
+        <source>Clean browser cache, cookies and history</source>
+        <translation>Browsercache, cookies en geschiedenis opschonen</translation>
+    </message>
+    <message>
+        <source>Cleanable Data</source>
+        <translation>Op te schonen</translation>
+    </message>
+    <message>
+        <source>Select Browser:</source>
+        <translation>Browser kiezen:</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Overig</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation> - </translation>
+    </message>
+</context>
+<context>
     <name>BrowserSubItem</name>
     <message>
         <source>%1 items</source>
@@ -197,7 +224,7 @@ Dit kan niet ongedaan worden gemaakt!</translation>
     </message>
     <message>
         <source>Cleaning junk files...</source>
-        <translation>Overbodige bestanden opschonen...</translation>
+        <translation>Restbestanden opschonen...</translation>
     </message>
     <message>
         <source>Cleaning browser data...</source>
@@ -209,7 +236,7 @@ Dit kan niet ongedaan worden gemaakt!</translation>
     </message>
     <message>
         <source>Junk Files</source>
-        <translation>Overbodige bestanden</translation>
+        <translation>Restbestanden</translation>
     </message>
     <message>
         <source>Browser Data</source>
@@ -217,7 +244,7 @@ Dit kan niet ongedaan worden gemaakt!</translation>
     </message>
     <message>
         <source>Registry Issues</source>
-        <translation>Registerproblemen</translation>
+        <translation>Registerfouten</translation>
     </message>
 </context>
 <context>
@@ -243,7 +270,7 @@ Dit kan niet ongedaan worden gemaakt!</translation>
     </message>
     <message>
         <source>Click the button below to scan for junk files and free up space</source>
-        <translation>Klik op de knop hieronder om te scannen naar overbodige bestanden en ruimte vrij te maken</translation>
+        <translation>Klik op de knop hieronder om te scannen naar restbestanden en ruimte vrij te maken</translation>
     </message>
     <message>
         <source>🔍  Start Full Scan</source>
@@ -263,7 +290,7 @@ Dit kan niet ongedaan worden gemaakt!</translation>
     </message>
     <message>
         <source>Junk Files</source>
-        <translation>Overbodige bestanden</translation>
+        <translation>Restbestanden</translation>
     </message>
     <message>
         <source>Browser Data</source>
@@ -271,7 +298,7 @@ Dit kan niet ongedaan worden gemaakt!</translation>
     </message>
     <message>
         <source>Registry Issues</source>
-        <translation>Registerproblemen</translation>
+        <translation>Registerfouten</translation>
     </message>
     <message>
         <source>GB</source>
@@ -634,7 +661,7 @@ Kopieer de link en open deze handmatig:
     </message>
     <message>
         <source>&lt;h3&gt;Quillmont - PC Cleaning Tool&lt;/h3&gt;&lt;p&gt;Version 1.0.0&lt;/p&gt;&lt;p&gt;Clean your PC with one click!&lt;br&gt;Remove junk files, browser data, and registry issues.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Quillmont - pc-opschoonhulpmiddel&lt;/h3&gt;&lt;p&gt;Versie 1.0.0&lt;/p&gt;&lt;p&gt;Schoon uw pc op met één klik!&lt;br&gt;Verwijder overbodige bestanden, browsergegevens en registerproblemen.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Quillmont - pc-opschoonhulpmiddel&lt;/h3&gt;&lt;p&gt;Versie 1.0.0&lt;/p&gt;&lt;p&gt;Schoon uw pc op met één klik!&lt;br&gt;Verwijder restbestanden, browsergegevens en registerfouten.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Quillmont</source>
@@ -951,7 +978,7 @@ Kopieer de link en open deze handmatig:
     </message>
     <message>
         <source>Check programs to enable auto-start at boot</source>
-        <translation>Vink programma&apos;s aan die automatisch moeten starten bij het opstarten</translation>
+        <translation>Vink programma&apos;s aan die automatisch opstarten</translation>
     </message>
     <message>
         <source>0 programs</source>

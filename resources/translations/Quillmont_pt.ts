@@ -126,6 +126,33 @@ Esta ação não pode ser anulada!</translation>
     </message>
 </context>
 <context>
+    <name>BrowserPage</name>
+    <message>
+        <source>Browser Cleaner</source>
+        <translation>Limpeza do navegador</translation>
+    </message>
+    <message>
+        <source>Clean browser cache, cookies and history</source>
+        <translation>Limpar a cache, os cookies e o histórico do navegador</translation>
+    </message>
+    <message>
+        <source>Cleanable Data</source>
+        <translation>Dados a limpar</translation>
+    </message>
+    <message>
+        <source>Select Browser:</source>
+        <translation>Selecionar navegador:</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Outros</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation> - </translation>
+    </message>
+</context>
+<context>
     <name>BrowserSubItem</name>
     <message>
         <source>%1 items</source>
@@ -217,7 +244,7 @@ Esta ação não pode ser anulada!</translation>
     </message>
     <message>
         <source>Registry Issues</source>
-        <translation>Problemas do registo</translation>
+        <translation>Erros do registo</translation>
     </message>
 </context>
 <context>
@@ -267,11 +294,11 @@ Esta ação não pode ser anulada!</translation>
     </message>
     <message>
         <source>Browser Data</source>
-        <translation>Dados de navegação</translation>
+        <translation>Navegadores</translation>
     </message>
     <message>
         <source>Registry Issues</source>
-        <translation>Problemas do registo</translation>
+        <translation>Erros do registo</translation>
     </message>
     <message>
         <source>GB</source>
@@ -287,7 +314,7 @@ Esta ação não pode ser anulada!</translation>
     </message>
     <message>
         <source>🔍 Start Scan</source>
-        <translation>🔍 Iniciar análise</translation>
+        <translation>🔍 Analisar</translation>
     </message>
     <message>
         <source>️ Clean All</source>
@@ -634,7 +661,7 @@ Copie a ligação e abra-a manualmente:
     </message>
     <message>
         <source>&lt;h3&gt;Quillmont - PC Cleaning Tool&lt;/h3&gt;&lt;p&gt;Version 1.0.0&lt;/p&gt;&lt;p&gt;Clean your PC with one click!&lt;br&gt;Remove junk files, browser data, and registry issues.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Quillmont - Ferramenta de limpeza do PC&lt;/h3&gt;&lt;p&gt;Versão 1.0.0&lt;/p&gt;&lt;p&gt;Limpe o seu PC com um só clique!&lt;br&gt;Remova ficheiros inúteis, dados de navegação e problemas do registo.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Quillmont - Ferramenta de limpeza do PC&lt;/h3&gt;&lt;p&gt;Versão 1.0.0&lt;/p&gt;&lt;p&gt;Limpe o seu PC com um só clique!&lt;br&gt;Remova ficheiros inúteis, dados de navegação e erros do registo.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Quillmont</source>
@@ -928,7 +955,7 @@ Copie a ligação e abra-a manualmente:
     </message>
     <message>
         <source>Auto backup before registry cleaning</source>
-        <translation>Cópia de segurança automática antes de limpar o registo</translation>
+        <translation>Cópia de segurança do registo antes de limpar</translation>
     </message>
     <message>
         <source>About</source>
@@ -951,7 +978,7 @@ Copie a ligação e abra-a manualmente:
     </message>
     <message>
         <source>Check programs to enable auto-start at boot</source>
-        <translation>Marque os programas que devem iniciar automaticamente no arranque</translation>
+        <translation>Marque os programas a iniciar no arranque</translation>
     </message>
     <message>
         <source>0 programs</source>
