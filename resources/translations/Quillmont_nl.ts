@@ -727,11 +727,11 @@ Kopieer de link en open deze handmatig:
     </message>
     <message>
         <source>About to clean &lt;b&gt;%1&lt;/b&gt; invalid registry entries</source>
-        <translation>Er worden &lt;b&gt;%1&lt;/b&gt; ongeldige registervermeldingen opgeschoond</translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; ongeldige registervermeldingen opschonen</translation>
     </message>
     <message>
         <source>Backup registry before cleaning (Recommended)</source>
-        <translation>Back-up van register maken vóór opschonen (aanbevolen)</translation>
+        <translation>Back-up maken vóór opschonen (aanbevolen)</translation>
     </message>
     <message>
         <source>Save to:</source>

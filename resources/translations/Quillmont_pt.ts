@@ -731,7 +731,7 @@ Copie a ligação e abra-a manualmente:
     </message>
     <message>
         <source>Backup registry before cleaning (Recommended)</source>
-        <translation>Cópia de segurança do registo antes de limpar (recomendado)</translation>
+        <translation>Cópia de segurança antes de limpar (recomendado)</translation>
     </message>
     <message>
         <source>Save to:</source>
