@@ -317,10 +317,6 @@ This action cannot be undone!</translation>
         <translation>🔍 Start Scan</translation>
     </message>
     <message>
-        <source>️ Clean All</source>
-        <translation>️ Clean All</translation>
-    </message>
-    <message>
         <source>&lt;span style=&apos;font-weight:600;&apos;&gt;Tip:&lt;/span&gt; Regular cleaning can improve your PC performance by up to 30%</source>
         <translation>&lt;span style=&apos;font-weight:600;&apos;&gt;Tip:&lt;/span&gt; Regular cleaning can improve your PC performance by up to 30%</translation>
     </message>
@@ -363,6 +359,10 @@ This action cannot be undone!</translation>
     <message>
         <source>%1 GB</source>
         <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>🗑️ Clean All</source>
+        <translation>🗑️ Clean All</translation>
     </message>
 </context>
 <context>

@@ -317,10 +317,6 @@ This action cannot be undone!</source>
         <translation>🔍 スキャン開始</translation>
     </message>
     <message>
-        <source>️ Clean All</source>
-        <translation>️ 一括クリーン</translation>
-    </message>
-    <message>
         <source>&lt;span style=&apos;font-weight:600;&apos;&gt;Tip:&lt;/span&gt; Regular cleaning can improve your PC performance by up to 30%</source>
         <translation>&lt;span style=&apos;font-weight:600;&apos;&gt;ヒント:&lt;/span&gt; 定期的にクリーンアップすると、PC のパフォーマンスが最大 30% 向上します</translation>
     </message>
@@ -363,6 +359,10 @@ This action cannot be undone!</source>
     <message>
         <source>%1 GB</source>
         <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>🗑️ Clean All</source>
+        <translation>🗑️ 一括クリーン</translation>
     </message>
 </context>
 <context>

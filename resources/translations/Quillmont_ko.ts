@@ -317,10 +317,6 @@ This action cannot be undone!</source>
         <translation>🔍 검사 시작</translation>
     </message>
     <message>
-        <source>️ Clean All</source>
-        <translation>️ 모두 정리</translation>
-    </message>
-    <message>
         <source>&lt;span style=&apos;font-weight:600;&apos;&gt;Tip:&lt;/span&gt; Regular cleaning can improve your PC performance by up to 30%</source>
         <translation>&lt;span style=&apos;font-weight:600;&apos;&gt;팁:&lt;/span&gt; 정기적으로 정리하면 PC 성능이 최대 30%까지 향상될 수 있습니다</translation>
     </message>
@@ -363,6 +359,10 @@ This action cannot be undone!</source>
     <message>
         <source>%1 GB</source>
         <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>🗑️ Clean All</source>
+        <translation>🗑️ 모두 정리</translation>
     </message>
 </context>
 <context>

@@ -317,10 +317,6 @@ Dit kan niet ongedaan worden gemaakt!</translation>
         <translation>🔍 Scan starten</translation>
     </message>
     <message>
-        <source>️ Clean All</source>
-        <translation>️ Opschonen</translation>
-    </message>
-    <message>
         <source>&lt;span style=&apos;font-weight:600;&apos;&gt;Tip:&lt;/span&gt; Regular cleaning can improve your PC performance by up to 30%</source>
         <translation>&lt;span style=&apos;font-weight:600;&apos;&gt;Tip:&lt;/span&gt; regelmatig opschonen kan de prestaties van uw pc tot wel 30% verbeteren</translation>
     </message>
@@ -363,6 +359,10 @@ Dit kan niet ongedaan worden gemaakt!</translation>
     <message>
         <source>%1 GB</source>
         <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>🗑️ Clean All</source>
+        <translation>🗑️ Opschonen</translation>
     </message>
 </context>
 <context>

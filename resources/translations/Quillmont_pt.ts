@@ -317,10 +317,6 @@ Esta ação não pode ser anulada!</translation>
         <translation>🔍 Analisar</translation>
     </message>
     <message>
-        <source>️ Clean All</source>
-        <translation>️ Limpar tudo</translation>
-    </message>
-    <message>
         <source>&lt;span style=&apos;font-weight:600;&apos;&gt;Tip:&lt;/span&gt; Regular cleaning can improve your PC performance by up to 30%</source>
         <translation>&lt;span style=&apos;font-weight:600;&apos;&gt;Dica:&lt;/span&gt; uma limpeza regular pode melhorar o desempenho do seu PC até 30%</translation>
     </message>
@@ -363,6 +359,10 @@ Esta ação não pode ser anulada!</translation>
     <message>
         <source>%1 GB</source>
         <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>🗑️ Clean All</source>
+        <translation>🗑️ Limpar tudo</translation>
     </message>
 </context>
 <context>
