@@ -495,7 +495,7 @@ This action cannot be undone!</source>
     </message>
     <message>
         <source>Tip</source>
-        <translation>팁</translation>
+        <translation>안내</translation>
     </message>
     <message>
         <source>Please select at least one drive to scan.</source>
