@@ -904,7 +904,7 @@ Kopieer de link en open deze handmatig:
     <name>ScanProgressDialog</name>
     <message>
         <source>Scanning for large files...</source>
-        <translation>Scannen naar grote bestanden...</translation>
+        <translation>Zoeken naar grote bestanden...</translation>
     </message>
     <message>
         <source>Preparing...</source>
