@@ -5,6 +5,7 @@
 #include "ui/dashboard/cleanallrunner.h"
 #include "ui/dashboard/dashboardpage.h"
 #include "ui/pages/browserpage.h"
+#include "ui/pages/junkpage.h"
 #include "ui/pages/registrypage.h"
 #include "ui/largefiles/largefilepage.h"
 #include "ui/shell/navbutton.h"
@@ -70,18 +71,6 @@ const char* const kAboutStyle = R"(
             background: #059669;
         }
     )";
-
-// Stands in a stack slot until the real page exists.
-QWidget* placeholderPage(const QString& title)
-{
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    auto* label = new QLabel(title, page);
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: 18px;").arg(QLatin1String(Palette::TertiaryText)));
-    layout->addWidget(label);
-    return page;
-}
 
 QString navText(int id)
 {
@@ -217,7 +206,7 @@ QWidget* MainWindow::buildNavigation()
 void MainWindow::createPages()
 {
     m_dashboardPage = new DashboardPage;
-    m_junkPage = placeholderPage(navText(JunkPageId));
+    m_junkPage = new JunkPage;
     m_browserPage = new BrowserPage;
     m_registryPage = new RegistryPage;
     m_startupPage = new StartupPage;
