@@ -4,6 +4,7 @@
 #include "app/identity.h"
 #include "app/logger.h"
 #include "cleaners/browser/browsercleaner.h"
+#include "cleaners/junk/junkcleaner.h"
 #include "cleaners/registry/registrycleaner.h"
 #include "ui/dashboard/dashboardpage.h"
 
@@ -34,7 +35,7 @@ bool settingOn(const char* key)
 std::array<CleanEngine*, 3> dashboardEngines()
 {
     Application* app = Application::instance();
-    return {nullptr, app->browserCleaner(), app->registryCleaner()};
+    return {app->junkCleaner(), app->browserCleaner(), app->registryCleaner()};
 }
 
 CleanAllRunner::CleanAllRunner(DashboardPage* page, QWidget* dialogParent)
