@@ -149,13 +149,9 @@ void CleanAllRunner::start()
     }
 
     m_backupPath.clear();
-    if (jobs.last().slot == kRegistry) {
-        if (settingOn("clean/backupRegistry")) {
-            QDir().mkpath(Identity::backupsDir());
-            m_backupPath = backupFilePath(QDateTime::currentDateTime());
-        }
-        // Set before every clean, as the registry page does.
-        qobject_cast<RegistryCleaner*>(m_watch[kRegistry].engine)->setBackupPath(m_backupPath);
+    if (jobs.last().slot == kRegistry && settingOn("clean/backupRegistry")) {
+        QDir().mkpath(Identity::backupsDir());
+        m_backupPath = backupFilePath(QDateTime::currentDateTime());
     }
 
     Logger::instance()->info(QStringLiteral("Dashboard clean of %1 items started").arg(total));
@@ -197,6 +193,9 @@ void CleanAllRunner::startNext()
             connect(engine, &CleanEngine::cleanFinished, this, &CleanAllRunner::onJobFinished),
             connect(engine, &CleanEngine::errorOccurred, this, &CleanAllRunner::onJobError),
         };
+        // Right before the clean: the registry page sets its own choice there.
+        if (job.slot == kRegistry)
+            qobject_cast<RegistryCleaner*>(engine)->setBackupPath(m_backupPath);
         m_page->setCleanProgress(overallPercent(0), phaseText(job.slot));
         engine->startClean();
         return;
