@@ -2,6 +2,7 @@
 
 #include "app/logger.h"
 #include "cleaners/browser/namefilter.h"
+#include "cleaners/junk/folderlisting.h"
 #include "engine/safedelete.h"
 
 #include <QCoreApplication>
@@ -12,10 +13,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <QStandardPaths>
+#include <QThread>
+#include <QThreadPool>
 #include <QtDebug>
 
+#include <deque>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -198,7 +204,11 @@ void JunkCleaner::scanRule(const JunkRule& rule)
         if (!info.exists())
             continue;
         if (info.isDir()) {
-            category.items.append(scanDirectory(location, rule.patterns, rule.recursive));
+            const QList<CleanItem> found = scanDirectory(location, rule.patterns, rule.recursive);
+            if (category.items.isEmpty())
+                category.items = found;
+            else
+                category.items.append(found);
         } else if (info.isFile()) {
             CleanItem item(info.fileName(), info.absoluteFilePath(), info.size());
             item.selected = rule.defaultChecked;
@@ -216,41 +226,58 @@ QList<CleanItem> JunkCleaner::scanDirectory(const QString& path, const QStringLi
     QList<CleanItem> items;
     if (!QFileInfo(path).isDir())
         return items;
-    const NameFilter matcher(patterns.isEmpty() ? QStringList{QStringLiteral("*")} : patterns);
+    const NameFilter filter(patterns.isEmpty() ? QStringList{QStringLiteral("*")} : patterns);
+    const auto wanted = [&filter](const QString& name) { return filter.matches(name); };
+    const auto cancelled = [this] { return isCancelled(); };
 
-    // Returns false once cancelled. Only the rule's own folder may be a link
-    // (a folder the user moved elsewhere); links below it are not followed.
-    std::function<bool(const QString&)> listFolder = [&](const QString& folder) {
-        const FolderIdentity holder = SafeDelete::identify(folder);
-        if (!holder.valid)
-            return true;
-        QStringList subfolders;
-        QDirIterator it(folder, QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot);
-        while (true) {
-            if (isCancelled())
-                return false;
-            if (!it.hasNext())
-                break;
-            it.next();
-            const QFileInfo info = it.fileInfo();
-            if (info.isDir() && !info.isShortcut()) {
-                if (recursive && !isFolderLink(info))
-                    subfolders.append(info.filePath());
-                continue;
+    // Folders are listed in parallel: measuring every file costs one system
+    // call each, which dominates a large walk. The items are then put
+    // together in a fixed order: a folder's files, then its sub-folders in
+    // listing order.
+    struct Node
+    {
+        QString path;
+        FolderListing listing;
+        std::vector<Node*> children;
+    };
+    std::deque<Node> nodes;
+    QMutex nodesLock;
+    QThreadPool pool;
+    pool.setMaxThreadCount(qBound(1, QThread::idealThreadCount(), 8));
+
+    std::function<void(Node*, bool)> list = [&](Node* node, bool isRoot) {
+        // Only the rule's own folder may be a link (one the user moved
+        // elsewhere); links below it are not followed.
+        node->listing = listFolder(node->path, isRoot, wanted, cancelled);
+        if (!recursive || node->listing.cancelled)
+            return;
+        const QString prefix = node->path.endsWith(QLatin1Char('/')) ? node->path : node->path + QLatin1Char('/');
+        for (const QString& name : std::as_const(node->listing.folders)) {
+            Node* child;
+            {
+                QMutexLocker locker(&nodesLock);
+                nodes.push_back(Node{prefix + name, {}, {}});
+                child = &nodes.back();
             }
-            if (!matcher.matches(info.fileName()))
-                continue;
-            CleanItem item(info.fileName(), info.absoluteFilePath(), info.size());
-            item.holder = holder;
+            node->children.push_back(child);
+            pool.start([&list, child] { list(child, false); });
+        }
+    };
+    nodes.push_back(Node{QFileInfo(path).absoluteFilePath(), {}, {}});
+    list(&nodes.front(), true);
+    pool.waitForDone();
+
+    std::function<void(const Node&)> collect = [&](const Node& node) {
+        const QString prefix = node.path.endsWith(QLatin1Char('/')) ? node.path : node.path + QLatin1Char('/');
+        for (const FolderListing::File& file : node.listing.files) {
+            CleanItem item(file.name, prefix + file.name, file.size);
+            item.holder = node.listing.identity;
             items.append(item);
         }
-        for (const QString& subfolder : subfolders) {
-            if (!listFolder(subfolder))
-                return false;
-        }
-        return true;
+        for (const Node* child : node.children)
+            collect(*child);
     };
-    listFolder(path);
+    collect(nodes.front());
     return items;
 }
 

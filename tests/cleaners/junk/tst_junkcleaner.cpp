@@ -12,6 +12,10 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 #include <atomic>
 #include <memory>
 
@@ -312,6 +316,12 @@ void TestJunkCleaner::folderLinksNotFollowed()
     if (!makeFolderLink(fx("outside"), fx("R/linked"), &why))
         QSKIP(qPrintable(QStringLiteral("cannot make a folder link here: ") + why));
     const bool fileLink = makeFileLink(fx("outside/file.tmp"), fx("R/filelink.tmp"), &why);
+    // System entries are left out: a broken link and, where there are
+    // such, a named pipe.
+    makeFileLink(fx("outside/gone.tmp"), fx("R/broken.tmp"), &why);
+#ifndef Q_OS_WIN
+    QCOMPARE(::mkfifo(QFile::encodeName(fx("R/pipe.tmp")).constData(), 0600), 0);
+#endif
 
     loadRules({rule("r", {fx("R")})});
     QVERIFY(scan());
