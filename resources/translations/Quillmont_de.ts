@@ -392,6 +392,21 @@ Dies kann nicht rückgängig gemacht werden!</translation>
     </message>
 </context>
 <context>
+    <name>JunkPage</name>
+    <message>
+        <source>Junk Cleaner</source>
+        <translation>Junk-Bereinigung</translation>
+    </message>
+    <message>
+        <source>Clean system temp files, cache and logs</source>
+        <translation>Temporäre Systemdateien, Cache und Protokolle bereinigen</translation>
+    </message>
+    <message>
+        <source>Cleanable Space</source>
+        <translation>Freigebbarer Speicher</translation>
+    </message>
+</context>
+<context>
     <name>LargeFilePage</name>
     <message>
         <source>50 MB</source>

@@ -392,6 +392,21 @@ This action cannot be undone!</source>
     </message>
 </context>
 <context>
+    <name>JunkPage</name>
+    <message>
+        <source>Junk Cleaner</source>
+        <translation>Limpiador de basura</translation>
+    </message>
+    <message>
+        <source>Clean system temp files, cache and logs</source>
+        <translation>Limpie los archivos temporales, la caché y los logs del sistema</translation>
+    </message>
+    <message>
+        <source>Cleanable Space</source>
+        <translation>Espacio que liberar</translation>
+    </message>
+</context>
+<context>
     <name>LargeFilePage</name>
     <message>
         <source>50 MB</source>

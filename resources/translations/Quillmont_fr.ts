@@ -392,6 +392,21 @@ Cette action est irréversible !</translation>
     </message>
 </context>
 <context>
+    <name>JunkPage</name>
+    <message>
+        <source>Junk Cleaner</source>
+        <translation>Nettoyeur de fichiers</translation>
+    </message>
+    <message>
+        <source>Clean system temp files, cache and logs</source>
+        <translation>Nettoyez les fichiers temporaires, le cache et les journaux</translation>
+    </message>
+    <message>
+        <source>Cleanable Space</source>
+        <translation>À libérer</translation>
+    </message>
+</context>
+<context>
     <name>LargeFilePage</name>
     <message>
         <source>50 MB</source>

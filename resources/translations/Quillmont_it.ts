@@ -392,6 +392,21 @@ L’operazione non può essere annullata!</translation>
     </message>
 </context>
 <context>
+    <name>JunkPage</name>
+    <message>
+        <source>Junk Cleaner</source>
+        <translation>Pulizia file inutili</translation>
+    </message>
+    <message>
+        <source>Clean system temp files, cache and logs</source>
+        <translation>Pulisci file temporanei, cache e log di sistema</translation>
+    </message>
+    <message>
+        <source>Cleanable Space</source>
+        <translation>Spazio da liberare</translation>
+    </message>
+</context>
+<context>
     <name>LargeFilePage</name>
     <message>
         <source>50 MB</source>
