@@ -5,9 +5,12 @@
 #include "ui/pages/browsergroupwidget.h"
 #include "ui/pages/browserpage.h"
 #include "ui/pages/browsersubitem.h"
+#include "ui/pages/progressdialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QSettings>
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
@@ -177,6 +180,24 @@ private Q_SLOTS:
         QVERIFY(lines(chrome).contains(QStringLiteral("Browser Cache")));
         QCOMPARE(chrome->findChild<QWidget*>(QStringLiteral("browserGroupHeader"))->findChildren<QLabel*>().at(3)->text(),
                  QStringLiteral("3.0 KB"));
+
+        // Only the ticked lines go.
+        Application::instance()->settings()->setValue(QStringLiteral("clean/confirmClean"), false);
+        for (BrowserSubItem* item : chrome->subItems()) {
+            if (item->category()->id != QLatin1String("google_chrome_cache"))
+                item->checkBox()->setChecked(false);
+        }
+        const int expected = engine()->result().selectedCount();
+        QVERIFY(expected >= 2);
+        QSignalSpy cleaned(&page, &BasePage::cleanFinished);
+        QTest::mouseClick(page.cleanButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(cleaned.count(), 1, 20000);
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                              + QStringLiteral("/Google/Chrome/User Data/Default/Cache");
+        QVERIFY(!QFile::exists(cache + QStringLiteral("/data_0")));
+        QVERIFY(page.groups().isEmpty());
+        QCOMPARE(page.progressDialog()->findChildren<QLabel*>().at(2)->text(),
+                 QStringLiteral("Cleaned %1 items, freed 3.0 KB").arg(expected));
     }
 };
 
