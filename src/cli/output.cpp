@@ -1,0 +1,303 @@
+#include "cli/output.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#define QM_ISATTY(fd) _isatty(fd)
+#define QM_FILENO(f) _fileno(f)
+#else
+#include <unistd.h>
+#define QM_ISATTY(fd) isatty(fd)
+#define QM_FILENO(f) fileno(f)
+#endif
+
+namespace Console {
+namespace {
+
+bool s_progressShown = false;
+
+bool stderrIsTerminal()
+{
+    static const bool terminal = QM_ISATTY(QM_FILENO(stderr)) != 0;
+    return terminal;
+}
+
+void write(FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+void messageHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    endProgress();
+    write(stderr, message + QLatin1Char('\n'));
+}
+
+} // namespace
+
+void out(const QString& text)
+{
+    endProgress();
+    write(stdout, text);
+}
+
+void error(const QString& line)
+{
+    endProgress();
+    write(stderr, QStringLiteral("quillmont-cli: ") + line + (line.endsWith(QLatin1Char('\n')) ? QString() : QStringLiteral("\n")));
+}
+
+void usage(const QString& text)
+{
+    endProgress();
+    write(stderr, text);
+}
+
+void progress(int current, int total, const QString& what)
+{
+    if (!stderrIsTerminal())
+        return;
+    QString line = total > 0 ? QStringLiteral("[%1/%2] %3").arg(current).arg(total).arg(what)
+                             : QStringLiteral("[%1] %2").arg(current).arg(what);
+    if (line.size() > 78)
+        line = line.left(37) + QStringLiteral("...") + line.right(38);
+    write(stderr, QStringLiteral("\r\x1b[K") + line);
+    s_progressShown = true;
+}
+
+void endProgress()
+{
+    if (!s_progressShown)
+        return;
+    s_progressShown = false;
+    write(stderr, QStringLiteral("\r\x1b[K"));
+}
+
+void quietDiagnostics()
+{
+    if (qEnvironmentVariableIntValue("QUILLMONT_CLI_DEBUG") == 0)
+        qInstallMessageHandler(messageHandler);
+}
+
+} // namespace Console
+
+namespace Output {
+namespace {
+
+QString riskText(int level)
+{
+    const QString label = RiskLevel::label(level);
+    return label.isEmpty() ? QStringLiteral("-") : label;
+}
+
+QJsonObject itemJson(const CleanItem& item)
+{
+    return QJsonObject{
+        {QStringLiteral("name"), item.name},
+        {QStringLiteral("path"), item.path},
+        {QStringLiteral("size"), double(item.size)},
+        {QStringLiteral("selected"), item.selected},
+        {QStringLiteral("riskLevel"), item.riskLevel},
+        {QStringLiteral("isDirectory"), item.isDirectory},
+        {QStringLiteral("description"), item.description},
+        {QStringLiteral("registryRoot"), item.registryRoot},
+        {QStringLiteral("registryKey"), item.registryKey},
+    };
+}
+
+QJsonObject resultJson(const QString& engine, const ScanResult& result, bool items)
+{
+    QJsonArray categories;
+    for (const CleanCategory& category : result.categories) {
+        QJsonObject object{
+            {QStringLiteral("id"), category.id},
+            {QStringLiteral("name"), category.name},
+            {QStringLiteral("description"), category.description},
+            {QStringLiteral("riskLevel"), category.riskLevel},
+            {QStringLiteral("selected"), category.selected},
+            {QStringLiteral("count"), int(category.items.size())},
+            {QStringLiteral("totalSize"), double(category.totalSize())},
+            {QStringLiteral("selectedSize"), double(category.selectedSize())},
+        };
+        if (items) {
+            QJsonArray list;
+            for (const CleanItem& item : category.items)
+                list.append(itemJson(item));
+            object.insert(QStringLiteral("items"), list);
+        }
+        categories.append(object);
+    }
+    return QJsonObject{
+        {QStringLiteral("engine"), engine},
+        {QStringLiteral("scanTime"), result.scanTime.toString(Qt::ISODateWithMs)},
+        {QStringLiteral("totalCount"), result.totalCount()},
+        {QStringLiteral("totalSize"), double(result.totalSize())},
+        {QStringLiteral("selectedCount"), result.selectedCount()},
+        {QStringLiteral("selectedSize"), double(result.selectedSize())},
+        {QStringLiteral("categories"), categories},
+    };
+}
+
+QString toText(const QJsonObject& object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
+}
+
+QString sizeColumn(qint64 bytes)
+{
+    return formatSize(bytes).rightJustified(10);
+}
+
+} // namespace
+
+QString scanText(const QString& engine, const ScanResult& result, bool items)
+{
+    QString text = QStringLiteral("%1 scan, %2\n").arg(engine, result.scanTime.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    for (const CleanCategory& category : result.categories) {
+        text += QStringLiteral("%1 %2 %3 items %4  selected %5  risk %6  %7\n")
+                    .arg(category.selected ? QStringLiteral("[x]") : QStringLiteral("[ ]"),
+                         category.id.leftJustified(28), QString::number(category.items.size()).rightJustified(6),
+                         sizeColumn(category.totalSize()), formatSize(category.selectedSize()),
+                         riskText(category.riskLevel), category.name);
+        if (!items)
+            continue;
+        for (const CleanItem& item : category.items) {
+            text += QStringLiteral("      %1 %2 %3%4\n")
+                        .arg(item.selected ? QStringLiteral("[x]") : QStringLiteral("[ ]"), sizeColumn(item.size),
+                             item.path, item.description.isEmpty() ? QString() : QStringLiteral("  (") + item.description + QLatin1Char(')'));
+        }
+    }
+    text += QStringLiteral("Total: %1 items, %2; selected %3 items, %4\n")
+                .arg(result.totalCount())
+                .arg(formatSize(result.totalSize()))
+                .arg(result.selectedCount())
+                .arg(formatSize(result.selectedSize()));
+    return text;
+}
+
+QString scanJson(const QString& engine, const ScanResult& result, bool items)
+{
+    return toText(resultJson(engine, result, items));
+}
+
+QString planText(const QString& engine, const ScanResult& result)
+{
+    QString text = QStringLiteral("Would clean (%1, nothing deleted; add --yes to clean):\n").arg(engine);
+    for (const CleanCategory& category : result.categories) {
+        if (!category.selected || category.selectedCount() == 0)
+            continue;
+        text += QStringLiteral("  %1 %2 items %3  %4\n")
+                    .arg(category.id.leftJustified(28), QString::number(category.selectedCount()).rightJustified(6),
+                         sizeColumn(category.selectedSize()), category.name);
+    }
+    text += QStringLiteral("Total: %1 items, %2\n").arg(result.selectedCount()).arg(formatSize(result.selectedSize()));
+    return text;
+}
+
+QString planJson(const QString& engine, const ScanResult& result)
+{
+    QJsonObject object = resultJson(engine, result, true);
+    object.insert(QStringLiteral("cleanedCount"), 0);
+    object.insert(QStringLiteral("failedCount"), 0);
+    object.insert(QStringLiteral("freedBytes"), 0);
+    object.insert(QStringLiteral("backupPath"), QString());
+    object.insert(QStringLiteral("dryRun"), true);
+    return toText(object);
+}
+
+QString cleanText(const QString& engine, const ScanResult& result, const CleanTotals& totals)
+{
+    Q_UNUSED(result);
+    QString text = QStringLiteral("%1 clean: cleaned %2 items, freed %3, failed %4\n")
+                       .arg(engine)
+                       .arg(totals.cleaned)
+                       .arg(formatSize(totals.freed))
+                       .arg(totals.failed);
+    if (!totals.backupPath.isEmpty())
+        text += QStringLiteral("Registry backup: %1\n").arg(totals.backupPath);
+    return text;
+}
+
+QString cleanJson(const QString& engine, const ScanResult& result, const CleanTotals& totals)
+{
+    QJsonObject object = resultJson(engine, result, true);
+    object.insert(QStringLiteral("cleanedCount"), totals.cleaned);
+    object.insert(QStringLiteral("failedCount"), totals.failed);
+    object.insert(QStringLiteral("freedBytes"), double(totals.freed));
+    object.insert(QStringLiteral("backupPath"), totals.backupPath);
+    return toText(object);
+}
+
+QString largeText(const QList<LargeFileInfo>& files)
+{
+    QString text;
+    qint64 total = 0;
+    for (const LargeFileInfo& file : files) {
+        text += QStringLiteral("%1  %2  %3\n").arg(sizeColumn(file.size), file.fileType.leftJustified(8), file.filePath);
+        total += file.size;
+    }
+    text += QStringLiteral("Total: %1 files, %2\n").arg(files.size()).arg(formatSize(total));
+    return text;
+}
+
+QString largeJson(const QList<LargeFileInfo>& files)
+{
+    QJsonArray list;
+    qint64 total = 0;
+    for (const LargeFileInfo& file : files) {
+        list.append(QJsonObject{
+            {QStringLiteral("path"), file.filePath},
+            {QStringLiteral("name"), file.fileName},
+            {QStringLiteral("folder"), file.folderPath},
+            {QStringLiteral("size"), double(file.size)},
+            {QStringLiteral("lastModified"), file.lastModified.toString(Qt::ISODate)},
+            {QStringLiteral("type"), file.fileType},
+        });
+        total += file.size;
+    }
+    return toText(QJsonObject{
+        {QStringLiteral("totalFound"), int(files.size())},
+        {QStringLiteral("totalSize"), double(total)},
+        {QStringLiteral("files"), list},
+    });
+}
+
+QString appsText(const QList<InstalledApp>& apps)
+{
+    QString text;
+    int on = 0;
+    for (const InstalledApp& app : apps) {
+        text += QStringLiteral("%1 %2  %3\n")
+                    .arg(app.inStartup ? QStringLiteral("[x]") : QStringLiteral("[ ]"), app.displayName, app.exePath);
+        on += app.inStartup ? 1 : 0;
+    }
+    text += QStringLiteral("%1 programs, %2 start at log-on\n").arg(apps.size()).arg(on);
+    return text;
+}
+
+QString appsJson(const QList<InstalledApp>& apps)
+{
+    QJsonArray list;
+    for (const InstalledApp& app : apps) {
+        list.append(QJsonObject{
+            {QStringLiteral("keyName"), app.keyName},
+            {QStringLiteral("displayName"), app.displayName},
+            {QStringLiteral("exePath"), app.exePath},
+            {QStringLiteral("displayIcon"), app.displayIcon},
+            {QStringLiteral("publisher"), app.publisher},
+            {QStringLiteral("inStartup"), app.inStartup},
+        });
+    }
+    return toText(QJsonObject{{QStringLiteral("apps"), list}});
+}
+
+} // namespace Output

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/scanresult.h"
+#include "largefiles/largefilescanner.h"
+#include "startup/startupmanager.h"
+
+#include <QList>
+#include <QString>
+
+// Where the command-line program writes: results to standard output,
+// messages and the progress line to standard error.
+namespace Console {
+
+void out(const QString& text);
+void error(const QString& line);
+// Text for standard error as it stands, without the program's prefix.
+void usage(const QString& text);
+// One updating line, only when standard error is a terminal.
+void progress(int current, int total, const QString& what);
+void endProgress();
+// The engines' diagnostic console lines and the log echo stay out of the
+// terminal; warnings still show. QUILLMONT_CLI_DEBUG=1 keeps everything.
+void quietDiagnostics();
+
+} // namespace Console
+
+// Text and JSON renderings of what the engines produced.
+namespace Output {
+
+struct CleanTotals
+{
+    int cleaned = 0;
+    int failed = 0;
+    qint64 freed = 0;
+    QString backupPath;
+};
+
+QString scanText(const QString& engine, const ScanResult& result, bool items);
+QString scanJson(const QString& engine, const ScanResult& result, bool items);
+QString planText(const QString& engine, const ScanResult& result);
+QString planJson(const QString& engine, const ScanResult& result);
+QString cleanText(const QString& engine, const ScanResult& result, const CleanTotals& totals);
+QString cleanJson(const QString& engine, const ScanResult& result, const CleanTotals& totals);
+QString largeText(const QList<LargeFileInfo>& files);
+QString largeJson(const QList<LargeFileInfo>& files);
+QString appsText(const QList<InstalledApp>& apps);
+QString appsJson(const QList<InstalledApp>& apps);
+
+} // namespace Output

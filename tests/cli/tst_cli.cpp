@@ -1,0 +1,288 @@
+#include "app/identity.h"
+#include "app/portableregistry.h"
+#include "app/regfile.h"
+#include "cleaners/junk/junkcleaner.h"
+#include "largefiles/largefilescanner.h"
+#include "support/testmain.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+
+// Drives the built quillmont-cli on fixtures in the sandbox; the child
+// inherits the sandboxed environment.
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void badUsage_data();
+    void badUsage();
+    void helpAndVersion();
+    void junkScanJsonMatchesEngine();
+    void cleanOnlyWithoutYesDeletesNothing();
+    void cleanOnlyWithYesDeletesExactlyTheChosenCategories();
+    void largeScanAgreesWithScanner();
+    void rulesListing();
+    void registryCleanBackupRestores();
+
+private:
+    struct Run
+    {
+        int exitCode = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+    Run cli(const QStringList& arguments);
+    void makeJunkFixture();
+
+    QString m_program;
+    QString m_tempDir;
+    QString m_shaderDir;
+};
+
+void TestCli::initTestCase()
+{
+    Identity::apply();
+    m_program = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/quillmont-cli");
+#ifdef Q_OS_WIN
+    m_program += QStringLiteral(".exe");
+#endif
+    QVERIFY2(QFileInfo::exists(m_program), qPrintable(m_program));
+    m_tempDir = QDir::tempPath() + QStringLiteral("/cli-junk");
+    m_shaderDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/D3DSCache");
+}
+
+TestCli::Run TestCli::cli(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(m_program, arguments);
+    Run run;
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+void TestCli::makeJunkFixture()
+{
+    QDir(m_tempDir).removeRecursively();
+    QDir(m_shaderDir).removeRecursively();
+    QVERIFY(TestSandbox::writeFile(m_tempDir + QStringLiteral("/a.tmp"), QByteArray(100, 'a')));
+    QVERIFY(TestSandbox::writeFile(m_tempDir + QStringLiteral("/sub/b.tmp"), QByteArray(200, 'b')));
+    QVERIFY(TestSandbox::writeFile(m_shaderDir + QStringLiteral("/shader.bin"), QByteArray(300, 's')));
+    QVERIFY(TestSandbox::writeFile(m_shaderDir + QStringLiteral("/deep/more.bin"), QByteArray(400, 'm')));
+}
+
+void TestCli::badUsage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("nothing") << QStringList();
+    QTest::newRow("unknown command") << QStringList{"polish", "junk"};
+    QTest::newRow("unknown engine") << QStringList{"scan", "cookies"};
+    QTest::newRow("unknown option") << QStringList{"scan", "junk", "--fast"};
+    QTest::newRow("option for another command") << QStringList{"scan", "junk", "--yes"};
+    QTest::newRow("bad size") << QStringList{"scan", "large", ".", "--min-size", "12X"};
+    QTest::newRow("size without value") << QStringList{"scan", "large", ".", "--min-size"};
+    QTest::newRow("large without folder") << QStringList{"scan", "large"};
+    QTest::newRow("junk id unknown") << QStringList{"clean", "junk", "--only", "temp_files,no_such_rule"};
+    QTest::newRow("browser id without key") << QStringList{"clean", "browser", "--only", "cache"};
+    QTest::newRow("registry id unknown") << QStringList{"clean", "registry", "--only", "invalid_everything"};
+    QTest::newRow("backup for junk") << QStringList{"clean", "junk", "--backup", "x.reg"};
+    QTest::newRow("backup and no-backup") << QStringList{"clean", "registry", "--backup", "x.reg", "--no-backup"};
+    QTest::newRow("startup without action") << QStringList{"startup"};
+    QTest::newRow("rules for registry") << QStringList{"rules", "registry"};
+}
+
+void TestCli::badUsage()
+{
+    QFETCH(QStringList, arguments);
+    const Run run = cli(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(run.err.contains("Usage:"), run.err.constData());
+}
+
+void TestCli::helpAndVersion()
+{
+    Run run = cli({QStringLiteral("--help")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.contains("quillmont-cli scan junk|browser|registry"));
+    run = cli({QStringLiteral("--version")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out.trimmed(), QByteArray("quillmont-cli 1.0.0"));
+}
+
+void TestCli::junkScanJsonMatchesEngine()
+{
+    makeJunkFixture();
+    const Run run = cli({QStringLiteral("scan"), QStringLiteral("junk"), QStringLiteral("--json"), QStringLiteral("--items")});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    QCOMPARE(json.value(QStringLiteral("engine")).toString(), QStringLiteral("junk"));
+
+    JunkCleaner engine;
+    engine.loadRules(QStringLiteral(":/rules/junk_rules.json"));
+    QSignalSpy finished(&engine, &CleanEngine::scanFinished);
+    engine.startScan();
+    QVERIFY(finished.wait(60000));
+    const ScanResult& result = engine.result();
+
+    QCOMPARE(json.value(QStringLiteral("totalCount")).toInt(), result.totalCount());
+    QCOMPARE(qint64(json.value(QStringLiteral("totalSize")).toDouble()), result.totalSize());
+    QCOMPARE(json.value(QStringLiteral("selectedCount")).toInt(), result.selectedCount());
+    const QJsonArray categories = json.value(QStringLiteral("categories")).toArray();
+    QCOMPARE(categories.size(), result.categories.size());
+    for (int i = 0; i < categories.size(); ++i) {
+        const QJsonObject category = categories[i].toObject();
+        const CleanCategory& expected = result.categories[i];
+        QCOMPARE(category.value(QStringLiteral("id")).toString(), expected.id);
+        QCOMPARE(category.value(QStringLiteral("name")).toString(), expected.name);
+        QCOMPARE(category.value(QStringLiteral("count")).toInt(), expected.items.size());
+        QCOMPARE(category.value(QStringLiteral("riskLevel")).toInt(), expected.riskLevel);
+        QCOMPARE(category.value(QStringLiteral("selected")).toBool(), expected.selected);
+        const QJsonArray items = category.value(QStringLiteral("items")).toArray();
+        QCOMPARE(items.size(), expected.items.size());
+        QStringList paths, expectedPaths;
+        for (const QJsonValue& item : items)
+            paths << item.toObject().value(QStringLiteral("path")).toString();
+        for (const CleanItem& item : expected.items)
+            expectedPaths << item.path;
+        QCOMPARE(paths, expectedPaths);
+    }
+    bool sawShaders = false;
+    for (const QJsonValue& category : categories)
+        sawShaders |= category.toObject().value(QStringLiteral("id")).toString() == QLatin1String("directx_cache");
+    QVERIFY(sawShaders);
+}
+
+void TestCli::cleanOnlyWithoutYesDeletesNothing()
+{
+    makeJunkFixture();
+    const Run run = cli({QStringLiteral("clean"), QStringLiteral("junk"), QStringLiteral("--only"),
+                         QStringLiteral("directx_cache"), QStringLiteral("--json")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(QFileInfo::exists(m_shaderDir + QStringLiteral("/shader.bin")));
+    QVERIFY(QFileInfo::exists(m_shaderDir + QStringLiteral("/deep/more.bin")));
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    QCOMPARE(json.value(QStringLiteral("cleanedCount")).toInt(), 0);
+    QCOMPARE(json.value(QStringLiteral("selectedCount")).toInt(), 2);
+    QCOMPARE(qint64(json.value(QStringLiteral("selectedSize")).toDouble()), qint64(700));
+}
+
+void TestCli::cleanOnlyWithYesDeletesExactlyTheChosenCategories()
+{
+    makeJunkFixture();
+    const Run run = cli({QStringLiteral("clean"), QStringLiteral("junk"), QStringLiteral("--only"),
+                         QStringLiteral("directx_cache"), QStringLiteral("--yes"), QStringLiteral("--json")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(!QFileInfo::exists(m_shaderDir + QStringLiteral("/shader.bin")));
+    QVERIFY(!QFileInfo::exists(m_shaderDir + QStringLiteral("/deep/more.bin")));
+    QVERIFY(QFileInfo::exists(m_tempDir + QStringLiteral("/a.tmp")));
+    QVERIFY(QFileInfo::exists(m_tempDir + QStringLiteral("/sub/b.tmp")));
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    QCOMPARE(json.value(QStringLiteral("cleanedCount")).toInt(), 2);
+    QCOMPARE(json.value(QStringLiteral("failedCount")).toInt(), 0);
+    QCOMPARE(qint64(json.value(QStringLiteral("freedBytes")).toDouble()), qint64(700));
+}
+
+void TestCli::largeScanAgreesWithScanner()
+{
+    const QString root = TestSandbox::current()->path(QStringLiteral("cli-large"));
+    QVERIFY(TestSandbox::writeFile(root + QStringLiteral("/big.mp4"), QByteArray(3000, 'v')));
+    QVERIFY(TestSandbox::writeFile(root + QStringLiteral("/sub/bigger.zip"), QByteArray(5000, 'z')));
+    QVERIFY(TestSandbox::writeFile(root + QStringLiteral("/small.txt"), QByteArray(10, 't')));
+    QVERIFY(TestSandbox::writeFile(root + QStringLiteral("/exact"), QByteArray(2048, 'e')));
+
+    const Run run = cli({QStringLiteral("scan"), QStringLiteral("large"), root, QStringLiteral("--min-size"),
+                         QStringLiteral("2K"), QStringLiteral("--json")});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+
+    LargeFileScanner scanner;
+    scanner.setScanPaths({root});
+    scanner.setMinSize(2048);
+    QSignalSpy finished(&scanner, &LargeFileScanner::scanFinished);
+    scanner.startScan();
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(json.value(QStringLiteral("totalFound")).toInt(), scanner.results().size());
+    QCOMPARE(json.value(QStringLiteral("totalSize")).toInt(), 10048);
+
+    const QJsonArray files = json.value(QStringLiteral("files")).toArray();
+    QStringList names;
+    for (const QJsonValue& file : files)
+        names << file.toObject().value(QStringLiteral("name")).toString();
+    QCOMPARE(names, (QStringList{QStringLiteral("bigger.zip"), QStringLiteral("big.mp4"), QStringLiteral("exact")}));
+    QCOMPARE(files[0].toObject().value(QStringLiteral("type")).toString(), QStringLiteral("archive"));
+    QStringList scannerNames;
+    for (const LargeFileInfo& info : scanner.results())
+        scannerNames << info.fileName;
+    scannerNames.sort();
+    names.sort();
+    QCOMPARE(names, scannerNames);
+}
+
+void TestCli::rulesListing()
+{
+    Run run = cli({QStringLiteral("rules"), QStringLiteral("junk"), QStringLiteral("--json")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QJsonDocument::fromJson(run.out).object().value(QStringLiteral("rules")).toArray().size(), 25);
+    run = cli({QStringLiteral("rules"), QStringLiteral("browser"), QStringLiteral("--json")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QJsonDocument::fromJson(run.out).object().value(QStringLiteral("rules")).toArray().size(), 23);
+}
+
+void TestCli::registryCleanBackupRestores()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the Windows build cleans the real registry; registry fixtures apply to the portable registry only");
+#else
+    const QString registryFile = PortableRegistry::defaultFilePath();
+    const QString fixture = QStringLiteral(
+        "Windows Registry Editor Version 5.00\r\n\r\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\gone.exe]\r\n"
+        "@=\"C:\\\\Nowhere\\\\gone.exe\"\r\n"
+        "\"Path\"=\"C:\\\\Nowhere\"\r\n\r\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\gone.exe\\Extra]\r\n"
+        "\"Blob\"=hex:01,02,03\r\n\r\n"
+        "[HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run]\r\n"
+        "\"Ghost\"=\"\\\"C:\\\\Nowhere\\\\ghost.exe\\\" /min\"\r\n"
+        "\r\n[HKEY_CURRENT_USER\\Software\\Kept]\r\n"
+        "\"Count\"=dword:00000007\r\n\r\n");
+    QVERIFY(TestSandbox::writeFile(registryFile, RegFile::encode(fixture)));
+    const QString original = PortableRegistry(registryFile).toText();
+    QVERIFY(original.contains(QLatin1String("gone.exe")));
+
+    const QString backup = TestSandbox::current()->path(QStringLiteral("cli-backup/restore.reg"));
+    QDir().mkpath(QFileInfo(backup).absolutePath());
+    Run run = cli({QStringLiteral("clean"), QStringLiteral("registry"), QStringLiteral("--yes"),
+                   QStringLiteral("--backup"), backup, QStringLiteral("--json")});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    QCOMPARE(json.value(QStringLiteral("cleanedCount")).toInt(), 2);
+    QCOMPARE(json.value(QStringLiteral("backupPath")).toString(), backup);
+    const QString cleaned = PortableRegistry(registryFile).toText();
+    QVERIFY(!cleaned.contains(QLatin1String("gone.exe")));
+    QVERIFY(!cleaned.contains(QLatin1String("Ghost")));
+
+    run = cli({QStringLiteral("registry"), QStringLiteral("import"), backup});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(PortableRegistry(registryFile).toText(), original);
+
+    run = cli({QStringLiteral("registry"), QStringLiteral("import"), TestSandbox::current()->path(QStringLiteral("missing.reg"))});
+    QCOMPARE(run.exitCode, 3);
+#endif
+}
+
+QUILLMONT_TEST_MAIN(TestCli)
+#include "tst_cli.moc"
