@@ -50,6 +50,7 @@ private Q_SLOTS:
         const QString local = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
         QVERIFY(TestSandbox::writeFile(local + QStringLiteral("/Google/Chrome/User Data/Default/Cache/data_0"), QByteArray(2048, 'c')));
         QVERIFY(TestSandbox::writeFile(local + QStringLiteral("/Google/Chrome/User Data/Default/Cache/data_1"), QByteArray(1024, 'c')));
+        QVERIFY(TestSandbox::writeFile(local + QStringLiteral("/Google/Chrome/User Data/Default/Code Cache/js/index"), QByteArray(512, 'j')));
         QVERIFY(TestSandbox::makeDir(local + QStringLiteral("/Microsoft/Edge/User Data/Default")));
         Application::instance()->initialize();
     }
@@ -179,7 +180,7 @@ private Q_SLOTS:
         QVERIFY(chrome);
         QVERIFY(lines(chrome).contains(QStringLiteral("Browser Cache")));
         QCOMPARE(chrome->findChild<QWidget*>(QStringLiteral("browserGroupHeader"))->findChildren<QLabel*>().at(3)->text(),
-                 QStringLiteral("3.0 KB"));
+                 QStringLiteral("3.5 KB"));
 
         // Only the ticked lines go.
         Application::instance()->settings()->setValue(QStringLiteral("clean/confirmClean"), false);
@@ -195,6 +196,7 @@ private Q_SLOTS:
         const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
                               + QStringLiteral("/Google/Chrome/User Data/Default/Cache");
         QVERIFY(!QFile::exists(cache + QStringLiteral("/data_0")));
+        QVERIFY(QFile::exists(cache + QStringLiteral("/../Code Cache/js/index")));
         QVERIFY(page.groups().isEmpty());
         QCOMPARE(page.progressDialog()->findChildren<QLabel*>().at(2)->text(),
                  QStringLiteral("Cleaned %1 items, freed 3.0 KB").arg(expected));
