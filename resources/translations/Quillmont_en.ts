@@ -392,6 +392,21 @@ This action cannot be undone!</translation>
     </message>
 </context>
 <context>
+    <name>JunkPage</name>
+    <message>
+        <source>Junk Cleaner</source>
+        <translation>Junk Cleaner</translation>
+    </message>
+    <message>
+        <source>Clean system temp files, cache and logs</source>
+        <translation>Clean system temp files, cache and logs</translation>
+    </message>
+    <message>
+        <source>Cleanable Space</source>
+        <translation>Cleanable Space</translation>
+    </message>
+</context>
+<context>
     <name>LargeFilePage</name>
     <message>
         <source>%1 B</source>

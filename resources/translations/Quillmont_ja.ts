@@ -392,6 +392,21 @@ This action cannot be undone!</source>
     </message>
 </context>
 <context>
+    <name>JunkPage</name>
+    <message>
+        <source>Junk Cleaner</source>
+        <translation>不要ファイルクリーナー</translation>
+    </message>
+    <message>
+        <source>Clean system temp files, cache and logs</source>
+        <translation>システムの一時ファイル、キャッシュ、ログをクリーンアップします</translation>
+    </message>
+    <message>
+        <source>Cleanable Space</source>
+        <translation>クリーンアップ可能</translation>
+    </message>
+</context>
+<context>
     <name>LargeFilePage</name>
     <message>
         <source>50 MB</source>

@@ -392,6 +392,21 @@ This action cannot be undone!</source>
     </message>
 </context>
 <context>
+    <name>JunkPage</name>
+    <message>
+        <source>Junk Cleaner</source>
+        <translation>정크 파일 정리</translation>
+    </message>
+    <message>
+        <source>Clean system temp files, cache and logs</source>
+        <translation>시스템 임시 파일, 캐시 및 로그를 정리합니다</translation>
+    </message>
+    <message>
+        <source>Cleanable Space</source>
+        <translation>정리 가능한 공간</translation>
+    </message>
+</context>
+<context>
     <name>LargeFilePage</name>
     <message>
         <source>50 MB</source>

@@ -392,6 +392,21 @@ Dit kan niet ongedaan worden gemaakt!</translation>
     </message>
 </context>
 <context>
+    <name>JunkPage</name>
+    <message>
+        <source>Junk Cleaner</source>
+        <translation>Schijfopschoning</translation>
+    </message>
+    <message>
+        <source>Clean system temp files, cache and logs</source>
+        <translation>Tijdelijke systeembestanden, cache en logbestanden opschonen</translation>
+    </message>
+    <message>
+        <source>Cleanable Space</source>
+        <translation>Op te schonen</translation>
+    </message>
+</context>
+<context>
     <name>LargeFilePage</name>
     <message>
         <source>50 MB</source>

@@ -392,6 +392,21 @@ Esta ação não pode ser anulada!</translation>
     </message>
 </context>
 <context>
+    <name>JunkPage</name>
+    <message>
+        <source>Junk Cleaner</source>
+        <translation>Limpeza de ficheiros</translation>
+    </message>
+    <message>
+        <source>Clean system temp files, cache and logs</source>
+        <translation>Limpar ficheiros temporários, cache e logs do sistema</translation>
+    </message>
+    <message>
+        <source>Cleanable Space</source>
+        <translation>Espaço a libertar</translation>
+    </message>
+</context>
+<context>
     <name>LargeFilePage</name>
     <message>
         <source>50 MB</source>
