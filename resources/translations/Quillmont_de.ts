@@ -466,7 +466,7 @@ Dies kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>🔍 Start Scan</source>
-        <translation>🔍 Scan starten</translation>
+        <translation>🔍 Scannen</translation>
     </message>
     <message>
         <source>Local Disk</source>
