@@ -5,6 +5,7 @@
 #include "support/logcapture.h"
 #include "support/testmain.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -154,16 +155,23 @@ bool TestJunkCleaner::scan()
 
 bool TestJunkCleaner::clean(qint64* freed, int* cleaned)
 {
-    QSignalSpy finished(m_cleaner.get(), &CleanEngine::cleanFinished);
+    // Worker signals are recorded through queued connections, on this thread.
+    bool done = false;
+    const QMetaObject::Connection connection = connect(m_cleaner.get(), &CleanEngine::cleanFinished, this,
+        [&](qint64 bytes, int items) {
+            done = true;
+            if (freed)
+                *freed = bytes;
+            if (cleaned)
+                *cleaned = items;
+        }, Qt::QueuedConnection);
     m_cleaner->startClean();
-    if (!finished.wait(20000))
-        return false;
+    QDeadlineTimer deadline(20000);
+    while (!done && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    disconnect(connection);
     m_cleaner->stopWorker();
-    if (freed)
-        *freed = finished.first().at(0).toLongLong();
-    if (cleaned)
-        *cleaned = finished.first().at(1).toInt();
-    return true;
+    return done;
 }
 
 void TestJunkCleaner::shippedRulesFindFixture()
@@ -193,7 +201,10 @@ void TestJunkCleaner::shippedRulesFindFixture()
 #endif
 
     m_cleaner->loadRules(QStringLiteral(":/rules/junk_rules.json"));
-    QSignalSpy progress(m_cleaner.get(), &CleanEngine::scanProgress);
+    QList<QVariantList> progress;
+    connect(m_cleaner.get(), &CleanEngine::scanProgress, this, [&progress](int current, int total, const QString& name) {
+        progress.append({current, total, name});
+    }, Qt::QueuedConnection);
     LogCapture log;
     QVERIFY(scan());
 
@@ -366,7 +377,10 @@ void TestJunkCleaner::cleanDeletesSelectedOnly()
     result.categories[2].selected = false; // its item stays ticked
     QCOMPARE(result.selectedCount(), 3);
 
-    QSignalSpy progress(m_cleaner.get(), &CleanEngine::cleanProgress);
+    QList<QVariantList> progress;
+    connect(m_cleaner.get(), &CleanEngine::cleanProgress, this, [&progress](int current, int total, qint64 bytes) {
+        progress.append({current, total, bytes});
+    }, Qt::QueuedConnection);
     LogCapture log;
     qint64 freed = 0;
     int cleaned = 0;
@@ -394,7 +408,10 @@ void TestJunkCleaner::cleanNothingSelected()
     QVERIFY(scan());
     m_cleaner->result().categories[0].setSelected(false);
 
-    QSignalSpy progress(m_cleaner.get(), &CleanEngine::cleanProgress);
+    QList<QVariantList> progress;
+    connect(m_cleaner.get(), &CleanEngine::cleanProgress, this, [&progress](int current, int total, qint64 bytes) {
+        progress.append({current, total, bytes});
+    }, Qt::QueuedConnection);
     LogCapture log;
     qint64 freed = -1;
     int cleaned = -1;
