@@ -346,6 +346,9 @@ void TestJunkCleaner::folderLinksNotFollowed()
 // seen elsewhere, for one) must not be resolved against the working folder.
 void TestJunkCleaner::relativeRulePathSkipped()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the Windows folder defaults name absolute locations on Windows");
+#endif
     write("work/C:/Windows/Temp/cwd.tmp");
     const QString saved = QDir::currentPath();
     QVERIFY(QDir::setCurrent(fx("work")));
