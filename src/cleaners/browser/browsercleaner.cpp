@@ -1,6 +1,6 @@
 #include "cleaners/browser/browsercleaner.h"
 
-#include "cleaners/browser/namefilter.h"
+#include "engine/namefilter.h"
 
 #include "app/logger.h"
 #include "app/platform.h"

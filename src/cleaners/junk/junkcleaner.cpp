@@ -1,7 +1,7 @@
 #include "cleaners/junk/junkcleaner.h"
 
 #include "app/logger.h"
-#include "cleaners/browser/namefilter.h"
+#include "engine/namefilter.h"
 #include "cleaners/junk/folderlisting.h"
 #include "engine/safedelete.h"
 

@@ -1,4 +1,4 @@
-#include "cleaners/browser/namefilter.h"
+#include "engine/namefilter.h"
 #include "support/testmain.h"
 
 class TestNameFilter : public QObject

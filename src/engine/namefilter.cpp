@@ -1,4 +1,4 @@
-#include "cleaners/browser/namefilter.h"
+#include "engine/namefilter.h"
 
 namespace {
 
