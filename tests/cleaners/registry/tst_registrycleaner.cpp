@@ -10,6 +10,7 @@
 
 #include <atomic>
 
+#include "support/logcapture.h"
 #include "support/testmain.h"
 
 namespace {
@@ -109,23 +110,6 @@ QStringList describe(const ScanResult& result)
 }
 
 // What the log gained since it was constructed.
-class LogWatch
-{
-public:
-    LogWatch() : m_start(QFileInfo(Logger::instance()->filePath()).size()) {}
-    QString text() const
-    {
-        QFile file(Logger::instance()->filePath());
-        if (!file.open(QIODevice::ReadOnly))
-            return QString();
-        file.seek(m_start);
-        return QString::fromUtf8(file.readAll());
-    }
-
-private:
-    qint64 m_start;
-};
-
 bool scan(RegistryCleaner& cleaner)
 {
     QSignalSpy finished(&cleaner, &CleanEngine::scanFinished);
@@ -333,7 +317,7 @@ void TestRegistryCleaner::scanFindsEveryKindAndSparesValidOnes()
     useRegistry(QStringLiteral("scan.reg"));
     RegistryCleaner cleaner;
     QSignalSpy progress(&cleaner, &CleanEngine::scanProgress);
-    LogWatch log;
+    LogCapture log;
     QVERIFY(scan(cleaner));
 
     const QString hklm = QStringLiteral("HKEY_LOCAL_MACHINE");
@@ -409,7 +393,7 @@ void TestRegistryCleaner::scanOfEmptyRegistryFindsNothing()
 {
     useRegistry();
     RegistryCleaner cleaner;
-    LogWatch log;
+    LogCapture log;
     QVERIFY(scan(cleaner));
     QVERIFY(cleaner.result().categories.isEmpty());
     QTRY_VERIFY(log.text().contains(QLatin1String("Registry scan finished. Found 0 items")));
@@ -444,7 +428,7 @@ void TestRegistryCleaner::cancelDuringComCheckKeepsEarlierSteps()
         if (current == 3)
             cleaner.cancel();
     }, Qt::DirectConnection);
-    LogWatch log;
+    LogCapture log;
     cleaner.startScan();
     QTRY_VERIFY(cleaner.done);
     QCoreApplication::processEvents();
@@ -485,7 +469,7 @@ void TestRegistryCleaner::backupTextIsExact()
 
     const QString path = sandbox(QStringLiteral("backup-exact.reg"));
     cleaner.setBackupPath(path);
-    LogWatch log;
+    LogCapture log;
     QSignalSpy finished(&cleaner, &CleanEngine::cleanFinished);
     cleaner.startClean();
     QVERIFY(finished.wait(20000));
@@ -553,7 +537,7 @@ void TestRegistryCleaner::cleanCountsAndFallsBack()
                         kMuiKey + "\\C:\\Apps\\tool.exe.FriendlyAppName")}),
     };
 
-    LogWatch log;
+    LogCapture log;
     QSignalSpy progress(&cleaner, &CleanEngine::cleanProgress);
     QSignalSpy finished(&cleaner, &CleanEngine::cleanFinished);
     cleaner.setBackupPath(QString());
@@ -606,7 +590,7 @@ void TestRegistryCleaner::cleanStopsWhenCancelledAfterThree()
         if (current == 3)
             cleaner.cancel();
     }, Qt::DirectConnection);
-    LogWatch log;
+    LogCapture log;
     QSignalSpy finished(&cleaner, &CleanEngine::cleanFinished);
     cleaner.startClean();
     QVERIFY(finished.wait(20000));
@@ -655,7 +639,7 @@ void TestRegistryCleaner::failedBackupDeletesNothing()
                                   entry(QStringLiteral("Tool"), QStringLiteral("HKLM"), kRunKey + "\\Tool")})};
     cleaner.setBackupPath(path);
 
-    LogWatch log;
+    LogCapture log;
     QSignalSpy errors(&cleaner, &CleanEngine::errorOccurred);
     QSignalSpy finished(&cleaner, &CleanEngine::cleanFinished);
     QSignalSpy progress(&cleaner, &CleanEngine::cleanProgress);
