@@ -89,3 +89,32 @@ void CleanEngine::cancel()
     m_cancelled = true;
     setState(Cancelled);
 }
+
+bool CleanEngine::cleanSelectedItems(const std::function<bool(const CleanItem&)>& remove, CleanTotals* totals)
+{
+    const int total = m_result.selectedCount();
+    int current = 0;
+    for (const CleanCategory& category : std::as_const(m_result.categories)) {
+        if (!category.selected)
+            continue;
+        for (const CleanItem& item : category.items) {
+            if (isCancelled()) {
+                setState(Cancelled);
+                Q_EMIT cleanFinished(totals->freed, totals->cleaned);
+                return false;
+            }
+            if (!item.selected)
+                continue;
+            Q_EMIT cleanProgress(++current, total, totals->freed);
+            if (remove(item)) {
+                totals->freed += item.size;
+                ++totals->cleaned;
+            } else {
+                ++totals->failed;
+            }
+        }
+    }
+    setState(Finished);
+    Q_EMIT cleanFinished(totals->freed, totals->cleaned);
+    return true;
+}

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
 class QThread;
 
@@ -50,6 +51,19 @@ protected:
     // the worker and the GUI thread alike.
     void setState(State state);
     bool isCancelled() const { return m_cancelled.load(std::memory_order_relaxed); }
+
+    struct CleanTotals
+    {
+        int cleaned = 0;
+        int failed = 0;
+        qint64 freed = 0; // recorded sizes of the entries removed
+    };
+
+    // The clean loop every engine shares: calls remove for each selected item
+    // of each selected category in result order, with cleanProgress before
+    // it and the cancel poll before every item of a selected category. Sets
+    // the final state and emits cleanFinished; false when it was cancelled.
+    bool cleanSelectedItems(const std::function<bool(const CleanItem&)>& remove, CleanTotals* totals);
 
     // Cancels and joins the current worker. Subclasses call this from their
     // own destructor so that doScan()/doClean() never run on a half-destroyed

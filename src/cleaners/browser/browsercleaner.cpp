@@ -630,42 +630,21 @@ void BrowserCleaner::doClean()
         }
     }
 
-    const int total = result().selectedCount();
-    int current = 0;
-    int cleaned = 0;
-    int failed = 0;
-    qint64 freed = 0;
-    for (const CleanCategory& category : std::as_const(result().categories)) {
-        if (!category.selected)
-            continue;
-        for (const CleanItem& item : category.items) {
-            if (isCancelled()) {
-                setState(Cancelled);
-                Q_EMIT cleanFinished(freed, cleaned);
-                return;
-            }
-            if (!item.selected)
-                continue;
-            ++current;
-            Q_EMIT cleanProgress(current, total, freed);
-            const SafeDelete::Outcome outcome = item.isDirectory ? SafeDelete::removeTree(item.path, item.holder)
-                                                                 : SafeDelete::removeFile(item.path, item.holder);
-            if (outcome.ok()) {
-                freed += item.size;
-                ++cleaned;
-            } else {
-                ++failed;
-                if (outcome.status == SafeDelete::Status::Changed)
-                    log->warning(QStringLiteral("Skipped path that changed since the scan: %1").arg(item.path));
-                log->warning(QStringLiteral("Failed to delete: %1").arg(item.path));
-            }
+    CleanTotals totals;
+    const bool finished = cleanSelectedItems([log](const CleanItem& item) {
+        const SafeDelete::Outcome outcome = item.isDirectory ? SafeDelete::removeTree(item.path, item.holder)
+                                                             : SafeDelete::removeFile(item.path, item.holder);
+        if (!outcome.ok()) {
+            if (outcome.status == SafeDelete::Status::Changed)
+                log->warning(QStringLiteral("Skipped path that changed since the scan: %1").arg(item.path));
+            log->warning(QStringLiteral("Failed to delete: %1").arg(item.path));
         }
-    }
-
-    setState(Finished);
-    Q_EMIT cleanFinished(freed, cleaned);
+        return outcome.ok();
+    }, &totals);
+    if (!finished)
+        return;
     log->info(QStringLiteral("Browser clean finished. Cleaned %1 items, %2. Failed: %3 items")
-                  .arg(cleaned)
-                  .arg(formatSize(freed))
-                  .arg(failed));
+                  .arg(totals.cleaned)
+                  .arg(formatSize(totals.freed))
+                  .arg(totals.failed));
 }

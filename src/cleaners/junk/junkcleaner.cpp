@@ -284,40 +284,13 @@ QList<CleanItem> JunkCleaner::scanDirectory(const QString& path, const QStringLi
 void JunkCleaner::doClean()
 {
     Logger::instance()->info(QStringLiteral("Starting junk clean..."));
-    const int total = result().selectedCount();
-    int current = 0;
-    int cleaned = 0;
-    int failed = 0;
-    qint64 freed = 0;
-
-    for (const CleanCategory& category : result().categories) {
-        if (!category.selected)
-            continue;
-        for (const CleanItem& item : category.items) {
-            if (isCancelled()) {
-                setState(Cancelled);
-                Q_EMIT cleanFinished(freed, cleaned);
-                return;
-            }
-            if (!item.selected)
-                continue;
-            ++current;
-            Q_EMIT cleanProgress(current, total, freed);
-            if (removeItem(item.path, item.holder)) {
-                freed += item.size;
-                ++cleaned;
-            } else {
-                ++failed;
-            }
-        }
-    }
-
-    setState(Finished);
-    Q_EMIT cleanFinished(freed, cleaned);
+    CleanTotals totals;
+    if (!cleanSelectedItems([this](const CleanItem& item) { return removeItem(item.path, item.holder); }, &totals))
+        return;
     Logger::instance()->info(QStringLiteral("Junk clean finished. Cleaned %1 items, %2. Failed: %3 items")
-                                 .arg(cleaned)
-                                 .arg(formatSize(freed))
-                                 .arg(failed));
+                                 .arg(totals.cleaned)
+                                 .arg(formatSize(totals.freed))
+                                 .arg(totals.failed));
 }
 
 bool JunkCleaner::removeItem(const QString& path, const FolderIdentity& holder)

@@ -600,40 +600,21 @@ void RegistryCleaner::doClean()
         log->info(QStringLiteral("Registry backup created successfully"));
     }
 
-    const int total = result().selectedCount();
-    int current = 0;
-    int cleaned = 0;
-    for (const CleanCategory& category : result().categories) {
-        if (!category.selected)
-            continue;
-        for (const CleanItem& item : category.items) {
-            if (isCancelled()) {
-                setState(Cancelled);
-                Q_EMIT cleanFinished(0, cleaned);
-                return;
-            }
-            if (!item.selected)
-                continue;
-            Q_EMIT cleanProgress(++current, total, 0);
-
-            const EntryAddress address = entryAddress(item.registryRoot, item.registryKey);
-            if (address.isKey) {
-                if (registry().deleteKey(address.hive, item.registryKey))
-                    ++cleaned;
-                else
-                    log->warning(QStringLiteral("Failed to delete registry key: %1\\%2")
-                                     .arg(item.registryRoot, item.registryKey));
-                continue;
-            }
-            // Not a value: a key whose path holds backslashes (App Paths,
-            // Uninstall, CLSID entries).
-            if (registry().deleteValue(address.hive, address.keyPath, address.valueName)
-                || registry().deleteKey(address.hive, item.registryKey))
-                ++cleaned;
+    // Registry entries carry no size, so the byte totals stay 0.
+    CleanTotals totals;
+    const bool finished = cleanSelectedItems([this, log](const CleanItem& item) {
+        const EntryAddress address = entryAddress(item.registryRoot, item.registryKey);
+        if (address.isKey) {
+            if (registry().deleteKey(address.hive, item.registryKey))
+                return true;
+            log->warning(QStringLiteral("Failed to delete registry key: %1\\%2").arg(item.registryRoot, item.registryKey));
+            return false;
         }
-    }
-
-    setState(Finished);
-    Q_EMIT cleanFinished(0, cleaned);
-    log->info(QStringLiteral("Registry clean finished. Cleaned %1 items").arg(cleaned));
+        // Not a value: a key whose path holds backslashes (App Paths,
+        // Uninstall, CLSID entries).
+        return registry().deleteValue(address.hive, address.keyPath, address.valueName)
+               || registry().deleteKey(address.hive, item.registryKey);
+    }, &totals);
+    if (finished)
+        log->info(QStringLiteral("Registry clean finished. Cleaned %1 items").arg(totals.cleaned));
 }
