@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "support/testmain.h"
+#include "support/urlcatcher.h"
 
 #include "app/filemanager.h"
 
@@ -35,18 +36,6 @@ public slots:
 private:
     QMutex m_mutex;
     QStringList m_shown;
-};
-
-// Takes the file URLs the desktop would open.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
 };
 
 class TestFileManager : public QObject
@@ -117,7 +106,7 @@ void TestFileManager::cleanupTestCase()
 
 void TestFileManager::init()
 {
-    m_catcher.opened.clear();
+    m_catcher.urls.clear();
 }
 
 bool TestFileManager::registerFake()
@@ -154,7 +143,7 @@ void TestFileManager::selectsFileOverBus()
     QVERIFY(FileManager::showInFolder(m_file));
     QCOMPARE(m_fake->takeShown(), (QStringList{QUrl::fromLocalFile(m_file).toString(QUrl::FullyEncoded),
                                               QStringLiteral("startup id: ")}));
-    QVERIFY(m_catcher.opened.isEmpty());
+    QVERIFY(m_catcher.urls.isEmpty());
     unregisterFake();
 }
 
@@ -162,7 +151,7 @@ void TestFileManager::opensFolderWithoutFileManager()
 {
     // No file manager on the bus (or no bus): the folder opens instead.
     QVERIFY(FileManager::showInFolder(m_file));
-    QCOMPARE(m_catcher.opened, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(m_file).absolutePath())});
+    QCOMPARE(m_catcher.urls, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(m_file).absolutePath())});
 }
 
 void TestFileManager::opensFolders_data()
@@ -180,7 +169,7 @@ void TestFileManager::opensFolders()
     QFETCH(QString, opened);
     const bool fake = registerFake();
     QVERIFY(FileManager::showInFolder(path));
-    QCOMPARE(m_catcher.opened, QList<QUrl>{QUrl::fromLocalFile(opened)});
+    QCOMPARE(m_catcher.urls, QList<QUrl>{QUrl::fromLocalFile(opened)});
     if (fake) {
         QVERIFY(m_fake->takeShown().isEmpty());
         unregisterFake();

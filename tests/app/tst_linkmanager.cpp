@@ -14,16 +14,7 @@
 #include <QUrl>
 
 #include "support/testmain.h"
-
-// Receives the addresses that would have gone to the browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void open(const QUrl& url) { urls.append(url); }
-};
+#include "support/urlcatcher.h"
 
 class TestLinkManager : public QObject
 {

@@ -11,18 +11,7 @@
 #include <QUrl>
 
 #include "support/testmain.h"
-
-// Catches what would go to the desktop's default handler.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { urls.append(url); }
-};
+#include "support/urlcatcher.h"
 
 class TestItemDetailDialog : public QObject
 {
