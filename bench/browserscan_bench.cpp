@@ -6,7 +6,7 @@
 //
 // Everything lives in a temporary home that is removed at the end.
 
-#include "app/logger.h"
+#include "core/logger.h"
 #include "cleaners/browser/browsercleaner.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 //
 //   largefiles_ui_bench [files=5000] [frames=300]
 
-#include "ui/largefiles/largefilepage.h"
+#include "gui/largefiles/largefilepage.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

@@ -3,8 +3,8 @@
 // Run: build/bench/pages_ui_bench [--styled]
 
 #include "engine/cleanengine.h"
-#include "ui/pages/basepage.h"
-#include "ui/pages/categorywidget.h"
+#include "gui/pages/basepage.h"
+#include "gui/pages/categorywidget.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // Load, save and single-write cost of the stand-in registry at the size of a
 // real machine's software keys. Run by hand:
 //   build/bench/portableregistry_bench [keys]
-#include "app/portableregistry.h"
+#include "core/portableregistry.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the registry-editor file reader. Whatever it
 // accepts must survive a trip through the stand-in registry: the text written
 // back must read again and come out the same.
-#include "app/portableregistry.h"
-#include "app/regfile.h"
+#include "core/portableregistry.h"
+#include "core/regfile.h"
 
 #include <QtGlobal>
 

@@ -13,4 +13,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     log "  xvfb-run -a -s '-screen 0 1400x900x24' scripts/run.sh"
     exit 1
 fi
-exec "$BUILD_DIR/src/quillmont" "$@"
+exec "$BUILD_DIR/bin/quillmont" "$@"

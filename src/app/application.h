@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/common/appservices.h"
+
 #include <QObject>
 
 class BrowserCleaner;
@@ -9,8 +11,9 @@ class QSettings;
 class RegistryCleaner;
 
 // The process-wide owner of the application settings store, the cleaning
-// engines and the main window. Pages reach the engines only through it.
-class Application : public QObject
+// engines and the main window: the one place that sees both the engines and
+// the windows. The windows reach it as AppServices.
+class Application : public QObject, public AppServices
 {
     Q_OBJECT
 
@@ -20,11 +23,11 @@ public:
     void initialize();
     void showMainWindow();
 
-    JunkCleaner* junkCleaner() const { return m_junkCleaner; }
-    BrowserCleaner* browserCleaner() const { return m_browserCleaner; }
-    QSettings* settings() const { return m_settings; }
+    JunkCleaner* junkCleaner() const override { return m_junkCleaner; }
+    BrowserCleaner* browserCleaner() const override { return m_browserCleaner; }
+    RegistryCleaner* registryCleaner() const override { return m_registryCleaner; }
+    QSettings* settings() const override { return m_settings; }
     MainWindow* mainWindow() const { return m_mainWindow; }
-    RegistryCleaner* registryCleaner() const { return m_registryCleaner; }
 
     ~Application() override;
 

@@ -1,6 +1,6 @@
 #include "app/application.h"
-#include "app/identity.h"
-#include "app/language.h"
+#include "core/identity.h"
+#include "core/language.h"
 
 #include <QApplication>
 #include <QFont>

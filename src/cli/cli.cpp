@@ -1,8 +1,8 @@
 #include "cli/cli.h"
 
-#include "app/identity.h"
-#include "app/language.h"
-#include "app/logger.h"
+#include "core/identity.h"
+#include "core/language.h"
+#include "core/logger.h"
 #include "cli/engines.h"
 #include "cli/output.h"
 #include "largefiles/largefilescanner.h"

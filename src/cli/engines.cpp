@@ -1,7 +1,7 @@
 #include "cli/engines.h"
 
-#include "app/regfile.h"
-#include "app/registry.h"
+#include "core/regfile.h"
+#include "core/registry.h"
 #include "cleaners/browser/browsercleaner.h"
 #include "cleaners/junk/junkcleaner.h"
 #include "cleaners/registry/registrycleaner.h"

@@ -1,6 +1,6 @@
 #include "largefiles/largefilescanner.h"
 
-#include "app/logger.h"
+#include "core/logger.h"
 #include "engine/scanresult.h"
 #include "largefiles/filewalk.h"
 

@@ -1,6 +1,6 @@
 #include "startup/startupmanager.h"
 
-#include "app/logger.h"
+#include "core/logger.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/registry.h"
+#include "core/registry.h"
 
 #include <QList>
 #include <QMap>

@@ -1,9 +1,9 @@
 #include "app/application.h"
-#include "app/identity.h"
-#include "app/logger.h"
+#include "core/identity.h"
+#include "core/logger.h"
 #include "cleaners/browser/browsercleaner.h"
 #include "cleaners/junk/junkcleaner.h"
-#include "ui/shell/mainwindow.h"
+#include "gui/shell/mainwindow.h"
 
 #include <QApplication>
 #include <QDate>

@@ -1,6 +1,6 @@
-#include "app/identity.h"
-#include "app/portableregistry.h"
-#include "app/regfile.h"
+#include "core/identity.h"
+#include "core/portableregistry.h"
+#include "core/regfile.h"
 #include "cleaners/junk/junkcleaner.h"
 #include "largefiles/largefilescanner.h"
 #include "support/testmain.h"
@@ -49,7 +49,7 @@ private:
 void TestCli::initTestCase()
 {
     Identity::apply();
-    m_program = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/quillmont-cli");
+    m_program = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/quillmont-cli");
 #ifdef Q_OS_WIN
     m_program += QStringLiteral(".exe");
 #endif

@@ -1,4 +1,4 @@
-#include "app/logger.h"
+#include "core/logger.h"
 #include "largefiles/largefilescanner.h"
 #include "support/fsfixture.h"
 #include "support/testmain.h"

@@ -1,6 +1,6 @@
-#include "app/portableregistry.h"
-#include "app/regfile.h"
-#include "app/registry.h"
+#include "core/portableregistry.h"
+#include "core/regfile.h"
+#include "core/registry.h"
 #include "startup/startupmanager.h"
 #include "support/testmain.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/namefilter.h"
 
-#include "app/logger.h"
-#include "app/platform.h"
-#include "app/registry.h"
+#include "core/logger.h"
+#include "core/platform.h"
+#include "core/registry.h"
 #include "engine/safedelete.h"
 
 #include <QCoreApplication>

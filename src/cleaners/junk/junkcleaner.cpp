@@ -1,6 +1,6 @@
 #include "cleaners/junk/junkcleaner.h"
 
-#include "app/logger.h"
+#include "core/logger.h"
 #include "engine/namefilter.h"
 #include "cleaners/junk/folderlisting.h"
 #include "engine/safedelete.h"

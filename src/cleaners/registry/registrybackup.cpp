@@ -1,6 +1,6 @@
 #include "cleaners/registry/registrybackup.h"
 
-#include "app/regfile.h"
+#include "core/regfile.h"
 
 #include <QSaveFile>
 

@@ -1,7 +1,7 @@
 #include "cleaners/registry/registrycleaner.h"
 
-#include "app/logger.h"
-#include "app/regfile.h"
+#include "core/logger.h"
+#include "core/regfile.h"
 #include "cleaners/registry/registrybackup.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "cleaners/browser/browsercleaner.h"
-#include "app/logger.h"
-#include "app/registry.h"
+#include "core/logger.h"
+#include "core/registry.h"
 #include "support/testmain.h"
 
 #include <QDirIterator>

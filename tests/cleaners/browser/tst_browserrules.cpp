@@ -1,5 +1,5 @@
 #include "cleaners/browser/browsercleaner.h"
-#include "app/logger.h"
+#include "core/logger.h"
 #include "support/testmain.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "cleaners/junk/junkcleaner.h"
 
-#include "app/identity.h"
+#include "core/identity.h"
 #include "support/fsfixture.h"
 #include "support/logcapture.h"
 #include "support/testmain.h"

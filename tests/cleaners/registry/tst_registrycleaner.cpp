@@ -1,6 +1,6 @@
-#include "app/logger.h"
-#include "app/portableregistry.h"
-#include "app/registry.h"
+#include "core/logger.h"
+#include "core/portableregistry.h"
+#include "core/registry.h"
 #include "cleaners/registry/registrycleaner.h"
 
 #include <QDir>

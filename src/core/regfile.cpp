@@ -1,0 +1,490 @@
+#include "core/regfile.h"
+
+#include <QStringDecoder>
+#include <QtEndian>
+
+namespace RegFile {
+
+namespace {
+
+const QLatin1String kHeader("Windows Registry Editor Version 5.00");
+
+QString decodeUtf16(const QByteArray& bytes, qsizetype from, bool littleEndian)
+{
+    const qsizetype units = (bytes.size() - from) / 2;
+    QString text(units, Qt::Uninitialized);
+    const auto* src = reinterpret_cast<const uchar*>(bytes.constData() + from);
+    QChar* dst = text.data();
+    for (qsizetype i = 0; i < units; ++i) {
+        const uchar a = src[2 * i];
+        const uchar b = src[2 * i + 1];
+        dst[i] = QChar(littleEndian ? char16_t(a | (b << 8)) : char16_t((a << 8) | b));
+    }
+    return text;
+}
+
+bool isHexDigit(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+int hexValue(QChar c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c.unicode() - u'a' + 10;
+    return c.unicode() - u'A' + 10;
+}
+
+// 1 to 8 hex digits.
+bool parseHexNumber(QStringView text, quint32* out)
+{
+    if (text.isEmpty() || text.size() > 8)
+        return false;
+    quint32 n = 0;
+    for (QChar c : text) {
+        if (!isHexDigit(c))
+            return false;
+        n = (n << 4) | quint32(hexValue(c));
+    }
+    *out = n;
+    return true;
+}
+
+bool parseHexBytes(QStringView text, QByteArray* out, QString* error)
+{
+    out->clear();
+    if (text.trimmed().isEmpty())
+        return true;
+    out->reserve(text.size() / 3 + 1);
+    for (QStringView token : text.split(u',')) {
+        token = token.trimmed();
+        if (token.isEmpty() || token.size() > 2 || !isHexDigit(token[0]) || (token.size() == 2 && !isHexDigit(token[1]))) {
+            *error = QStringLiteral("bad hex byte \"%1\"").arg(token.left(16).toString());
+            return false;
+        }
+        int byte = hexValue(token[0]);
+        if (token.size() == 2)
+            byte = (byte << 4) | hexValue(token[1]);
+        out->append(char(byte));
+    }
+    return true;
+}
+
+// Reads a quoted text starting at text[*pos] == '"'; leaves *pos after the
+// closing quote. Only \\ and \" are escapes; any other backslash stays.
+bool parseQuoted(QStringView text, qsizetype* pos, QString* out)
+{
+    out->clear();
+    qsizetype i = *pos + 1;
+    while (i < text.size()) {
+        const QChar c = text[i];
+        if (c == u'"') {
+            *pos = i + 1;
+            return true;
+        }
+        if (c == u'\\' && i + 1 < text.size() && (text[i + 1] == u'\\' || text[i + 1] == u'"')) {
+            out->append(text[i + 1]);
+            i += 2;
+            continue;
+        }
+        out->append(c);
+        ++i;
+    }
+    return false;
+}
+
+qsizetype skipSpaces(QStringView text, qsizetype pos)
+{
+    while (pos < text.size() && (text[pos] == u' ' || text[pos] == u'\t'))
+        ++pos;
+    return pos;
+}
+
+std::optional<RegistryHive> hiveFromFileName(const QString& name)
+{
+    return Registry::hiveFromName(name.toUpper());
+}
+
+class Parser
+{
+public:
+    explicit Parser(const QString& text) : m_text(text) {}
+
+    Document run()
+    {
+        nextLine(); // header
+        if (m_line.trimmed() == QLatin1String("REGEDIT4"))
+            return fail(QStringLiteral("the older REGEDIT4 format is not supported"));
+        if (m_line.trimmed() != kHeader)
+            return fail(QStringLiteral("the first line is not \"%1\"").arg(kHeader));
+
+        while (nextLine()) {
+            const QStringView line = m_line.trimmed();
+            if (line.isEmpty() || line.startsWith(u';'))
+                continue;
+            const bool ok = line.startsWith(u'[') ? keyLine(line) : valueLine(line);
+            if (!ok)
+                return fail(m_error);
+        }
+        return std::move(m_doc);
+    }
+
+private:
+    bool nextLine()
+    {
+        if (m_pos > m_text.size())
+            return false;
+        qsizetype end = m_text.indexOf(u'\n', m_pos);
+        if (end < 0)
+            end = m_text.size();
+        qsizetype stop = end;
+        if (stop > m_pos && m_text[stop - 1] == u'\r')
+            --stop;
+        m_line = QStringView(m_text).mid(m_pos, stop - m_pos);
+        m_pos = end + 1;
+        ++m_lineNumber;
+        return true;
+    }
+
+    Document fail(const QString& message)
+    {
+        Document doc;
+        doc.error = message;
+        doc.errorLine = m_lineNumber;
+        return doc;
+    }
+
+    bool keyLine(QStringView line)
+    {
+        if (!line.endsWith(u']')) {
+            m_error = QStringLiteral("a key line must end with \"]\"");
+            return false;
+        }
+        QStringView inner = line.mid(1, line.size() - 2);
+        Operation op;
+        op.kind = Operation::CreateKey;
+        op.line = m_lineNumber;
+        if (inner.startsWith(u'-')) {
+            op.kind = Operation::DeleteKey;
+            inner = inner.mid(1);
+        }
+        const qsizetype slash = inner.indexOf(u'\\');
+        const QString hiveText = (slash < 0 ? inner : inner.left(slash)).toString();
+        const auto hive = hiveFromFileName(hiveText);
+        if (!hive) {
+            m_error = QStringLiteral("unknown root key \"%1\"").arg(hiveText.left(40));
+            return false;
+        }
+        op.hive = *hive;
+        op.path = slash < 0 ? QString() : inner.mid(slash + 1).toString();
+        QStringList names;
+        if (!splitKeyPath(op.path, &names)) {
+            m_error = QStringLiteral("invalid key path");
+            return false;
+        }
+        if (op.kind == Operation::DeleteKey && names.isEmpty()) {
+            m_error = QStringLiteral("a root key cannot be deleted");
+            return false;
+        }
+        m_inKey = op.kind == Operation::CreateKey;
+        m_hive = op.hive;
+        m_path = op.path;
+        m_doc.operations.append(std::move(op));
+        return true;
+    }
+
+    bool valueLine(QStringView line)
+    {
+        Operation op;
+        op.line = m_lineNumber;
+        qsizetype pos = 0;
+        if (line.startsWith(u'@')) {
+            pos = 1;
+        } else if (line.startsWith(u'"')) {
+            if (!parseQuoted(line, &pos, &op.value.name)) {
+                m_error = QStringLiteral("the value name has no closing quote");
+                return false;
+            }
+            if (op.value.name.size() > maxValueNameLength) {
+                m_error = QStringLiteral("invalid value name");
+                return false;
+            }
+        } else {
+            m_error = QStringLiteral("unexpected text \"%1\"").arg(line.left(40).toString());
+            return false;
+        }
+        if (!m_inKey) {
+            m_error = QStringLiteral("a value outside a key section");
+            return false;
+        }
+        pos = skipSpaces(line, pos);
+        if (pos >= line.size() || line[pos] != u'=') {
+            m_error = QStringLiteral("\"=\" expected after the value name");
+            return false;
+        }
+        pos = skipSpaces(line, pos + 1);
+        const QStringView data = line.mid(pos);
+        op.hive = m_hive;
+        op.path = m_path;
+
+        if (data == u"-") {
+            op.kind = Operation::DeleteValue;
+        } else if (data.startsWith(u'"')) {
+            qsizetype end = 0;
+            QString text;
+            if (!parseQuoted(data, &end, &text) || end != data.size()) {
+                m_error = QStringLiteral("malformed string data");
+                return false;
+            }
+            op.kind = Operation::SetValue;
+            op.value.type = RegistryType::String;
+            op.value.data = Registry::stringData(text);
+        } else if (data.startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
+            quint32 number = 0;
+            if (!parseHexNumber(data.mid(6), &number)) {
+                m_error = QStringLiteral("malformed dword data");
+                return false;
+            }
+            op.kind = Operation::SetValue;
+            op.value.type = RegistryType::DWord;
+            op.value.data.resize(4);
+            qToLittleEndian(number, op.value.data.data());
+        } else if (data.startsWith(QLatin1String("hex"), Qt::CaseInsensitive)) {
+            if (!parseHex(data, &op.value))
+                return false;
+            op.kind = Operation::SetValue;
+        } else {
+            m_error = QStringLiteral("unknown value data");
+            return false;
+        }
+        m_doc.operations.append(std::move(op));
+        return true;
+    }
+
+    // hex:, hex(N): with the byte list, which may continue on the lines
+    // below after a trailing backslash.
+    bool parseHex(QStringView data, RegistryValue* value)
+    {
+        qsizetype colon = data.indexOf(u':');
+        if (colon < 0) {
+            m_error = QStringLiteral("malformed hex data");
+            return false;
+        }
+        const QStringView prefix = data.left(colon);
+        quint32 type = RegistryType::Binary;
+        if (prefix.size() > 3) {
+            if (prefix[3] != u'(' || !prefix.endsWith(u')') || !parseHexNumber(prefix.mid(4, prefix.size() - 5), &type)) {
+                m_error = QStringLiteral("malformed hex type");
+                return false;
+            }
+        }
+        QString bytes = data.mid(colon + 1).toString();
+        while (bytes.endsWith(u'\\')) {
+            bytes.chop(1);
+            if (!nextLine()) {
+                m_error = QStringLiteral("the file ends inside a continued value");
+                return false;
+            }
+            bytes += m_line.trimmed();
+        }
+        value->type = type;
+        return parseHexBytes(bytes, &value->data, &m_error);
+    }
+
+    const QString& m_text;
+    qsizetype m_pos = 0;
+    QStringView m_line;
+    int m_lineNumber = 0;
+    QString m_error;
+    bool m_inKey = false;
+    RegistryHive m_hive = RegistryHive::CurrentUser;
+    QString m_path;
+    Document m_doc;
+};
+
+void appendHex(QString* out, uchar byte)
+{
+    static const char digits[] = "0123456789abcdef";
+    out->append(QLatin1Char(digits[byte >> 4]));
+    out->append(QLatin1Char(digits[byte & 15]));
+}
+
+// A string the quoted form gives back byte for byte.
+bool quotable(const QByteArray& data, QString* text)
+{
+    if (data.size() < 2 || data.size() % 2 != 0)
+        return false;
+    const QString units = decodeUtf16(data, 0, true);
+    if (units.back() != QChar(0))
+        return false;
+    *text = units.left(units.size() - 1);
+    for (QChar c : *text) {
+        if (c == QChar(0) || c == u'\r' || c == u'\n')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString headerLine()
+{
+    return kHeader;
+}
+
+Document parse(const QByteArray& bytes)
+{
+    QString text;
+    const auto* b = reinterpret_cast<const uchar*>(bytes.constData());
+    if (bytes.size() >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF))) {
+        if (bytes.size() % 2 != 0) {
+            Document doc;
+            doc.error = QStringLiteral("the UTF-16 text has an odd number of bytes");
+            doc.errorLine = 1;
+            return doc;
+        }
+        text = decodeUtf16(bytes, 2, b[0] == 0xFF);
+    } else {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        text = decoder.decode(bytes);
+        if (decoder.hasError()) {
+            Document doc;
+            doc.error = QStringLiteral("the text is neither UTF-16 with a byte-order mark nor UTF-8");
+            doc.errorLine = 1;
+            return doc;
+        }
+        if (text.startsWith(QChar(0xFEFF)))
+            text.remove(0, 1);
+    }
+    return parse(text);
+}
+
+Document parse(const QString& text)
+{
+    Parser parser(text);
+    return parser.run();
+}
+
+bool apply(const Document& document, RegistryBackend& target, QString* error, int* errorLine)
+{
+    bool ok = true;
+    auto failed = [&](const Operation& op, const QString& what) {
+        if (ok) {
+            if (error)
+                *error = QStringLiteral("%1 %2\\%3").arg(what, Registry::hiveName(op.hive), op.path);
+            if (errorLine)
+                *errorLine = op.line;
+        }
+        ok = false;
+    };
+    for (const Operation& op : document.operations) {
+        switch (op.kind) {
+        case Operation::CreateKey:
+            if (!target.createKey(op.hive, op.path))
+                failed(op, QStringLiteral("could not create the key"));
+            break;
+        case Operation::DeleteKey:
+            if (target.keyExists(op.hive, op.path) && !target.deleteKey(op.hive, op.path))
+                failed(op, QStringLiteral("could not delete the key"));
+            break;
+        case Operation::SetValue:
+            if (!target.setValue(op.hive, op.path, op.value))
+                failed(op, QStringLiteral("could not set value \"%1\" in").arg(op.value.name));
+            break;
+        case Operation::DeleteValue:
+            if (target.value(op.hive, op.path, op.value.name) && !target.deleteValue(op.hive, op.path, op.value.name))
+                failed(op, QStringLiteral("could not delete value \"%1\" in").arg(op.value.name));
+            break;
+        }
+    }
+    return ok;
+}
+
+bool splitKeyPath(const QString& path, QStringList* names)
+{
+    names->clear();
+    if (path.isEmpty())
+        return true;
+    for (QStringView name : QStringView(path).split(u'\\')) {
+        if (name.isEmpty() || name.size() > maxKeyNameLength || name.contains(u'\r') || name.contains(u'\n')
+            || name.contains(QChar(0)) || names->size() >= maxKeyDepth)
+            return false;
+        names->append(name.toString());
+    }
+    return true;
+}
+
+QString escape(const QString& text)
+{
+    QString out = text;
+    out.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+    out.replace(QLatin1String("\""), QLatin1String("\\\""));
+    return out;
+}
+
+QString keyLine(const QString& hiveName, const QString& path)
+{
+    return path.isEmpty() ? QStringLiteral("[%1]").arg(hiveName)
+                          : QLatin1Char('[') + hiveName + QLatin1Char('\\') + path + QLatin1Char(']');
+}
+
+QString keyLine(RegistryHive hive, const QString& path)
+{
+    return keyLine(Registry::hiveName(hive), path);
+}
+
+QString hexBytes(const QByteArray& data)
+{
+    QString out;
+    out.reserve(data.size() * 3 + data.size() / 8);
+    int column = 0;
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        if (i > 0) {
+            out.append(QLatin1Char(','));
+            ++column;
+            if (column > 70) {
+                out.append(QLatin1String("\\\r\n  "));
+                column = 2;
+            }
+        }
+        appendHex(&out, uchar(data[i]));
+        column += 2;
+    }
+    return out;
+}
+
+QString valueLine(const RegistryValue& value)
+{
+    QString line = value.name.isEmpty() ? QStringLiteral("@") : QLatin1Char('"') + escape(value.name) + QLatin1Char('"');
+    line += QLatin1Char('=');
+    QString text;
+    if (value.type == RegistryType::String && quotable(value.data, &text))
+        return line + QLatin1Char('"') + escape(text) + QLatin1Char('"');
+    if (value.type == RegistryType::DWord && value.data.size() == 4)
+        return line + QStringLiteral("dword:%1").arg(qFromLittleEndian<quint32>(value.data.constData()), 8, 16, QLatin1Char('0'));
+    if (value.type == RegistryType::Binary)
+        line += QLatin1String("hex:");
+    else
+        line += QStringLiteral("hex(%1):").arg(value.type, 0, 16);
+    return line + hexBytes(value.data);
+}
+
+QByteArray encode(const QString& text)
+{
+    QByteArray bytes;
+    bytes.resize(2 + text.size() * 2);
+    auto* out = reinterpret_cast<uchar*>(bytes.data());
+    out[0] = 0xFF;
+    out[1] = 0xFE;
+    const QChar* units = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = units[i].unicode();
+        out[2 + 2 * i] = uchar(u & 0xFF);
+        out[3 + 2 * i] = uchar(u >> 8);
+    }
+    return bytes;
+}
+
+} // namespace RegFile

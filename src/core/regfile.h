@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/registry.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class RegistryBackend;
+
+// The registry-editor file format: reading it (the stand-in registry's own
+// file, imported backups) and writing its pieces.
+namespace RegFile {
+
+// Limits the registry itself sets; a file beyond them is refused.
+constexpr int maxKeyNameLength = 255;
+constexpr int maxValueNameLength = 16383;
+constexpr int maxKeyDepth = 512;
+
+QString headerLine(); // "Windows Registry Editor Version 5.00"
+
+struct Operation
+{
+    enum Kind { CreateKey, DeleteKey, SetValue, DeleteValue };
+    Kind kind = CreateKey;
+    RegistryHive hive = RegistryHive::CurrentUser;
+    QString path;        // key path below the hive
+    RegistryValue value; // SetValue: the value; DeleteValue: its name
+    int line = 0;        // where it starts in the file, from 1
+};
+
+struct Document
+{
+    QList<Operation> operations;
+    QString error; // empty when the file was read completely
+    int errorLine = 0;
+
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Reads a file's bytes: UTF-16 with a byte-order mark, or UTF-8.
+Document parse(const QByteArray& bytes);
+Document parse(const QString& text);
+
+// Applies the operations in order. A key or value to delete that is already
+// gone counts as done. Goes on after a failure; reports the first.
+bool apply(const Document& document, RegistryBackend& target, QString* error = nullptr, int* errorLine = nullptr);
+
+// Splits a key path into its names; false for an empty name, a name longer
+// than the registry allows, a line break inside one, or too deep a path. The
+// empty path is the hive itself, with no names.
+bool splitKeyPath(const QString& path, QStringList* names);
+
+// Pieces of the file text. Lines end in CR LF.
+QString escape(const QString& text);
+QString keyLine(RegistryHive hive, const QString& path); // "[HKEY_...\path]"
+QString keyLine(const QString& hiveName, const QString& path);
+// One value line, name part and data part; long hex data continues on
+// further lines. Data the short forms cannot carry exactly (a string without
+// its NUL, with a line break or a NUL inside; a DWORD of other than four
+// bytes) is written in the hex(N) form of its type, so nothing is lost.
+QString valueLine(const RegistryValue& value);
+// The hex byte list after the colon, wrapped.
+QString hexBytes(const QByteArray& data);
+
+// UTF-16LE with a byte-order mark.
+QByteArray encode(const QString& text);
+
+} // namespace RegFile

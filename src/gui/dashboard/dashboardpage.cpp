@@ -1,0 +1,427 @@
+#include "gui/dashboard/dashboardpage.h"
+
+#include "gui/dashboard/circleprogresswidget.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kProgressBoxWidth = 400;
+constexpr int kCardBarWidth = 100;
+constexpr int kMinCardBar = 20;
+constexpr int kRegistryBar = 60;
+constexpr int kPathChars = 60;
+constexpr int kResultsArc = 75;
+
+const char* const kStartButtonStyle =
+    "QPushButton {  background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #10b981, stop:1 #059669);"
+    "  color: white;  border: none;  border-radius: 12px;  font-size: 16px;  font-weight: 600;}"
+    "QPushButton:hover { background: #059669; }QPushButton:disabled { background: #9ca3af; }";
+const char* const kScanButtonStyle =
+    "QPushButton {  background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #10b981, stop:1 #059669);"
+    "  color: white;  border: none;  border-radius: 10px;  font-size: 14px;  font-weight: 600;  padding-left: 5px;}"
+    "QPushButton:hover { background: #059669; }QPushButton:disabled { background: #9ca3af; }";
+const char* const kCleanButtonStyle =
+    "QPushButton {  background: white;  color: #ef4444;  border: 2px solid #ef4444;  border-radius: 10px;"
+    "  font-size: 14px;  font-weight: 600;  padding-left: 5px;}QPushButton:hover {  background: #fef2f2;}"
+    "QPushButton:disabled {  background: #f9fafb;  color: #d1d5db;  border-color: #d1d5db;}";
+const char* const kGreenDot = "background: #10b981; border-radius: 5px;";
+const char* const kAmberDot = "background: #f59e0b; border-radius: 5px;";
+
+QLabel* centredLabel(const QString& text, const char* style, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QLatin1String(style));
+    return label;
+}
+
+void addShadow(QWidget* widget, int blur, int alpha, int offsetY)
+{
+    auto* shadow = new QGraphicsDropShadowEffect(widget);
+    shadow->setBlurRadius(blur);
+    shadow->setColor(QColor(0, 0, 0, alpha));
+    shadow->setOffset(0, offsetY);
+    widget->setGraphicsEffect(shadow);
+}
+
+} // namespace
+
+DashboardPage::DashboardPage(QWidget* parent)
+    : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_viewStack = new QStackedWidget(this);
+    m_viewStack->addWidget(createWelcomeView());
+    m_viewStack->addWidget(createResultsView());
+    layout->addWidget(m_viewStack);
+}
+
+QWidget* DashboardPage::createWelcomeView()
+{
+    m_welcomeView = new QWidget;
+    auto* layout = new QVBoxLayout(m_welcomeView);
+    layout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    layout->setContentsMargins(0, 100, 0, 0);
+    layout->setSpacing(16);
+
+    auto* badge = centredLabel(QStringLiteral("\U0001F50D"),
+                               "background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #d1fae5, stop:1 #a7f3d0);"
+                               "border-radius: 60px;font-size: 50px;",
+                               m_welcomeView);
+    badge->setFixedSize(120, 120);
+    layout->addWidget(badge, 0, Qt::AlignHCenter);
+    layout->addWidget(centredLabel(tr("Ready to Clean Your PC"), "font-size: 20px; font-weight: 600; color: #111827;",
+                                   m_welcomeView),
+                      0, Qt::AlignHCenter);
+    layout->addWidget(centredLabel(tr("Click the button below to scan for junk files and free up space"),
+                                   "font-size: 14px; color: #6b7280;", m_welcomeView),
+                      0, Qt::AlignHCenter);
+    layout->addSpacing(16);
+
+    m_startButton = new QPushButton(tr("🔍  Start Full Scan"), m_welcomeView);
+    m_startButton->setFixedSize(200, 50);
+    m_startButton->setCursor(Qt::PointingHandCursor);
+    m_startButton->setStyleSheet(QLatin1String(kStartButtonStyle));
+    connect(m_startButton, &QPushButton::clicked, this, &DashboardPage::onScanClicked);
+    layout->addWidget(m_startButton, 0, Qt::AlignHCenter);
+
+    m_progressBox = new QWidget(m_welcomeView);
+    m_progressBox->setFixedWidth(kProgressBoxWidth);
+    auto* boxLayout = new QVBoxLayout(m_progressBox);
+    boxLayout->setContentsMargins(0, 0, 0, 0);
+    boxLayout->setSpacing(12);
+    m_percentLabel = centredLabel(QStringLiteral("0%"), "font-size: 24px; font-weight: 700; color: #10b981;",
+                                  m_progressBox);
+    boxLayout->addWidget(m_percentLabel);
+    auto* track = new QWidget(m_progressBox);
+    track->setFixedHeight(8);
+    track->setStyleSheet(QStringLiteral("background: #e5e7eb; border-radius: 4px;"));
+    m_barFill = new QWidget(track);
+    m_barFill->setStyleSheet(QStringLiteral(
+        "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #10b981, stop:1 #059669);border-radius: 4px;"));
+    m_barFill->setGeometry(0, 0, 0, 8);
+    boxLayout->addWidget(track);
+    m_pathLabel = centredLabel(tr("Preparing..."), "font-size: 12px; color: #9ca3af;", m_progressBox);
+    m_pathLabel->setWordWrap(true);
+    boxLayout->addWidget(m_pathLabel);
+    m_progressBox->hide();
+    layout->addWidget(m_progressBox, 0, Qt::AlignHCenter);
+    return m_welcomeView;
+}
+
+QWidget* DashboardPage::createResultsView()
+{
+    m_resultsView = new QWidget;
+    auto* layout = new QVBoxLayout(m_resultsView);
+    layout->setContentsMargins(24, 20, 24, 16);
+    layout->setSpacing(6);
+
+    auto* header = new QWidget(m_resultsView);
+    header->setStyleSheet(QStringLiteral("background: transparent;"));
+    auto* headerLayout = new QVBoxLayout(header);
+    headerLayout->setContentsMargins(0, 10, 0, 0);
+    headerLayout->setSpacing(4);
+    headerLayout->setAlignment(Qt::AlignCenter);
+    headerLayout->addWidget(centredLabel(tr("Quillmont 5.0"),
+                                         "font-size: 22px;font-weight: 700;color: #111827;background: transparent;",
+                                         header));
+    headerLayout->addWidget(centredLabel(tr("Keep Your PC Running at Peak Performance"),
+                                         "font-size: 14px;color: #6b7280;background: transparent;", header));
+    layout->addWidget(header);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(20);
+    row->addWidget(createGaugeCard(), 1);
+
+    auto* column = new QWidget(m_resultsView);
+    column->setFixedWidth(230);
+    auto* columnLayout = new QVBoxLayout(column);
+    columnLayout->setContentsMargins(0, 55, 0, 0);
+    columnLayout->setSpacing(14);
+    m_junkCard = createCategoryCard(QStringLiteral("\U0001F5D1\uFE0F"), tr("Junk Files"), "#dcfce7", "#22c55e",
+                                    &m_junkValue, &m_junkBar);
+    m_browserCard = createCategoryCard(QStringLiteral("\U0001F310"), tr("Browser Data"), "#dbeafe", "#3b82f6",
+                                       &m_browserValue, &m_browserBar);
+    m_registryCard = createCategoryCard(QStringLiteral("\U0001F4CB"), tr("Registry Issues"), "#fef3c7", "#f59e0b",
+                                        &m_registryValue, &m_registryBar);
+    for (QWidget* card : {m_junkCard, m_browserCard, m_registryCard})
+        columnLayout->addWidget(card);
+    columnLayout->addStretch();
+    row->addWidget(column);
+    layout->addLayout(row, 1);
+
+    layout->addWidget(createTipBar());
+    return m_resultsView;
+}
+
+QWidget* DashboardPage::createGaugeCard()
+{
+    auto* card = new QWidget(m_resultsView);
+    card->setStyleSheet(QStringLiteral("background: white;border: none;border-radius: 16px;"));
+    addShadow(card, 20, 25, 4);
+    card->setMaximumHeight(350);
+    auto* layout = new QVBoxLayout(card);
+    layout->setAlignment(Qt::AlignCenter);
+    layout->setContentsMargins(40, 15, 40, 15);
+    layout->setSpacing(12);
+
+    m_gauge = new CircleProgressWidget(card);
+    m_gauge->setFixedSize(180, 180);
+    m_gauge->setValue(kResultsArc);
+    m_gauge->setDisplayValue(0);
+    m_gauge->setUnit(tr("GB"));
+    m_gauge->setLabel(tr("Can be cleaned"));
+    layout->addWidget(m_gauge, 0, Qt::AlignCenter);
+
+    auto* status = new QWidget(card);
+    status->setStyleSheet(QStringLiteral("background: transparent;"));
+    auto* statusLayout = new QHBoxLayout(status);
+    statusLayout->setContentsMargins(0, 0, 0, 0);
+    statusLayout->setSpacing(8);
+    statusLayout->setAlignment(Qt::AlignCenter);
+    m_statusDot = new QWidget(status);
+    m_statusDot->setFixedSize(10, 10);
+    m_statusDot->setStyleSheet(QLatin1String(kGreenDot));
+    m_statusLabel = new QLabel(tr("Ready to scan"), status);
+    m_statusLabel->setStyleSheet(QStringLiteral("font-size: 14px; color: #6b7280; background: transparent;"));
+    statusLayout->addWidget(m_statusDot);
+    statusLayout->addWidget(m_statusLabel);
+    layout->addWidget(status, 0, Qt::AlignCenter);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(16);
+    m_scanButton = new QPushButton(tr("🔍 Start Scan"), card);
+    m_scanButton->setStyleSheet(QLatin1String(kScanButtonStyle));
+    connect(m_scanButton, &QPushButton::clicked, this, &DashboardPage::onScanClicked);
+    m_cleanButton = new QPushButton(tr("🗑️ Clean All"), card);
+    m_cleanButton->setStyleSheet(QLatin1String(kCleanButtonStyle));
+    connect(m_cleanButton, &QPushButton::clicked, this, &DashboardPage::onCleanClicked);
+    for (QPushButton* button : {m_scanButton, m_cleanButton}) {
+        button->setFixedSize(145, 44);
+        button->setCursor(Qt::PointingHandCursor);
+        buttons->addWidget(button);
+    }
+    layout->addLayout(buttons);
+    return card;
+}
+
+QWidget* DashboardPage::createTipBar()
+{
+    auto* bar = new QWidget(m_resultsView);
+    bar->setStyleSheet(QStringLiteral("background: #f0fdf4;border: 1px solid #bbf7d0;border-radius: 12px;"));
+    bar->setFixedHeight(50);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(20, 0, 20, 0);
+    layout->setSpacing(10);
+    auto* bulb = new QLabel(QStringLiteral("\U0001F4A1"), bar);
+    bulb->setStyleSheet(QStringLiteral("font-size: 18px; background: transparent; border: none;"));
+    auto* tip = new QLabel(
+        tr("<span style='font-weight:600;'>Tip:</span> Regular cleaning can improve your PC performance by up to 30%"),
+        bar);
+    tip->setStyleSheet(QStringLiteral("font-size: 13px; color: #166534; background: transparent; border: none;"));
+    layout->addWidget(bulb);
+    layout->addWidget(tip, 1);
+    return bar;
+}
+
+QWidget* DashboardPage::createCategoryCard(const QString& icon, const QString& title, const char* iconBackground,
+                                           const char* barColour, QLabel** valueLabel, QWidget** barFill)
+{
+    auto* card = new QWidget;
+    card->setCursor(Qt::PointingHandCursor);
+    card->setStyleSheet(QStringLiteral("background: white;border: 1px solid #e5e7eb;border-radius: 14px;"));
+    card->setFixedHeight(95);
+    addShadow(card, 15, 20, 3);
+    auto* layout = new QHBoxLayout(card);
+    layout->setContentsMargins(14, 14, 14, 14);
+    layout->setSpacing(12);
+
+    auto* iconLabel = new QLabel(icon, card);
+    iconLabel->setFixedSize(50, 50);
+    iconLabel->setAlignment(Qt::AlignCenter);
+    iconLabel->setStyleSheet(QStringLiteral("background: %1;border: none;border-radius: 12px;font-size: 20px;")
+                                 .arg(QLatin1String(iconBackground)));
+    layout->addWidget(iconLabel);
+
+    auto* column = new QVBoxLayout;
+    column->setSpacing(3);
+    column->setContentsMargins(0, 2, 0, 2);
+    auto* titleLabel = new QLabel(title, card);
+    titleLabel->setStyleSheet(QStringLiteral("font-size: 13px; color: #6b7280; background: transparent; border: none;"));
+    column->addWidget(titleLabel);
+    *valueLabel = new QLabel(QStringLiteral("--"), card);
+    (*valueLabel)->setStyleSheet(
+        QStringLiteral("font-size: 15px; font-weight: 700; color: #111827; background: transparent; border: none;"));
+    column->addWidget(*valueLabel);
+    auto* track = new QWidget(card);
+    track->setFixedSize(kCardBarWidth, 5);
+    track->setStyleSheet(QStringLiteral("background: #f3f4f6; border-radius: 2px;"));
+    *barFill = new QWidget(track);
+    (*barFill)->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(QLatin1String(barColour)));
+    (*barFill)->setGeometry(0, 0, kRegistryBar, 5);
+    column->addWidget(track);
+    layout->addLayout(column, 1);
+
+    auto* chevron = new QLabel(QStringLiteral("\u203A"), card);
+    chevron->setStyleSheet(QStringLiteral("font-size:14px; color: #9ca3af; background: transparent; border: none;"));
+    layout->addWidget(chevron);
+
+    card->installEventFilter(this);
+    return card;
+}
+
+bool DashboardPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == m_junkCard) {
+            onJunkCardClicked();
+            return true;
+        }
+        if (watched == m_browserCard) {
+            onBrowserCardClicked();
+            return true;
+        }
+        if (watched == m_registryCard) {
+            onRegistryCardClicked();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DashboardPage::onScanClicked()
+{
+    Q_EMIT scanRequested();
+}
+
+void DashboardPage::onCleanClicked()
+{
+    Q_EMIT cleanRequested();
+}
+
+void DashboardPage::onJunkCardClicked()
+{
+    Q_EMIT navigateToPage(1);
+}
+
+void DashboardPage::onBrowserCardClicked()
+{
+    Q_EMIT navigateToPage(2);
+}
+
+void DashboardPage::onRegistryCardClicked()
+{
+    Q_EMIT navigateToPage(3);
+}
+
+void DashboardPage::setBusyLook(const QString& status)
+{
+    m_startButton->setEnabled(false);
+    m_scanButton->setEnabled(false);
+    m_cleanButton->setEnabled(false);
+    m_statusLabel->setText(status);
+    m_statusDot->setStyleSheet(QLatin1String(kAmberDot));
+}
+
+void DashboardPage::setIdleLook()
+{
+    m_startButton->setEnabled(true);
+    m_startButton->setText(tr("🔍  Start Full Scan"));
+    m_scanButton->setEnabled(true);
+    m_cleanButton->setEnabled(true);
+    m_statusLabel->setText(tr("Ready to scan"));
+    m_statusDot->setStyleSheet(QLatin1String(kGreenDot));
+}
+
+void DashboardPage::showGaugeProgress(int percent, const QString& label)
+{
+    m_gauge->setValue(qBound(0, percent, 100));
+    m_gauge->setDisplayValue(percent);
+    m_gauge->setUnit(tr("%"));
+    m_gauge->setLabel(label);
+}
+
+void DashboardPage::setScanning(bool scanning)
+{
+    if (!scanning) {
+        setIdleLook();
+        m_progressBox->hide();
+        return;
+    }
+    setBusyLook(tr("Scanning..."));
+    m_startButton->setText(tr("Scanning..."));
+    m_progressBox->show();
+    m_percentLabel->setText(tr("0%"));
+    m_barFill->setFixedWidth(0);
+    m_pathLabel->setText(tr("Preparing..."));
+    showGaugeProgress(0, tr("Scanning..."));
+}
+
+void DashboardPage::setScanProgress(int percent, const QString& currentPath)
+{
+    m_percentLabel->setText(tr("%1%").arg(percent));
+    m_barFill->setFixedWidth(qMax(0, percent * kProgressBoxWidth / 100));
+    const QString path = currentPath.size() > kPathChars
+                             ? QLatin1String("...") + currentPath.right(kPathChars - 3)
+                             : currentPath;
+    m_pathLabel->setText(path);
+    showGaugeProgress(percent, tr("Scanning..."));
+}
+
+void DashboardPage::setResults(qint64 junkSize, qint64 browserSize, int registryCount)
+{
+    m_gauge->setDisplayValue(double(junkSize + browserSize) / 1073741824.0);
+    m_gauge->setUnit(tr("GB"));
+    m_gauge->setLabel(tr("Can be cleaned"));
+    m_gauge->setValue(kResultsArc);
+
+    m_junkValue->setText(sizeText(junkSize));
+    m_browserValue->setText(sizeText(browserSize));
+    m_registryValue->setText(tr("%1 items").arg(registryCount));
+
+    const qint64 largest = qMax(junkSize, browserSize);
+    if (largest > 0) {
+        m_junkBar->setFixedWidth(int(qMax<qint64>(kMinCardBar, junkSize * kCardBarWidth / largest)));
+        m_browserBar->setFixedWidth(int(qMax<qint64>(kMinCardBar, browserSize * kCardBarWidth / largest)));
+    }
+    m_registryBar->setFixedWidth(kRegistryBar);
+
+    m_statusLabel->setText(tr("Ready to scan"));
+    m_statusDot->setStyleSheet(QLatin1String(kGreenDot));
+    m_viewStack->setCurrentWidget(m_resultsView);
+}
+
+void DashboardPage::setCleaning(bool cleaning)
+{
+    if (!cleaning) {
+        setIdleLook();
+        return;
+    }
+    setBusyLook(tr("Cleaning..."));
+    showGaugeProgress(0, tr("Cleaning..."));
+}
+
+void DashboardPage::setCleanProgress(int percent, const QString& text)
+{
+    showGaugeProgress(percent, tr("Cleaning..."));
+    m_statusLabel->setText(text);
+}
+
+QString DashboardPage::sizeText(qint64 bytes)
+{
+    if (bytes < 1024)
+        return tr("%1 B").arg(bytes);
+    if (bytes < 1048576)
+        return tr("%1 KB").arg(double(bytes) / 1024.0, 0, 'f', 1);
+    if (bytes < 1073741824)
+        return tr("%1 MB").arg(double(bytes) / 1048576.0, 0, 'f', 1);
+    return tr("%1 GB").arg(double(bytes) / 1073741824.0, 0, 'f', 1);
+}

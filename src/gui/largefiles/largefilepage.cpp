@@ -1,0 +1,561 @@
+#include "gui/largefiles/largefilepage.h"
+
+#include "gui/common/filemanager.h"
+#include "core/platform.h"
+#include "gui/largefiles/scanprogressdialog.h"
+#include "gui/common/palette.h"
+#include "gui/common/textelide.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStorageInfo>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QString colour(const char* paletteColour)
+{
+    return QLatin1String(paletteColour);
+}
+
+struct SizeChoice
+{
+    const char* text;
+    qint64 bytes;
+};
+
+const SizeChoice kSizeChoices[] = {
+    {QT_TRANSLATE_NOOP("LargeFilePage", "50 MB"), 52428800},
+    {QT_TRANSLATE_NOOP("LargeFilePage", "100 MB"), 104857600},
+    {QT_TRANSLATE_NOOP("LargeFilePage", "200 MB"), 209715200},
+    {QT_TRANSLATE_NOOP("LargeFilePage", "500 MB"), 524288000},
+    {QT_TRANSLATE_NOOP("LargeFilePage", "1 GB"), 1073741824},
+    {QT_TRANSLATE_NOOP("LargeFilePage", "Custom..."), -1},
+};
+
+constexpr int kDefaultSizeIndex = 1;
+constexpr qint64 kDefaultMinSize = 104857600;
+
+// The drive letter with its colon on Windows. Elsewhere volumes have no
+// letter: the last folder of the mount point stands in, short enough for
+// the card's top row (the whole path is the tooltip).
+QString driveLabel(const QString& rootPath)
+{
+#ifdef Q_OS_WIN
+    return rootPath.left(2);
+#else
+    const QString last = QFileInfo(rootPath).fileName();
+    return last.isEmpty() ? rootPath.left(2) : elideMiddle(last, 6, 4, 0);
+#endif
+}
+
+} // namespace
+
+LargeFilePage::LargeFilePage(QWidget* parent)
+    : QWidget(parent)
+{
+    m_scanner = new LargeFileScanner(this);
+    connect(m_scanner, &LargeFileScanner::scanStarted, this, &LargeFilePage::onScanStarted);
+    connect(m_scanner, &LargeFileScanner::scanProgress, this, &LargeFilePage::onScanProgress);
+    connect(m_scanner, &LargeFileScanner::scanFinished, this, &LargeFilePage::onScanFinished);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_stackedWidget = new QStackedWidget(this);
+    layout->addWidget(m_stackedWidget);
+
+    buildSetupScreen();
+    buildResultsScreen();
+    m_stackedWidget->addWidget(m_setupPage);
+    m_stackedWidget->addWidget(m_resultPage);
+    m_stackedWidget->setCurrentWidget(m_setupPage);
+}
+
+QString LargeFilePage::sizeText(qint64 bytes)
+{
+    constexpr qint64 kib = 1024;
+    constexpr qint64 mib = kib * 1024;
+    constexpr qint64 gib = mib * 1024;
+    if (bytes < 0)
+        bytes = 0;
+    if (bytes < kib)
+        return tr("%1 B").arg(bytes);
+    if (bytes < mib)
+        return tr("%1 KB").arg(QString::number(double(bytes) / kib, 'f', 1));
+    if (bytes < gib)
+        return tr("%1 MB").arg(QString::number(double(bytes) / mib, 'f', 1));
+    return tr("%1 GB").arg(QString::number(double(bytes) / gib, 'f', 2));
+}
+
+QString LargeFilePage::shortenedDriveName(const QString& name)
+{
+    return elideMiddle(name, 10, 8, 0);
+}
+
+QString LargeFilePage::usageColour(int percent)
+{
+    if (percent <= 70)
+        return colour(Palette::Primary);
+    if (percent <= 90)
+        return colour(Palette::Warning);
+    return colour(Palette::Danger);
+}
+
+void LargeFilePage::buildSetupScreen()
+{
+    m_setupPage = new QWidget;
+    auto* layout = new QVBoxLayout(m_setupPage);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(20);
+
+    auto* title = new QLabel(tr("Find Large Files"), m_setupPage);
+    title->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: 700; color: %1;").arg(colour(Palette::Text)));
+    auto* subtitle = new QLabel(tr("Scan and clean files that take up a lot of disk space"), m_setupPage);
+    subtitle->setStyleSheet(QStringLiteral("font-size: 14px; color: %1;").arg(colour(Palette::SecondaryText)));
+    auto* heading = new QLabel(tr("Select Scan Location"), m_setupPage);
+    heading->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 600; color: %1;").arg(colour(Palette::Text)));
+    layout->addWidget(title);
+    layout->addWidget(subtitle);
+    layout->addSpacing(10);
+    layout->addWidget(heading);
+
+    m_drivesWidget = new QWidget(m_setupPage);
+    m_drivesWidget->setObjectName(QStringLiteral("drivesPanel"));
+    addDriveCards(m_drivesWidget);
+    layout->addWidget(m_drivesWidget);
+
+    layout->addSpacing(10);
+    auto* sizeRow = new QHBoxLayout;
+    sizeRow->setSpacing(12);
+    auto* sizeLabel = new QLabel(tr("Minimum File Size:"), m_setupPage);
+    sizeLabel->setStyleSheet(QStringLiteral("font-size: 14px; color: %1;").arg(colour(Palette::SecondaryText)));
+    m_sizeCombo = new QComboBox(m_setupPage);
+    m_sizeCombo->setFixedSize(140, 36);
+    m_sizeCombo->setStyleSheet(QStringLiteral("QComboBox {  background-color: white;  border: 1px solid %1;  border-radius: 8px;"
+                                              "  padding: 0 12px;  font-size: 13px;}QComboBox:hover { border-color: %2; }"
+                                              "QComboBox::drop-down { border: none; width: 24px; }")
+                                   .arg(colour(Palette::Border), colour(Palette::Primary)));
+    for (const SizeChoice& choice : kSizeChoices)
+        m_sizeCombo->addItem(tr(choice.text), QVariant::fromValue<qint64>(choice.bytes));
+    m_sizeCombo->setCurrentIndex(kDefaultSizeIndex);
+    connect(m_sizeCombo, &QComboBox::currentIndexChanged, this, &LargeFilePage::onSizeComboChanged);
+    sizeRow->addWidget(sizeLabel);
+    sizeRow->addWidget(m_sizeCombo);
+    sizeRow->addStretch();
+    layout->addLayout(sizeRow);
+
+    layout->addStretch();
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    m_startBtn = new QPushButton(tr("🔍 Start Scan"), m_setupPage);
+    m_startBtn->setFixedSize(140, 48);
+    m_startBtn->setCursor(Qt::PointingHandCursor);
+    m_startBtn->setStyleSheet(QStringLiteral("QPushButton {  background-color: %1;  color: white;  border: none;  border-radius: 12px;"
+                                             "  font-size: 16px;  font-weight: 600;}QPushButton:hover { background-color: #059669; }")
+                                  .arg(colour(Palette::Primary)));
+    connect(m_startBtn, &QPushButton::clicked, this, &LargeFilePage::onStartScan);
+    bottom->addWidget(m_startBtn);
+    layout->addLayout(bottom);
+}
+
+void LargeFilePage::addDriveCards(QWidget* panel)
+{
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(12);
+    int placed = 0;
+    const QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
+    for (const QStorageInfo& volume : volumes) {
+        if (!volume.isValid() || !volume.isReady() || volume.bytesTotal() == 0)
+            continue;
+        const QString root = volume.rootPath();
+        const QString name = volume.displayName().isEmpty() ? tr("Local Disk") : volume.displayName();
+        const bool removable = root.size() >= 2 && Platform::isRemovableDrive(root);
+        grid->addWidget(createDriveCard(root, name, volume.bytesTotal(), volume.bytesFree(), removable), placed / 4, placed % 4);
+        ++placed;
+    }
+    grid->setColumnStretch(4, 1);
+}
+
+QWidget* LargeFilePage::createDriveCard(const QString& rootPath, const QString& displayName, qint64 bytesTotal, qint64 bytesFree, bool removable)
+{
+    auto* card = new QWidget(m_drivesWidget);
+    card->setObjectName(QStringLiteral("driveCard"));
+    card->setFixedSize(140, 110);
+    card->setCursor(Qt::PointingHandCursor);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("QWidget#driveCard {  background-color: white;  border: 2px solid %1;  border-radius: 12px;}"
+                                       "QWidget#driveCard QLabel {  border: none;  background: transparent;}"
+                                       "QWidget#driveCard QCheckBox {  border: none;  background: transparent;}"
+                                       "QWidget#driveCard QProgressBar {  border: none;}")
+                            .arg(colour(Palette::Border)));
+    card->installEventFilter(this);
+
+    auto* layout = new QVBoxLayout(card);
+    layout->setContentsMargins(12, 10, 12, 10);
+    layout->setSpacing(4);
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(6);
+    auto* checkBox = new QCheckBox(card);
+    m_driveCheckboxes.insert(rootPath, checkBox);
+    card->setProperty("checkBox", QVariant::fromValue<QObject*>(checkBox));
+    auto* symbol = new QLabel(removable ? QStringLiteral("\U0001F50C") : QStringLiteral("\U0001F4BE"), card);
+    symbol->setStyleSheet(QStringLiteral("font-size: 16px;"));
+    auto* letter = new QLabel(driveLabel(rootPath), card);
+    letter->setObjectName(QStringLiteral("driveLetter"));
+    letter->setToolTip(rootPath);
+    letter->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 600; color: %1;").arg(colour(Palette::Text)));
+    top->addWidget(checkBox);
+    top->addWidget(symbol);
+    top->addWidget(letter);
+    top->addStretch();
+    layout->addLayout(top);
+
+    QString shownName = shortenedDriveName(displayName);
+    QString tip = displayName;
+    if (removable) {
+        shownName += tr(" 📱");
+        tip += tr(" (Removable)");
+    }
+    auto* name = new QLabel(shownName, card);
+    name->setObjectName(QStringLiteral("driveName"));
+    name->setToolTip(tip);
+    name->setStyleSheet(QStringLiteral("font-size: 12px; color: %1;").arg(colour(Palette::SecondaryText)));
+    layout->addWidget(name);
+
+    const qint64 used = bytesTotal - bytesFree;
+    auto* sizes = new QLabel(QStringLiteral("%1/%2").arg(sizeText(used), sizeText(bytesTotal)), card);
+    sizes->setStyleSheet(QStringLiteral("font-size: 11px; color: %1;").arg(colour(Palette::TertiaryText)));
+    layout->addWidget(sizes);
+
+    const int percent = bytesTotal > 0 ? int(used * 100 / bytesTotal) : 0;
+    auto* bar = new QProgressBar(card);
+    bar->setRange(0, 100);
+    bar->setValue(percent);
+    bar->setFixedHeight(4);
+    bar->setTextVisible(false);
+    bar->setStyleSheet(QStringLiteral("QProgressBar { background-color: #E5E7EB; border: none; border-radius: 2px; }"
+                                      "QProgressBar::chunk { background-color: %1; border-radius: 2px; }")
+                           .arg(usageColour(percent)));
+    layout->addWidget(bar);
+    return card;
+}
+
+bool LargeFilePage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && watched->objectName() == QLatin1String("driveCard")) {
+        if (auto* checkBox = qobject_cast<QCheckBox*>(watched->property("checkBox").value<QObject*>()))
+            checkBox->toggle();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void LargeFilePage::buildResultsScreen()
+{
+    m_resultPage = new QWidget;
+    auto* layout = new QVBoxLayout(m_resultPage);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(16);
+
+    auto* header = new QHBoxLayout;
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(4);
+    m_resultTitle = new QLabel(tr("Scan Results"), m_resultPage);
+    m_resultTitle->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: 700; color: %1;").arg(colour(Palette::Text)));
+    m_resultSummary = new QLabel(tr("Found 0 large files, total 0 B"), m_resultPage);
+    m_resultSummary->setStyleSheet(QStringLiteral("font-size: 14px; color: %1;").arg(colour(Palette::SecondaryText)));
+    titles->addWidget(m_resultTitle);
+    titles->addWidget(m_resultSummary);
+    header->addLayout(titles);
+    header->addStretch();
+    layout->addLayout(header);
+
+    // Thousands of files are usual here, so the cards are painted by a
+    // delegate instead of being widgets of their own.
+    m_fileModel = new FileCardModel(this);
+    connect(m_fileModel, &FileCardModel::checkToggled, this, &LargeFilePage::onFileCheckChanged);
+    m_resultView = new FileCardView(m_resultPage);
+    m_resultView->setObjectName(QStringLiteral("resultsView"));
+    m_resultView->setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
+    m_resultView->setModel(m_fileModel);
+    connect(m_resultView, &QWidget::customContextMenuRequested, this, &LargeFilePage::showFileContextMenu);
+    layout->addWidget(m_resultView, 1);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(12);
+    m_backBtn = new QPushButton(tr("← Back"), m_resultPage);
+    m_backBtn->setFixedSize(80, 40);
+    m_backBtn->setCursor(Qt::PointingHandCursor);
+    m_backBtn->setStyleSheet(QStringLiteral("QPushButton {  background-color: #F3F4F6;  color: %1;  border: none;  border-radius: 10px;"
+                                            "  font-size: 14px;}QPushButton:hover { background-color: #E5E7EB; }")
+                                 .arg(colour(Palette::Text)));
+    connect(m_backBtn, &QPushButton::clicked, this, &LargeFilePage::onBackClicked);
+    m_selectedInfo = new QLabel(tr("Selected: 0 files (0 B)"), m_resultPage);
+    m_selectedInfo->setStyleSheet(QStringLiteral("font-size: 14px; color: %1;").arg(colour(Palette::SecondaryText)));
+    m_deleteBtn = new QPushButton(tr("🗑️ Delete Selected"), m_resultPage);
+    m_deleteBtn->setFixedHeight(40);
+    m_deleteBtn->setCursor(Qt::PointingHandCursor);
+    m_deleteBtn->setEnabled(false);
+    m_deleteBtn->setStyleSheet(QStringLiteral("QPushButton {  background-color: #FEE2E2;  color: #DC2626;  border: none;  border-radius: 10px;"
+                                              "  font-size: 14px;  font-weight: 500;}QPushButton:hover { background-color: #FECACA; }"
+                                              "QPushButton:disabled { background-color: #F3F4F6; color: #9CA3AF; }"));
+    // 120 pixels do not hold the label in every font; it never gets narrower.
+    m_deleteBtn->setFixedWidth(qMax(120, m_deleteBtn->sizeHint().width()));
+    connect(m_deleteBtn, &QPushButton::clicked, this, &LargeFilePage::onDeleteSelected);
+    bottom->addWidget(m_backBtn);
+    bottom->addStretch();
+    bottom->addWidget(m_selectedInfo);
+    bottom->addWidget(m_deleteBtn);
+    layout->addLayout(bottom);
+}
+
+void LargeFilePage::onSizeComboChanged(int index)
+{
+    if (m_sizeCombo->itemData(index).toLongLong() != -1)
+        return;
+    bool accepted = false;
+    const int megabytes = QInputDialog::getInt(this, tr("Custom File Size"), tr("Enter minimum file size (MB):"), 100, 1, 10240, 10, &accepted);
+    m_sizeCombo->blockSignals(true);
+    if (accepted) {
+        m_customMinSize = qint64(megabytes) * 1048576;
+        m_sizeCombo->setItemText(index, tr("%1 MB").arg(megabytes));
+        m_sizeCombo->setItemData(index, QVariant::fromValue<qint64>(m_customMinSize));
+    } else {
+        m_sizeCombo->setCurrentIndex(kDefaultSizeIndex);
+    }
+    m_sizeCombo->blockSignals(false);
+}
+
+void LargeFilePage::onStartScan()
+{
+    QStringList paths;
+    for (auto it = m_driveCheckboxes.cbegin(); it != m_driveCheckboxes.cend(); ++it) {
+        if (it.value()->isChecked())
+            paths.append(it.key());
+    }
+    if (paths.isEmpty()) {
+        QMessageBox::warning(this, tr("Tip"), tr("Please select at least one drive to scan."), QMessageBox::Ok);
+        return;
+    }
+    qint64 minimum = m_sizeCombo->currentData().toLongLong();
+    if (minimum < 1)
+        minimum = kDefaultMinSize;
+    m_scanner->setScanPaths(paths);
+    m_scanner->setMinSize(minimum);
+    m_scanner->startScan();
+}
+
+void LargeFilePage::onScanStarted()
+{
+    delete m_progressDialog;
+    m_progressDialog = new ScanProgressDialog(this);
+    connect(m_progressDialog, &ScanProgressDialog::cancelRequested, this, &LargeFilePage::onCancelScan);
+    m_progressDialog->show();
+}
+
+void LargeFilePage::onScanProgress(int, const QString& currentPath, int foundCount, qint64 totalSize)
+{
+    if (m_progressDialog)
+        m_progressDialog->updateProgress(currentPath, foundCount, totalSize);
+}
+
+void LargeFilePage::onCancelScan()
+{
+    m_scanner->cancel();
+}
+
+void LargeFilePage::onScanFinished(int totalFound, qint64 totalSize)
+{
+    if (m_progressDialog) {
+        m_progressDialog->close();
+        delete m_progressDialog;
+    }
+    if (totalFound == 0) {
+        QMessageBox::information(this, tr("Scan Completed"), tr("No large files found that match the criteria."), QMessageBox::Ok);
+        return;
+    }
+    showResults(m_scanner->results(), totalFound, totalSize);
+}
+
+void LargeFilePage::showResults(QList<LargeFileInfo> files, int totalFound, qint64 totalSize)
+{
+    m_resultSummary->setText(tr("Found %1 large files, total %2").arg(totalFound).arg(sizeText(totalSize)));
+    clearResults();
+    std::stable_sort(files.begin(), files.end(), [](const LargeFileInfo& a, const LargeFileInfo& b) { return a.size > b.size; });
+    m_fileModel->setFiles(files);
+    m_resultView->scrollToTop();
+    m_stackedWidget->setCurrentWidget(m_resultPage);
+}
+
+QString LargeFilePage::shortenedFolder(const QString& folder)
+{
+    return elideMiddle(folder, 50, 25, 22);
+}
+
+void LargeFilePage::onFileCheckChanged(bool checked, qint64 size)
+{
+    m_selectedCount += checked ? 1 : -1;
+    m_selectedSize += checked ? size : -size;
+    updateSelectedInfo();
+}
+
+void LargeFilePage::updateSelectedInfo()
+{
+    m_selectedInfo->setText(tr("Selected: %1 files (%2)").arg(m_selectedCount).arg(sizeText(m_selectedSize)));
+    m_deleteBtn->setEnabled(m_selectedCount >= 1);
+}
+
+void LargeFilePage::clearResults()
+{
+    m_fileModel->clear();
+    m_selectedCount = 0;
+    m_selectedSize = 0;
+    updateSelectedInfo();
+}
+
+void LargeFilePage::onBackClicked()
+{
+    clearResults();
+    m_stackedWidget->setCurrentWidget(m_setupPage);
+}
+
+void LargeFilePage::updateSummary()
+{
+    const QList<LargeFileInfo> remaining = m_scanner->results();
+    qint64 total = 0;
+    for (const LargeFileInfo& info : remaining)
+        total += info.size;
+    m_resultSummary->setText(tr("Found %1 large files, total %2").arg(remaining.size()).arg(sizeText(total)));
+}
+
+void LargeFilePage::onDeleteSelected()
+{
+    if (m_selectedCount == 0)
+        return;
+    const auto answer = QMessageBox::question(
+        this, tr("Confirm Delete"),
+        tr("Are you sure you want to delete the selected %1 files?\n\nTotal: %2\n\nThis action cannot be undone!")
+            .arg(m_selectedCount)
+            .arg(sizeText(m_selectedSize)),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+
+    int deleted = 0;
+    int failed = 0;
+    QStringList gone;
+    const QStringList paths = m_fileModel->checkedPaths();
+    for (const QString& path : paths) {
+        if (!m_scanner->deleteFile(path)) {
+            ++failed;
+            continue;
+        }
+        ++deleted;
+        const int row = m_fileModel->rowOf(path);
+        --m_selectedCount;
+        m_selectedSize -= m_fileModel->file(row).size;
+        gone.append(path);
+    }
+    m_fileModel->removeFiles(gone);
+    updateSelectedInfo();
+    updateSummary();
+
+    QString message = tr("Deleted %1 files successfully.").arg(deleted);
+    if (failed > 0)
+        message += tr(" %1 files failed to delete.").arg(failed);
+    QMessageBox::information(this, tr("Delete Completed"), message, QMessageBox::Ok);
+
+    if (m_fileModel->rowCount() == 0) {
+        clearResults();
+        m_stackedWidget->setCurrentWidget(m_setupPage);
+    }
+}
+
+QMenu* LargeFilePage::createFileContextMenu(const QString& filePath)
+{
+    auto* menu = new QMenu(this);
+    menu->setStyleSheet(QStringLiteral("QMenu {  background-color: white;  border: 1px solid #E5E7EB;  border-radius: 8px;  padding: 4px;}"
+                                       "QMenu::item {  padding: 8px 20px;  border-radius: 4px;}"
+                                       "QMenu::item:selected {  background-color: #F3F4F6;}"));
+    QAction* open = menu->addAction(tr("📂 Open file location"));
+    open->setProperty("filePath", filePath);
+    connect(open, &QAction::triggered, this, &LargeFilePage::openFileLocation);
+    menu->addSeparator();
+    QAction* remove = menu->addAction(tr("🗑️ Delete this file"));
+    remove->setProperty("filePath", filePath);
+    connect(remove, &QAction::triggered, this, &LargeFilePage::deleteSingleFile);
+    return menu;
+}
+
+void LargeFilePage::showFileContextMenu(const QPoint& pos)
+{
+    const QModelIndex index = m_resultView->cardAt(pos);
+    const QString path = index.data(FileCardModel::FilePathRole).toString();
+    if (path.isEmpty())
+        return;
+    QMenu* menu = createFileContextMenu(path);
+    menu->exec(m_resultView->viewport()->mapToGlobal(pos));
+    menu->deleteLater();
+}
+
+void LargeFilePage::openFileLocation()
+{
+    const auto* action = qobject_cast<QAction*>(sender());
+    const QString path = action ? action->property("filePath").toString() : QString();
+    if (!path.isEmpty())
+        FileManager::showInFolder(path);
+}
+
+void LargeFilePage::deleteSingleFile()
+{
+    const auto* action = qobject_cast<QAction*>(sender());
+    if (!action)
+        return;
+    const QString path = action->property("filePath").toString();
+    if (path.isEmpty())
+        return;
+
+    const QFileInfo file(path);
+    const qint64 size = file.size();
+    const auto answer = QMessageBox::question(
+        this, tr("Confirm Delete"),
+        tr("Are you sure you want to delete this file?\n\n%1\nSize: %2\n\nThis action cannot be undone!").arg(file.fileName(), sizeText(size)),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+
+    if (!m_scanner->deleteFile(path)) {
+        QMessageBox::warning(this, tr("Delete Failed"), tr("Unable to delete this file. It may be in use by another program."), QMessageBox::Ok);
+        return;
+    }
+
+    const int row = m_fileModel->rowOf(path);
+    if (row >= 0 && m_fileModel->isChecked(row)) {
+        --m_selectedCount;
+        m_selectedSize -= m_fileModel->file(row).size;
+        updateSelectedInfo();
+    }
+    m_fileModel->removeFile(path);
+    updateSummary();
+    if (m_fileModel->rowCount() == 0) {
+        QMessageBox::information(this, tr("Info"), tr("All files have been deleted"), QMessageBox::Ok);
+        clearResults();
+        m_stackedWidget->setCurrentWidget(m_setupPage);
+    }
+}

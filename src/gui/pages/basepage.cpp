@@ -1,0 +1,400 @@
+#include "gui/pages/basepage.h"
+
+#include "gui/common/appservices.h"
+#include "gui/common/statcard.h"
+#include "gui/pages/categorywidget.h"
+#include "gui/pages/progressdialog.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QVBoxLayout>
+
+namespace {
+const char* const kButtonStyle =
+    "QPushButton { background-color: %1; color: white; border: none; border-radius: 10px; font-size: 14px; font-weight: 500; }";
+}
+
+BasePage::BasePage(QWidget* parent)
+    : QWidget(parent)
+{
+    setupUi();
+}
+
+BasePage::~BasePage()
+{
+    // The engine outlives the page; its signals must not reach a dying page.
+    if (m_engine)
+        disconnect(m_engine, nullptr, this, nullptr);
+}
+
+void BasePage::setupUi()
+{
+    m_pageLayout = new QVBoxLayout(this);
+    m_pageLayout->setContentsMargins(24, 24, 24, 24);
+    m_pageLayout->setSpacing(20);
+    m_pageLayout->addWidget(createHeader());
+    m_pageLayout->addWidget(createContent(), 1);
+    m_pageLayout->addWidget(createBottomBar());
+}
+
+QWidget* BasePage::createHeader()
+{
+    m_header = new QWidget(this);
+    auto* layout = new QHBoxLayout(m_header);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(20);
+
+    auto* texts = new QWidget(m_header);
+    auto* textLayout = new QVBoxLayout(texts);
+    textLayout->setContentsMargins(0, 0, 0, 0);
+    textLayout->setSpacing(4);
+    m_titleLabel = new QLabel(tr("Cleanup Tool"), texts);
+    m_titleLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 24px; font-weight: 600;").arg(QStringLiteral("#111827")));
+    m_subtitleLabel = new QLabel(tr("Scan and clean up unnecessary files"), texts);
+    m_subtitleLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(QStringLiteral("#6B7280")));
+    textLayout->addWidget(m_titleLabel);
+    textLayout->addWidget(m_subtitleLabel);
+    layout->addWidget(texts, 1);
+
+    m_statCard = new StatCard(tr("Cleanable"), QStringLiteral(":/icons/trash.svg"), m_header);
+    m_statCard->setValue(QStringLiteral("--"));
+    // 180 wide, wider only where a font or a language needs it to show the
+    // whole figure and title.
+    m_statCard->setMinimumWidth(180);
+    m_statCard->setMaximumWidth(240);
+    layout->addWidget(m_statCard);
+    return m_header;
+}
+
+QWidget* BasePage::createContent()
+{
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setObjectName(QStringLiteral("contentScrollArea"));
+    m_scrollArea->setWidgetResizable(true);
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+
+    m_contentWidget = new QWidget;
+    m_contentWidget->setStyleSheet(QStringLiteral("background: transparent;"));
+    m_contentLayout = new QVBoxLayout(m_contentWidget);
+    m_contentLayout->setContentsMargins(0, 0, 16, 0);
+    m_contentLayout->setSpacing(12);
+    m_contentLayout->setAlignment(Qt::AlignTop);
+
+    m_emptyState = new QWidget(m_contentWidget);
+    auto* emptyLayout = new QVBoxLayout(m_emptyState);
+    emptyLayout->setAlignment(Qt::AlignCenter);
+    auto* glass = new QLabel(QStringLiteral("\U0001F50D"), m_emptyState);
+    glass->setStyleSheet(QStringLiteral("font-size: 48px;"));
+    glass->setAlignment(Qt::AlignCenter);
+    auto* hint = new QLabel(tr("Click \"Start Scanning\" to find cleanable items"), m_emptyState);
+    hint->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(QStringLiteral("#9CA3AF")));
+    hint->setAlignment(Qt::AlignCenter);
+    emptyLayout->addWidget(glass);
+    emptyLayout->addWidget(hint);
+    m_contentLayout->addWidget(m_emptyState);
+
+    m_scrollArea->setWidget(m_contentWidget);
+    return m_scrollArea;
+}
+
+QWidget* BasePage::createBottomBar()
+{
+    m_bottomBar = new QWidget(this);
+    auto* layout = new QHBoxLayout(m_bottomBar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+
+    m_selectionLabel = new QLabel(tr("Selected: --"), m_bottomBar);
+    m_selectionLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QStringLiteral("#6B7280")));
+    layout->addWidget(m_selectionLabel);
+    layout->addStretch();
+
+    m_scanButton = new QPushButton(tr("Start Scanning"), m_bottomBar);
+    m_scanButton->setObjectName(QStringLiteral("scanBtn"));
+    m_scanButton->setFixedSize(120, 40);
+    m_scanButton->setCursor(Qt::PointingHandCursor);
+    m_scanButton->setStyleSheet(QLatin1String(kButtonStyle).arg(QStringLiteral("#10B981"))
+                                + QStringLiteral("QPushButton:hover { background-color: %1; }"
+                                                 "QPushButton:disabled { background-color: #D1D5DB; }")
+                                      .arg(QStringLiteral("#059669")));
+    connect(m_scanButton, &QPushButton::clicked, this, [this] { startScan(); });
+    layout->addWidget(m_scanButton);
+
+    m_cleanButton = new QPushButton(tr("Clean Now"), m_bottomBar);
+    m_cleanButton->setObjectName(QStringLiteral("cleanBtn"));
+    m_cleanButton->setFixedSize(120, 40);
+    m_cleanButton->setCursor(Qt::PointingHandCursor);
+    m_cleanButton->setStyleSheet(QLatin1String(kButtonStyle).arg(QStringLiteral("#EF4444"))
+                                 + QStringLiteral("QPushButton:hover { background-color: #DC2626; }"
+                                                  "QPushButton:disabled { background-color: #D1D5DB; }"));
+    m_cleanButton->setEnabled(false);
+    connect(m_cleanButton, &QPushButton::clicked, this, [this] { startClean(); });
+    layout->addWidget(m_cleanButton);
+    return m_bottomBar;
+}
+
+void BasePage::setEngine(CleanEngine* engine)
+{
+    if (m_engine)
+        disconnect(m_engine, nullptr, this, nullptr);
+    m_engine = engine;
+    if (!m_engine)
+        return;
+    connect(m_engine, &CleanEngine::scanProgress, this, &BasePage::onScanProgress);
+    connect(m_engine, &CleanEngine::scanFinished, this, &BasePage::onScanFinished);
+    connect(m_engine, &CleanEngine::cleanProgress, this, &BasePage::onCleanProgress);
+    connect(m_engine, &CleanEngine::cleanFinished, this, &BasePage::onCleanFinished);
+    connect(m_engine, &CleanEngine::errorOccurred, this, &BasePage::onEngineError);
+    // A scan started elsewhere (the dashboard's combined scan) clears the
+    // result the rows point into; the state change tells the page first.
+    connect(m_engine, &CleanEngine::stateChanged, this, &BasePage::onEngineStateChanged);
+}
+
+bool BasePage::engineBusy() const
+{
+    const CleanEngine::State state = m_engine->state();
+    return state == CleanEngine::Scanning || state == CleanEngine::Cleaning;
+}
+
+void BasePage::discardProgressDialog()
+{
+    if (!m_progressDialog)
+        return;
+    m_progressDialog->close();
+    m_progressDialog->deleteLater();
+    m_progressDialog = nullptr;
+}
+
+void BasePage::enableButtonsAfterOperation()
+{
+    // A cancelled clean keeps deleting until its next poll and then still
+    // reports its end; until then nothing may start.
+    if (m_cleanRunning)
+        return;
+    m_scanButton->setEnabled(true);
+    m_cleanButton->setEnabled(m_engine && !m_engine->result().categories.isEmpty());
+}
+
+void BasePage::setContentLocked(bool locked)
+{
+    m_cleanRunning = locked;
+    m_contentWidget->setEnabled(!locked);
+}
+
+void BasePage::startScan()
+{
+    if (!m_engine || engineBusy())
+        return;
+    m_scanButton->setEnabled(false);
+    m_cleanButton->setEnabled(false);
+    discardProgressDialog();
+    clearResults();
+    m_emptyState->show();
+
+    m_progressDialog = new ProgressDialog(ProgressDialog::Scan, this);
+    connect(m_progressDialog, &ProgressDialog::cancelRequested, this, &BasePage::cancelOperation);
+    m_progressDialog->show();
+    m_engine->startScan();
+}
+
+void BasePage::startClean()
+{
+    if (!m_engine || engineBusy())
+        return;
+    const int count = m_engine->result().selectedCount();
+    if (count == 0) {
+        QMessageBox::information(this, tr("Notice"), tr("No items selected"), QMessageBox::Ok);
+        return;
+    }
+    QSettings* settings = AppServices::instance()->settings();
+    const bool confirm = settings ? settings->value(QStringLiteral("clean/confirmClean"), true).toBool() : true;
+    if (confirm) {
+        const auto answer = QMessageBox::question(
+            this, tr("Confirm Clean"),
+            tr("Are you sure you want to clean %1 selected items?\nThis action cannot be undone!").arg(count),
+            QMessageBox::Yes | QMessageBox::No);
+        // The question's event loop may have let a scan start meanwhile.
+        if (answer != QMessageBox::Yes || engineBusy())
+            return;
+    }
+    beginClean(true);
+}
+
+void BasePage::beginClean(bool closePrevious)
+{
+    m_scanButton->setEnabled(false);
+    m_cleanButton->setEnabled(false);
+    if (closePrevious)
+        discardProgressDialog();
+    // The worker reads the flags while it deletes: no row may change them.
+    setContentLocked(true);
+
+    m_progressDialog = new ProgressDialog(ProgressDialog::Clean, this);
+    connect(m_progressDialog, &ProgressDialog::cancelRequested, this, &BasePage::cancelOperation);
+    m_progressDialog->show();
+    m_engine->startClean();
+}
+
+void BasePage::cancelOperation()
+{
+    if (m_engine)
+        m_engine->cancel();
+    if (m_progressDialog) {
+        m_progressDialog->hide();
+        m_progressDialog->close();
+        delete m_progressDialog;
+        m_progressDialog = nullptr;
+    }
+    enableButtonsAfterOperation();
+}
+
+void BasePage::onScanProgress(int current, int total, const QString& currentPath)
+{
+    if (!m_progressDialog)
+        return;
+    m_progressDialog->setProgress(current, total);
+    m_progressDialog->setCurrentPath(currentPath);
+}
+
+void BasePage::onScanFinished(const ScanResult& result)
+{
+    Q_UNUSED(result);
+    if (m_progressDialog) {
+        m_progressDialog->hide();
+        m_progressDialog->close();
+        delete m_progressDialog;
+        m_progressDialog = nullptr;
+    }
+    QCoreApplication::processEvents();
+    // The event turn above may have started the next scan; its own end
+    // builds the rows.
+    if (!m_engine || engineBusy())
+        return;
+    enableButtonsAfterOperation();
+    displayResults();
+    updateSelectionInfo();
+    Q_EMIT scanFinished();
+}
+
+void BasePage::displayResults()
+{
+    clearResults();
+    if (!m_engine || m_engine->result().categories.isEmpty()) {
+        m_emptyState->show();
+        return;
+    }
+    m_emptyState->hide();
+    for (CleanCategory& category : m_engine->result().categories) {
+        // Made inside its final parent: reparenting styled widgets is costly.
+        auto* row = new CategoryWidget(&category, m_contentWidget);
+        row->setShowSize(m_showSize);
+        connect(row, &CategoryWidget::checkStateChanged, this, &BasePage::updateSelectionInfo);
+        m_rows.append(row);
+        m_contentLayout->addWidget(row);
+    }
+    m_contentLayout->addStretch();
+}
+
+void BasePage::clearResults()
+{
+    // Deleted at once, not later: events already queued for a row must die
+    // with it, since its record may be gone.
+    qDeleteAll(m_rows);
+    m_rows.clear();
+    while (m_contentLayout->count() > 1) {
+        QLayoutItem* item = m_contentLayout->takeAt(m_contentLayout->count() - 1);
+        delete item->widget();
+        delete item;
+    }
+}
+
+void BasePage::updateSelectionInfo()
+{
+    if (!m_engine)
+        return;
+    const qint64 size = m_engine->result().selectedSize();
+    const int count = m_engine->result().selectedCount();
+    if (m_showSize) {
+        m_statCard->setValue(formatSize(size));
+        m_selectionLabel->setText(tr("Selected: %1 items, %2").arg(count).arg(formatSize(size)));
+    } else {
+        m_statCard->setValue(tr("%1 items").arg(count));
+        m_selectionLabel->setText(tr("Selected: %1 items").arg(count));
+    }
+    m_cleanButton->setEnabled(count >= 1);
+}
+
+void BasePage::onCleanProgress(int current, int total, qint64 cleanedSize)
+{
+    if (!m_progressDialog)
+        return;
+    m_progressDialog->setProgress(current, total);
+    m_progressDialog->setCleanedSize(cleanedSize);
+}
+
+void BasePage::onCleanFinished(qint64 totalCleaned, int itemsCleaned)
+{
+    if (m_progressDialog)
+        m_progressDialog->setFinished(true, tr("Cleaned %1 items, freed %2").arg(itemsCleaned).arg(formatSize(totalCleaned)));
+    setContentLocked(false);
+    m_scanButton->setEnabled(!(m_engine && engineBusy()));
+    m_cleanButton->setEnabled(false);
+    clearResults();
+    m_emptyState->show();
+    m_statCard->setValue(QStringLiteral("--"));
+    m_selectionLabel->setText(tr("Selected: --"));
+    Q_EMIT cleanFinished();
+}
+
+void BasePage::onEngineError(const QString& error)
+{
+    if (m_progressDialog)
+        m_progressDialog->setFinished(false, error);
+    setContentLocked(false);
+    enableButtonsAfterOperation();
+}
+
+void BasePage::onEngineStateChanged(CleanEngine::State state)
+{
+    switch (state) {
+    case CleanEngine::Scanning:
+        // Also when the page started the scan itself: then nothing is left.
+        clearResults();
+        setContentLocked(false);
+        m_emptyState->show();
+        m_scanButton->setEnabled(false);
+        m_cleanButton->setEnabled(false);
+        break;
+    case CleanEngine::Cleaning:
+        setContentLocked(true);
+        m_scanButton->setEnabled(false);
+        m_cleanButton->setEnabled(false);
+        break;
+    case CleanEngine::Cancelled:
+        // The rows of a cancelled clean stay locked until its end arrives.
+        enableButtonsAfterOperation();
+        break;
+    case CleanEngine::Error:
+        setContentLocked(false);
+        enableButtonsAfterOperation();
+        break;
+    case CleanEngine::Idle:
+    case CleanEngine::Finished:
+        break;
+    }
+}
+
+void BasePage::setShowSize(bool show)
+{
+    m_showSize = show;
+    for (CategoryWidget* row : std::as_const(m_rows))
+        row->setShowSize(show);
+    updateSelectionInfo();
+}

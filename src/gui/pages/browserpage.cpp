@@ -1,0 +1,140 @@
+#include "gui/pages/browserpage.h"
+
+#include "gui/common/appservices.h"
+#include "cleaners/browser/browsercleaner.h"
+#include "gui/common/statcard.h"
+#include "gui/pages/browsergroupwidget.h"
+#include "gui/pages/browsersubitem.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+BrowserPage::BrowserPage(QWidget* parent)
+    : BasePage(parent)
+    , m_browserCleaner(AppServices::instance()->browserCleaner())
+{
+    setEngine(m_browserCleaner);
+    titleLabel()->setText(tr("Browser Cleaner"));
+    subtitleLabel()->setText(tr("Clean browser cache, cookies and history"));
+    statCard()->setTitle(tr("Cleanable Data"));
+    createBrowserSelector();
+}
+
+void BrowserPage::createBrowserSelector()
+{
+    m_selectorRow = new QWidget(this);
+    auto* layout = new QHBoxLayout(m_selectorRow);
+    layout->setContentsMargins(0, 12, 0, 0);
+    layout->setSpacing(16);
+    auto* label = new QLabel(tr("Select Browser:"), m_selectorRow);
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QStringLiteral("#6B7280")));
+    layout->addWidget(label);
+    if (m_browserCleaner) {
+        for (const BrowserInfo& browser : m_browserCleaner->browsers()) {
+            if (!browser.installed)
+                continue;
+            auto* box = new QCheckBox(browser.name, m_selectorRow);
+            box->setChecked(true);
+            box->setProperty("browserType", int(browser.type));
+            box->setStyleSheet(QStringLiteral("QCheckBox { color: %1; font-size: 13px; spacing: 8px; }"
+                                              "QCheckBox::indicator { width: 16px; height: 16px; }")
+                                   .arg(QStringLiteral("#111827")));
+            connect(box, &QCheckBox::toggled, this, &BrowserPage::onBrowserToggled);
+            m_browserCheckBoxes.append(box);
+            layout->addWidget(box);
+        }
+    }
+    layout->addStretch();
+    pageLayout()->insertWidget(1, m_selectorRow);
+}
+
+QString BrowserPage::browserKeyForCategory(const QString& id)
+{
+    static const char* const prefixes[] = {"google_chrome", "microsoft_edge", "mozilla_firefox", "opera", "brave"};
+    for (const char* prefix : prefixes) {
+        if (id.startsWith(QLatin1String(prefix)))
+            return QLatin1String(prefix);
+    }
+    const QStringList parts = id.split(QLatin1Char('_'));
+    if (parts.size() < 2)
+        return id;
+    return parts.at(0) + QLatin1Char('_') + parts.at(1);
+}
+
+QString BrowserPage::browserDisplayName(const QString& key)
+{
+    QStringList parts = QString(key).replace(QLatin1Char('_'), QLatin1Char(' ')).split(QLatin1Char(' '));
+    for (QString& part : parts) {
+        if (!part.isEmpty())
+            part[0] = part.at(0).toUpper();
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+void BrowserPage::onBrowserToggled(bool checked)
+{
+    auto* box = qobject_cast<QCheckBox*>(sender());
+    if (!box || !m_browserCleaner)
+        return;
+    m_browserCleaner->setBrowserEnabled(box->property("browserType").toInt(), checked);
+}
+
+void BrowserPage::onGroupCheckChanged()
+{
+    updateSelectionInfo();
+}
+
+void BrowserPage::displayResults()
+{
+    clearResults();
+    if (!engine() || engine()->result().categories.isEmpty()) {
+        emptyStateWidget()->show();
+        return;
+    }
+    emptyStateWidget()->hide();
+
+    QMap<QString, QList<CleanCategory*>> byKey;
+    for (CleanCategory& category : engine()->result().categories) {
+        QString key = browserKeyForCategory(category.id);
+        if (key.isEmpty())
+            key = tr("Other");
+        byKey[key].append(&category);
+    }
+
+    const QString separator = tr(" - ");
+    const QString plainSeparator = QStringLiteral(" - ");
+    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it) {
+        if (it.value().isEmpty())
+            continue;
+        // Made inside their final parents: reparenting styled widgets is costly.
+        auto* group = new BrowserGroupWidget(browserDisplayName(it.key()), contentWidget());
+        for (CleanCategory* category : it.value()) {
+            QString text = category->name;
+            int at = text.indexOf(separator);
+            int length = separator.size();
+            if (at < 0) {
+                at = text.indexOf(plainSeparator);
+                length = plainSeparator.size();
+            }
+            if (at >= 0)
+                text = text.mid(at + length);
+            group->addSubItem(new BrowserSubItem(category, text, group));
+        }
+        connect(group, &BrowserGroupWidget::checkStateChanged, this, &BrowserPage::onGroupCheckChanged);
+        connect(group, &BrowserGroupWidget::subItemCheckChanged, this, &BrowserPage::onGroupCheckChanged);
+        m_groups.insert(it.key(), group);
+        contentLayout()->addWidget(group);
+    }
+    contentLayout()->addStretch();
+    updateSelectionInfo();
+}
+
+void BrowserPage::clearResults()
+{
+    // Deleted at once, like the base's rows: they point into the result.
+    qDeleteAll(m_groups);
+    m_groups.clear();
+    BasePage::clearResults();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "gui/pages/basepage.h"
+
+#include <QList>
+#include <QMap>
+
+class BrowserCleaner;
+class BrowserGroupWidget;
+class QCheckBox;
+
+// The browser cleaner's page: a row of browser check boxes for the next scan,
+// and the scan's categories grouped into one card per browser.
+class BrowserPage : public BasePage
+{
+    Q_OBJECT
+
+public:
+    explicit BrowserPage(QWidget* parent = nullptr);
+
+    // The group a category belongs to, from its id.
+    static QString browserKeyForCategory(const QString& id);
+    // "google_chrome" as "Google Chrome".
+    static QString browserDisplayName(const QString& key);
+
+    const QMap<QString, BrowserGroupWidget*>& groups() const { return m_groups; }
+    const QList<QCheckBox*>& browserCheckBoxes() const { return m_browserCheckBoxes; }
+
+public Q_SLOTS:
+    void onBrowserToggled(bool checked);
+    void onGroupCheckChanged();
+
+protected:
+    void displayResults() override;
+    void clearResults() override;
+
+private:
+    void createBrowserSelector();
+
+    BrowserCleaner* m_browserCleaner = nullptr;
+    QWidget* m_selectorRow = nullptr;
+    QList<QCheckBox*> m_browserCheckBoxes;
+    QMap<QString, BrowserGroupWidget*> m_groups;
+};

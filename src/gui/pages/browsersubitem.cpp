@@ -1,0 +1,72 @@
+#include "gui/pages/browsersubitem.h"
+
+#include "engine/scanresult.h"
+#include "gui/pages/itemdetaildialog.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+BrowserSubItem::BrowserSubItem(CleanCategory* category, const QString& displayName, QWidget* parent)
+    : QWidget(parent)
+    , m_category(category)
+{
+    setMinimumHeight(44);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(48, 8, 24, 8);
+    layout->setSpacing(12);
+
+    m_checkBox = new QCheckBox(this);
+    m_checkBox->setChecked(m_category->selected);
+    m_checkBox->setStyleSheet(
+        QStringLiteral("QCheckBox::indicator { width: 13px; height: 13px; }"
+                       "QCheckBox::indicator:unchecked { border: 2px solid #D1D5DB; border-radius: 4px; background: white; }"
+                       "QCheckBox::indicator:checked { border: 2px solid %1; border-radius: 4px; background: %1; "
+                       "image: url(:/icons/check-white.svg); }")
+            .arg(QStringLiteral("#10B981")));
+    connect(m_checkBox, &QCheckBox::toggled, this, &BrowserSubItem::onToggled);
+    layout->addWidget(m_checkBox);
+
+    m_nameLabel = new QLabel(displayName, this);
+    m_nameLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QStringLiteral("#111827")));
+    layout->addWidget(m_nameLabel, 1);
+
+    if (!m_category->items.isEmpty()) {
+        m_countBadge = new QLabel(tr("%1 items").arg(m_category->items.size()), this);
+        m_countBadge->setStyleSheet(
+            QStringLiteral("color: %1; font-size: 12px; background: #F3F4F6; padding: 2px 8px; border-radius: 4px;")
+                .arg(QStringLiteral("#9CA3AF")));
+        layout->addWidget(m_countBadge);
+    }
+
+    m_sizeLabel = new QLabel(formatSize(m_category->totalSize()), this);
+    m_sizeLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 13px; font-weight: 500;").arg(QStringLiteral("#10B981")));
+    m_sizeLabel->setMinimumWidth(80);
+    m_sizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(m_sizeLabel);
+
+    m_detailsButton = new QPushButton(this);
+    m_detailsButton->setObjectName(QStringLiteral("detailsBtn"));
+    m_detailsButton->setIcon(QIcon(QStringLiteral(":/icons/chevron-right.svg")));
+    m_detailsButton->setIconSize(QSize(16, 16));
+    m_detailsButton->setFixedSize(24, 24);
+    m_detailsButton->setCursor(Qt::PointingHandCursor);
+    m_detailsButton->setToolTip(tr("View Details"));
+    m_detailsButton->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    connect(m_detailsButton, &QPushButton::clicked, this, &BrowserSubItem::openDetails);
+    layout->addWidget(m_detailsButton);
+}
+
+void BrowserSubItem::onToggled(bool checked)
+{
+    m_category->setSelected(checked);
+    Q_EMIT checkStateChanged(checked);
+}
+
+void BrowserSubItem::openDetails()
+{
+    ItemDetailDialog dialog(m_category, window());
+    dialog.exec();
+}

@@ -1,0 +1,273 @@
+#include "gui/pages/categorywidget.h"
+
+#include "engine/scanresult.h"
+#include "gui/common/statcard.h"
+#include "gui/pages/cleanitemwidget.h"
+#include "gui/common/headerclicks.h"
+#include "gui/common/tint.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QVBoxLayout>
+
+namespace {
+const char* const kGreen = "#10B981";
+
+// Rows of the same kind share one rendering; a result has many categories
+// but few distinct icons.
+QPixmap tintedIcon(const QString& path)
+{
+    static QHash<QString, QPixmap> cache;
+    const QString key = path + QLatin1Char('@') + QString::number(qApp->devicePixelRatio());
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return *it;
+    const QPixmap pixmap = CategoryWidget::renderSvgIcon(path, QColor(QLatin1String(kGreen)), 20);
+    cache.insert(key, pixmap);
+    return pixmap;
+}
+
+const QHash<QString, QString>& iconTable()
+{
+    static const QHash<QString, QString> table = [] {
+        const char* const ids[] = {
+            "temp_files", "prefetch", "thumbnails", "log_files", "windows_update", "error_reports",
+            "delivery_optimization", "installer_cache", "recent_files", "font_cache", "cache", "code_cache",
+            "gpu_cache", "service_worker", "cookies", "history", "downloads", "session", "form_data",
+            "media_cache", "invalid_software", "invalid_file_assoc", "invalid_com", "invalid_fonts",
+            "invalid_startup", "invalid_shared_dll", "mui_cache",
+        };
+        QHash<QString, QString> map;
+        for (const char* id : ids)
+            map.insert(QLatin1String(id), QStringLiteral(":/icons/categories/%1.svg").arg(QLatin1String(id)));
+        return map;
+    }();
+    return table;
+}
+}
+
+CategoryWidget::CategoryWidget(CleanCategory* category, QWidget* parent)
+    : QWidget(parent)
+    , m_category(category)
+{
+    setObjectName(QStringLiteral("categoryWidget"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_header = new QWidget(this);
+    m_header->setObjectName(QStringLiteral("categoryHeader"));
+    m_header->setFixedHeight(52);
+    m_header->setCursor(Qt::PointingHandCursor);
+    m_header->setAttribute(Qt::WA_StyledBackground, true);
+    new HeaderClicks(m_header, [this] { onHeaderClicked(); });
+    auto* headerLayout = new QHBoxLayout(m_header);
+    headerLayout->setContentsMargins(16, 8, 16, 8);
+    headerLayout->setSpacing(12);
+
+    m_checkBox = new QCheckBox(m_header);
+    m_checkBox->setChecked(m_category->selected);
+    // clicked, not toggled: a click on a partly ticked box does not change
+    // its checked flag and so never toggles.
+    connect(m_checkBox, &QCheckBox::clicked, this, &CategoryWidget::onCheckBoxToggled);
+    headerLayout->addWidget(m_checkBox);
+
+    m_iconLabel = new QLabel(m_header);
+    m_iconLabel->setFixedSize(28, 28);
+    m_iconLabel->setAlignment(Qt::AlignCenter);
+    const QPixmap icon = tintedIcon(iconForCategory(m_category->id));
+    if (!icon.isNull())
+        m_iconLabel->setPixmap(icon);
+    m_iconLabel->setStyleSheet(QStringLiteral("background-color: %1; border-radius: 6px; padding: 4px;")
+                                   .arg(tinted(QLatin1String(kGreen), 0x15)));
+    headerLayout->addWidget(m_iconLabel);
+
+    m_nameLabel = new QLabel(m_category->name, m_header);
+    m_nameLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 500;").arg(QStringLiteral("#111827")));
+    headerLayout->addWidget(m_nameLabel, 1);
+
+    m_countBadge = new QLabel(m_header);
+    m_countBadge->setStyleSheet(QStringLiteral("color: %1; background-color: %2; padding: 2px 8px; border-radius: 10px; font-size: 12px;")
+                                    .arg(QStringLiteral("#6B7280"), QStringLiteral("#F3F4F6")));
+    headerLayout->addWidget(m_countBadge);
+
+    m_sizeLabel = new QLabel(m_header);
+    m_sizeLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(QLatin1String(kGreen)));
+    m_sizeLabel->setMinimumWidth(80);
+    m_sizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    headerLayout->addWidget(m_sizeLabel);
+
+    m_expandButton = new QPushButton(QStringLiteral("\u25BC"), m_header);
+    m_expandButton->setObjectName(QStringLiteral("expandBtn"));
+    m_expandButton->setFixedSize(24, 24);
+    m_expandButton->setCursor(Qt::PointingHandCursor);
+    m_expandButton->setStyleSheet(QStringLiteral("QPushButton { border: none; color: %1; font-size: 10px; }"
+                                                 "QPushButton:hover { color: %2; }")
+                                      .arg(QStringLiteral("#9CA3AF"), QLatin1String(kGreen)));
+    connect(m_expandButton, &QPushButton::clicked, this, &CategoryWidget::onHeaderClicked);
+    headerLayout->addWidget(m_expandButton);
+    layout->addWidget(m_header);
+
+    m_content = new QWidget(this);
+    m_content->setObjectName(QStringLiteral("categoryContent"));
+    m_contentLayout = new QVBoxLayout(m_content);
+    m_contentLayout->setContentsMargins(48, 0, 16, 8);
+    m_contentLayout->setSpacing(0);
+    m_content->hide();
+    layout->addWidget(m_content);
+
+    updateSummary();
+}
+
+QString CategoryWidget::iconForCategory(const QString& id)
+{
+    static const char* const prefixes[] = {"google_chrome_", "microsoft_edge_", "mozilla_firefox_", "opera_", "brave_"};
+    QString key = id;
+    for (const char* prefix : prefixes) {
+        if (key.startsWith(QLatin1String(prefix))) {
+            key = key.mid(int(qstrlen(prefix)));
+            break;
+        }
+    }
+    return iconTable().value(key, QStringLiteral(":/icons/categories/default.svg"));
+}
+
+QPixmap CategoryWidget::renderSvgIcon(const QString& path, const QColor& colour, int size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QPixmap();
+    QString svg = QString::fromUtf8(file.readAll());
+    svg.replace(QLatin1String("currentColor"), colour.name(QColor::HexRgb));
+
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    const int side = qRound(size * ratio);
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(svg.toUtf8());
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    renderer.render(&painter, QRectF(0, 0, side, side));
+    painter.end();
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+void CategoryWidget::setShowSize(bool show)
+{
+    m_showSize = show;
+    m_sizeLabel->setVisible(show);
+    for (CleanItemWidget* row : std::as_const(m_itemRows))
+        row->setShowSize(show);
+}
+
+void CategoryWidget::updateSummary()
+{
+    m_countBadge->setText(tr("%1 items").arg(m_category->items.size()));
+    if (m_showSize) {
+        m_sizeLabel->setText(formatSize(m_category->selectedSize()));
+        m_sizeLabel->setVisible(true);
+    } else {
+        m_sizeLabel->setVisible(false);
+    }
+
+    const int selected = m_category->selectedCount();
+    Qt::CheckState state = Qt::PartiallyChecked;
+    if (!m_category->selected || selected == 0)
+        state = Qt::Unchecked;
+    else if (selected == m_category->items.size())
+        state = Qt::Checked;
+    const QSignalBlocker blocker(m_checkBox);
+    m_checkBox->setCheckState(state);
+    m_shownState = state;
+}
+
+void CategoryWidget::onHeaderClicked()
+{
+    m_expanded = !m_expanded;
+    m_category->expanded = m_expanded;
+    m_expandButton->setText(m_expanded ? QStringLiteral("\u25B2") : QStringLiteral("\u25BC"));
+    if (m_expanded && m_itemRows.isEmpty())
+        onLoadMoreClicked();
+    m_content->setVisible(m_expanded);
+    Q_EMIT expandedChanged(m_expanded);
+}
+
+void CategoryWidget::onCheckBoxToggled(bool checked)
+{
+    Q_UNUSED(checked);
+    const bool choice = m_shownState != Qt::Checked;
+    m_category->setSelected(choice);
+    for (CleanItemWidget* row : std::as_const(m_itemRows)) {
+        const QSignalBlocker blocker(row);
+        row->setChecked(choice);
+    }
+    updateSummary();
+    Q_EMIT checkStateChanged();
+}
+
+void CategoryWidget::onItemCheckChanged()
+{
+    for (int i = 0; i < m_itemRows.size(); ++i)
+        m_category->items[i].selected = m_itemRows.at(i)->isChecked();
+    m_category->selected = m_category->selectedCount() > 0;
+    updateSummary();
+    Q_EMIT checkStateChanged();
+}
+
+void CategoryWidget::onLoadMoreClicked()
+{
+    if (m_loadMoreButton)
+        m_contentLayout->removeWidget(m_loadMoreButton);
+    const int total = m_category->items.size();
+    const int from = m_loadedCount;
+    const int to = qMin(from + BatchSize, total);
+    for (int i = from; i < to; ++i) {
+        auto* row = new CleanItemWidget(m_category->items.at(i), m_content);
+        row->setShowSize(m_showSize);
+        connect(row, &CleanItemWidget::checkStateChanged, this, &CategoryWidget::onItemCheckChanged);
+        m_itemRows.append(row);
+        m_contentLayout->addWidget(row);
+    }
+    m_loadedCount = to;
+    updateLoadMoreButton();
+}
+
+void CategoryWidget::updateLoadMoreButton()
+{
+    const int remaining = m_category->items.size() - m_loadedCount;
+    if (remaining >= 1) {
+        if (!m_loadMoreButton) {
+            m_loadMoreButton = new QPushButton(m_content);
+            m_loadMoreButton->setObjectName(QStringLiteral("loadMoreBtn"));
+            m_loadMoreButton->setCursor(Qt::PointingHandCursor);
+            m_loadMoreButton->setStyleSheet(
+                QStringLiteral("QPushButton {  background-color: %1;  color: %2;  border: 1px solid %3;  border-radius: 6px;"
+                               "  padding: 8px 16px;  font-size: 13px;}QPushButton:hover {  background-color: %4;}")
+                    .arg(QStringLiteral("#F9FAFB"), QLatin1String(kGreen), QStringLiteral("#E5E7EB"),
+                         QStringLiteral("#F3F4F6")));
+            connect(m_loadMoreButton, &QPushButton::clicked, this, &CategoryWidget::onLoadMoreClicked);
+        }
+        m_contentLayout->addWidget(m_loadMoreButton);
+        m_loadMoreButton->setText(tr("Load more (%1 remaining)").arg(remaining));
+        m_loadMoreButton->show();
+    } else if (m_loadMoreButton) {
+        m_loadMoreButton->hide();
+    }
+}
+
+void CategoryWidget::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event);
+    StatCard::paintCard(this);
+}

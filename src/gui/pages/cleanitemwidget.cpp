@@ -1,0 +1,123 @@
+#include "gui/pages/cleanitemwidget.h"
+
+#include "gui/common/tint.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+CleanItemWidget::CleanItemWidget(const CleanItem& item, QWidget* parent)
+    : QWidget(parent)
+    , m_item(item)
+{
+    setObjectName(QStringLiteral("cleanItemWidget"));
+    setFixedHeight(48);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setSpacing(12);
+
+    m_checkBox = new QCheckBox(this);
+    m_checkBox->setChecked(m_item.selected);
+    connect(m_checkBox, &QCheckBox::toggled, this, &CleanItemWidget::checkStateChanged);
+    layout->addWidget(m_checkBox);
+
+    auto* column = new QWidget(this);
+    column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    column->setMinimumWidth(100);
+    auto* columnLayout = new QVBoxLayout(column);
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    columnLayout->setSpacing(2);
+
+    m_nameLabel = new QLabel(m_item.name, column);
+    m_nameLabel->setObjectName(QStringLiteral("itemName"));
+    m_nameLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QStringLiteral("#111827")));
+    m_nameLabel->setToolTip(m_item.name);
+    m_nameLabel->setTextInteractionFlags(Qt::NoTextInteraction);
+    // The labels are elided to the row's width; their full text must not
+    // widen the row.
+    m_nameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    columnLayout->addWidget(m_nameLabel);
+
+    m_pathLabel = new QLabel(m_item.path, column);
+    m_pathLabel->setObjectName(QStringLiteral("itemPath"));
+    m_pathLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 11px;").arg(QStringLiteral("#9CA3AF")));
+    m_pathLabel->setToolTip(m_item.path);
+    m_pathLabel->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_pathLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    columnLayout->addWidget(m_pathLabel);
+    layout->addWidget(column, 1);
+
+    if (m_item.riskLevel > 0) {
+        const QString colour = RiskLevel::color(m_item.riskLevel);
+        m_riskBadge = new QLabel(RiskLevel::label(m_item.riskLevel), this);
+        m_riskBadge->setObjectName(QStringLiteral("itemRisk"));
+        m_riskBadge->setStyleSheet(
+            QStringLiteral("color: %1; background-color: %2; padding: 2px 8px; border-radius: 4px; font-size: 11px;")
+                .arg(colour, tinted(colour, 0x20)));
+        layout->addWidget(m_riskBadge);
+    }
+
+    m_sizeLabel = new QLabel(formatSize(m_item.size), this);
+    m_sizeLabel->setObjectName(QStringLiteral("itemSize"));
+    m_sizeLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; font-weight: 500;").arg(QStringLiteral("#6B7280")));
+    m_sizeLabel->setFixedWidth(80);
+    m_sizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(m_sizeLabel);
+}
+
+bool CleanItemWidget::isChecked() const
+{
+    return m_checkBox->isChecked();
+}
+
+void CleanItemWidget::setChecked(bool checked)
+{
+    m_checkBox->setChecked(checked);
+}
+
+void CleanItemWidget::setShowSize(bool show)
+{
+    m_showSize = show;
+    m_sizeLabel->setVisible(show);
+}
+
+void CleanItemWidget::enterEvent(QEnterEvent* event)
+{
+    m_hovered = true;
+    update();
+    QWidget::enterEvent(event);
+}
+
+void CleanItemWidget::leaveEvent(QEvent* event)
+{
+    m_hovered = false;
+    update();
+    QWidget::leaveEvent(event);
+}
+
+void CleanItemWidget::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event);
+    if (!m_hovered)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()), 8, 8);
+    painter.fillPath(path, QColor(QStringLiteral("#F9FAFB")));
+}
+
+void CleanItemWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int available = qMax(50, width() - 186);
+    // The style sheet's font sizes apply only once the labels are polished.
+    m_nameLabel->ensurePolished();
+    m_pathLabel->ensurePolished();
+    m_nameLabel->setText(m_nameLabel->fontMetrics().elidedText(m_item.name, Qt::ElideMiddle, available));
+    m_pathLabel->setText(m_pathLabel->fontMetrics().elidedText(m_item.path, Qt::ElideMiddle, available));
+}

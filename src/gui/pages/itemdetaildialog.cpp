@@ -1,0 +1,189 @@
+#include "gui/pages/itemdetaildialog.h"
+
+#include "gui/common/filemanager.h"
+#include "engine/scanresult.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+const char* const kColumnStyle = "color: %1; font-size: 12px; font-weight: 500;";
+}
+
+DetailItemWidget::DetailItemWidget(const CleanItem& item, QWidget* parent)
+    : QWidget(parent)
+    , m_path(item.path)
+{
+    setFixedHeight(40);
+    // Lets the row's own style sheet paint its background.
+    setAttribute(Qt::WA_StyledBackground, true);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(16, 6, 16, 6);
+    layout->setSpacing(12);
+
+    m_nameLabel = new QLabel(item.name, this);
+    m_nameLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QStringLiteral("#111827")));
+    m_nameLabel->setToolTip(item.path);
+    // A long name must not push the size and the button out of view.
+    m_nameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    layout->addWidget(m_nameLabel, 1);
+
+    m_sizeLabel = new QLabel(formatSize(item.size), this);
+    m_sizeLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QStringLiteral("#6B7280")));
+    m_sizeLabel->setMinimumWidth(80);
+    m_sizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(m_sizeLabel);
+
+    m_openButton = new QPushButton(this);
+    m_openButton->setIcon(QIcon(QStringLiteral(":/icons/folder-open.svg")));
+    m_openButton->setIconSize(QSize(16, 16));
+    m_openButton->setFixedSize(28, 28);
+    m_openButton->setCursor(Qt::PointingHandCursor);
+    m_openButton->setToolTip(tr("Open file location"));
+    m_openButton->setStyleSheet(QStringLiteral("QPushButton { border: none; background: #F3F4F6; border-radius: 6px; }"
+                                               "QPushButton:hover { background: #E5E7EB; }"));
+    connect(m_openButton, &QPushButton::clicked, this, &DetailItemWidget::onOpenLocation);
+    layout->addWidget(m_openButton);
+}
+
+void DetailItemWidget::onOpenLocation()
+{
+    FileManager::showInFolder(m_path);
+}
+
+ItemDetailDialog::ItemDetailDialog(CleanCategory* category, QWidget* parent)
+    : QDialog(parent)
+    , m_category(category)
+{
+    setWindowTitle(m_category->name);
+    setMinimumSize(600, 400);
+    setMaximumSize(800, 600);
+    resize(650, 450);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setStyleSheet(QStringLiteral("QDialog { background: white; }"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* header = new QWidget(this);
+    header->setAttribute(Qt::WA_StyledBackground, true);
+    header->setStyleSheet(QStringLiteral("background: %1;").arg(QStringLiteral("#10B981")));
+    header->setFixedHeight(48);
+    auto* headerLayout = new QHBoxLayout(header);
+    headerLayout->setContentsMargins(12, 0, 16, 0);
+    headerLayout->setSpacing(10);
+    auto* back = new QPushButton(header);
+    back->setObjectName(QStringLiteral("backBtn"));
+    back->setIcon(QIcon(QStringLiteral(":/icons/chevron-left.svg")));
+    back->setIconSize(QSize(18, 18));
+    back->setFixedSize(28, 28);
+    back->setCursor(Qt::PointingHandCursor);
+    back->setStyleSheet(QStringLiteral("QPushButton { border: none; background: rgba(255,255,255,0.15); border-radius: 6px; }"
+                                       "QPushButton:hover { background: rgba(255,255,255,0.25); }"));
+    connect(back, &QPushButton::clicked, this, &QDialog::close);
+    headerLayout->addWidget(back);
+    m_titleLabel = new QLabel(m_category->name, header);
+    m_titleLabel->setStyleSheet(QStringLiteral("color: white; font-size: 14px; font-weight: 500;"));
+    headerLayout->addWidget(m_titleLabel);
+    headerLayout->addStretch();
+    m_infoLabel = new QLabel(tr("%1  |  %2 files").arg(formatSize(m_category->totalSize())).arg(m_category->items.size()),
+                             header);
+    m_infoLabel->setStyleSheet(QStringLiteral("color: rgba(255,255,255,0.85); font-size: 12px;"));
+    headerLayout->addWidget(m_infoLabel);
+    layout->addWidget(header);
+
+    auto* columns = new QWidget(this);
+    columns->setAttribute(Qt::WA_StyledBackground, true);
+    columns->setStyleSheet(QStringLiteral("background: #F9FAFB;"));
+    columns->setFixedHeight(32);
+    auto* columnLayout = new QHBoxLayout(columns);
+    columnLayout->setSpacing(0);
+    const QString columnStyle = QLatin1String(kColumnStyle).arg(QStringLiteral("#6B7280"));
+    auto* nameColumn = new QLabel(tr("Name"), columns);
+    nameColumn->setStyleSheet(columnStyle);
+    auto* sizeColumn = new QLabel(tr("Size"), columns);
+    sizeColumn->setStyleSheet(columnStyle);
+    sizeColumn->setMinimumWidth(80);
+    sizeColumn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* actionColumn = new QLabel(tr("Action"), columns);
+    actionColumn->setStyleSheet(columnStyle);
+    actionColumn->setAlignment(Qt::AlignCenter);
+    // The titles line up with the rows' name, size and 28-pixel button; a
+    // title wider than the button stays centred over it.
+    actionColumn->ensurePolished();
+    const int actionWidth = qMax(28, actionColumn->fontMetrics().horizontalAdvance(actionColumn->text()) + 4);
+    const int overhang = (actionWidth - 28) / 2;
+    actionColumn->setFixedWidth(actionWidth);
+    m_columnRightMargin = 16 - overhang;
+    columnLayout->setContentsMargins(16, 0, m_columnRightMargin, 0);
+    columnLayout->addWidget(nameColumn, 1);
+    columnLayout->addSpacing(12);
+    columnLayout->addWidget(sizeColumn);
+    columnLayout->addSpacing(12 - overhang);
+    columnLayout->addWidget(actionColumn);
+    m_columnLayout = columnLayout;
+    layout->addWidget(columns);
+
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setWidgetResizable(true);
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setStyleSheet(QStringLiteral("QScrollArea { background: white; border: none; }"));
+    m_listContainer = new QWidget;
+    m_listContainer->setStyleSheet(QStringLiteral("background: white;"));
+    m_listLayout = new QVBoxLayout(m_listContainer);
+    m_listLayout->setContentsMargins(0, 0, 0, 0);
+    m_listLayout->setSpacing(0);
+    m_listLayout->setAlignment(Qt::AlignTop);
+    m_scrollArea->setWidget(m_listContainer);
+    layout->addWidget(m_scrollArea, 1);
+
+    connect(m_scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this, &ItemDetailDialog::onScrollChanged);
+    // The rows lose the scroll bar's width; the column titles follow them.
+    connect(m_scrollArea->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int maximum) {
+        const int bar = maximum > 0 ? m_scrollArea->verticalScrollBar()->sizeHint().width() : 0;
+        m_columnLayout->setContentsMargins(16, 0, m_columnRightMargin + bar, 0);
+    });
+    QTimer::singleShot(50, this, &ItemDetailDialog::loadMoreItems);
+}
+
+void ItemDetailDialog::onScrollChanged(int value)
+{
+    if (m_scrollArea->verticalScrollBar()->maximum() - value < 100 && !m_loading)
+        loadMoreItems();
+}
+
+void ItemDetailDialog::loadMoreItems()
+{
+    if (m_loading)
+        return;
+    const int total = m_category->items.size();
+    if (m_loadedCount >= total)
+        return;
+    m_loading = true;
+    const int end = qMin(m_loadedCount + m_batchSize, total);
+    for (int i = m_loadedCount; i < end; ++i) {
+        auto* row = new DetailItemWidget(m_category->items.at(i), m_listContainer);
+        row->setStyleSheet(i % 2 == 1 ? QStringLiteral("background: #FAFBFC;") : QStringLiteral("background: white;"));
+        m_listLayout->addWidget(row);
+    }
+    m_loadedCount = end;
+    m_loading = false;
+    if (end < total)
+        QTimer::singleShot(10, this, &ItemDetailDialog::fillWhileShort);
+}
+
+void ItemDetailDialog::fillWhileShort()
+{
+    if (m_listContainer->height() < m_scrollArea->height() + 50)
+        loadMoreItems();
+}

@@ -1,0 +1,155 @@
+#include "gui/pages/progressdialog.h"
+
+#include "engine/scanresult.h"
+#include "gui/common/tint.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const char* const kGreen = "#10B981";
+const char* const kRed = "#EF4444";
+
+QString badgeStyle(const QString& colour)
+{
+    return QStringLiteral("background-color: %1; border-radius: 32px; font-size: 28px; color: %2;")
+        .arg(tinted(colour, 0x20), colour);
+}
+}
+
+ProgressDialog::ProgressDialog(int mode, QWidget* parent)
+    : FramelessDialog(parent)
+    , m_mode(mode)
+{
+    setFixedSize(400, 280);
+
+    const bool scan = mode == Scan;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 24);
+    // Six lines, a bar and the buttons need more than the fixed height holds
+    // at a spacing of 16; at 8 nothing overlaps.
+    layout->setSpacing(8);
+
+    m_iconLabel = new QLabel(scan ? QStringLiteral("\U0001F50D") : QStringLiteral("\U0001F9F9"), this);
+    m_iconLabel->setFixedSize(64, 64);
+    m_iconLabel->setAlignment(Qt::AlignCenter);
+    m_iconLabel->setStyleSheet(QStringLiteral("background-color: %1; border-radius: 32px; font-size: 28px;")
+                                   .arg(tinted(QLatin1String(kGreen), 0x20)));
+    layout->addWidget(m_iconLabel, 0, Qt::AlignCenter);
+
+    m_titleLabel = new QLabel(scan ? tr("Scanning...") : tr("Cleaning..."), this);
+    m_titleLabel->setAlignment(Qt::AlignCenter);
+    m_titleLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 18px; font-weight: 600;").arg(QStringLiteral("#111827")));
+    layout->addWidget(m_titleLabel);
+
+    m_statusLabel = new QLabel(scan ? tr("正在分析系统...") : tr("正在删除文件..."), this);
+    m_statusLabel->setAlignment(Qt::AlignCenter);
+    m_statusLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QStringLiteral("#6B7280")));
+    layout->addWidget(m_statusLabel);
+
+    m_detailLabel = new QLabel(this);
+    m_detailLabel->setAlignment(Qt::AlignCenter);
+    m_detailLabel->setWordWrap(true);
+    m_detailLabel->setMaximumWidth(350);
+    m_detailLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(QStringLiteral("#9CA3AF")));
+    // Full width, or the wrapped text gets a narrow column of its own.
+    layout->addWidget(m_detailLabel);
+
+    m_progressBar = new QProgressBar(this);
+    m_progressBar->setObjectName(QStringLiteral("progressBar"));
+    m_progressBar->setRange(0, 100);
+    m_progressBar->setValue(0);
+    m_progressBar->setFixedHeight(8);
+    m_progressBar->setTextVisible(false);
+    m_progressBar->setStyleSheet(
+        QStringLiteral("QProgressBar { background-color: %1; border-radius: 4px; }"
+                       "QProgressBar::chunk { background-color: %2; border-radius: 4px; }")
+            .arg(QStringLiteral("#E5E7EB"), QStringLiteral("#10B981")));
+    layout->addWidget(m_progressBar);
+
+    m_percentLabel = new QLabel(tr("0%"), this);
+    m_percentLabel->setAlignment(Qt::AlignCenter);
+    m_percentLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(QStringLiteral("#9CA3AF")));
+    layout->addWidget(m_percentLabel);
+
+    layout->addStretch();
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    m_cancelButton = new QPushButton(tr("Cancel"), this);
+    m_cancelButton->setObjectName(QStringLiteral("cancelBtn"));
+    m_cancelButton->setFixedSize(100, 36);
+    m_cancelButton->setCursor(Qt::PointingHandCursor);
+    m_cancelButton->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: %2; border: none; border-radius: 8px; font-size: 14px; }"
+                       "QPushButton:hover { background-color: %3; }")
+            .arg(QStringLiteral("#F3F4F6"), QStringLiteral("#111827"), QStringLiteral("#E5E7EB")));
+    connect(m_cancelButton, &QPushButton::clicked, this, &ProgressDialog::cancelRequested);
+    buttons->addWidget(m_cancelButton);
+
+    m_closeButton = new QPushButton(tr("完成"), this);
+    m_closeButton->setObjectName(QStringLiteral("closeBtn"));
+    m_closeButton->setFixedSize(100, 36);
+    m_closeButton->setCursor(Qt::PointingHandCursor);
+    m_closeButton->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: white; border: none; border-radius: 8px; font-size: 14px; }"
+                       "QPushButton:hover { background-color: %2; }")
+            .arg(QStringLiteral("#10B981"), QStringLiteral("#059669")));
+    m_closeButton->hide();
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    buttons->addWidget(m_closeButton);
+    layout->addLayout(buttons);
+}
+
+void ProgressDialog::setProgress(int current, int total)
+{
+    if (total < 1)
+        return;
+    // 64-bit so that very large counts cannot overflow the product.
+    const int percent = int(qint64(current) * 100 / total);
+    m_progressBar->setValue(percent);
+    m_percentLabel->setText(tr("%1%").arg(percent));
+}
+
+void ProgressDialog::setCurrentPath(const QString& text)
+{
+    m_detailLabel->setText(text);
+}
+
+void ProgressDialog::setCleanedSize(qint64 bytes)
+{
+    m_statusLabel->setText(tr("已清理: %1").arg(formatSize(bytes)));
+}
+
+void ProgressDialog::setFinished(bool success, const QString& message)
+{
+    m_finished = true;
+    m_titleLabel->setText(success ? tr("完成!") : tr("操作失败"));
+    m_iconLabel->setText(success ? QStringLiteral("\u2713") : QStringLiteral("\u2717"));
+    m_iconLabel->setStyleSheet(badgeStyle(QLatin1String(success ? kGreen : kRed)));
+    if (!message.isEmpty())
+        m_statusLabel->setText(message);
+    m_detailLabel->hide();
+    m_progressBar->setValue(100);
+    m_percentLabel->hide();
+    m_cancelButton->hide();
+    m_closeButton->show();
+}
+
+void ProgressDialog::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(rect()).adjusted(8, 8, -8, -8);
+    QPainterPath path;
+    path.addRoundedRect(card, 16, 16);
+    painter.fillPath(path, QColor(QStringLiteral("#FFFFFF")));
+    painter.setPen(QPen(QColor(QStringLiteral("#E5E7EB")), 1));
+    painter.drawPath(path);
+}

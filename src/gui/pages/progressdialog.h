@@ -1,0 +1,45 @@
+#pragma once
+
+#include "gui/common/framelessdialog.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// The small frameless window a cleaning page shows while its engine scans or
+// cleans. Not modal; the page switches it to its finished look at the end.
+class ProgressDialog : public FramelessDialog
+{
+    Q_OBJECT
+
+public:
+    enum Mode { Scan = 0, Clean = 1 };
+
+    explicit ProgressDialog(int mode, QWidget* parent = nullptr);
+
+    void setProgress(int current, int total);
+    void setCurrentPath(const QString& text);
+    void setCleanedSize(qint64 bytes);
+    void setFinished(bool success, const QString& message);
+
+    int mode() const { return m_mode; }
+    bool isFinished() const { return m_finished; }
+
+Q_SIGNALS:
+    void cancelRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_mode;
+    bool m_finished = false;
+    QLabel* m_iconLabel = nullptr;
+    QLabel* m_titleLabel = nullptr;
+    QLabel* m_statusLabel = nullptr;
+    QLabel* m_detailLabel = nullptr;
+    QProgressBar* m_progressBar = nullptr;
+    QLabel* m_percentLabel = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+    QPushButton* m_closeButton = nullptr;
+};

@@ -1,0 +1,157 @@
+#include "gui/registry/registrybackupdialog.h"
+
+#include "gui/common/cardpainter.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+RegistryBackupDialog::RegistryBackupDialog(int itemCount, QWidget* parent)
+    : FramelessDialog(parent)
+    , m_itemCount(itemCount)
+{
+    setFixedSize(450, 280);
+    setModal(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 24);
+    // At 16 the rows need more than the fixed height holds and the path row
+    // gets squeezed; at 10 everything fits.
+    layout->setSpacing(10);
+
+    auto* title = new QLabel(tr("Clean Registry"), this);
+    title->setStyleSheet(QStringLiteral("color: %1; font-size: 18px; font-weight: 600;").arg(QStringLiteral("#111827")));
+    layout->addWidget(title);
+
+    auto* message = new QLabel(tr("About to clean <b>%1</b> invalid registry entries").arg(m_itemCount), this);
+    message->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(QStringLiteral("#6B7280")));
+    layout->addWidget(message);
+    layout->addSpacing(8);
+
+    m_backupCheck = new QCheckBox(tr("Backup registry before cleaning (Recommended)"), this);
+    m_backupCheck->setChecked(true);
+    m_backupCheck->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QStringLiteral("#111827")));
+    connect(m_backupCheck, &QCheckBox::toggled, this, &RegistryBackupDialog::onBackupCheckChanged);
+    layout->addWidget(m_backupCheck);
+
+    auto* pathRow = new QWidget(this);
+    auto* pathLayout = new QHBoxLayout(pathRow);
+    pathLayout->setContentsMargins(0, 0, 0, 0);
+    pathLayout->setSpacing(8);
+    auto* saveTo = new QLabel(tr("Save to:"), pathRow);
+    saveTo->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QStringLiteral("#6B7280")));
+    saveTo->setFixedWidth(70);
+    pathLayout->addWidget(saveTo);
+
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    m_pathEdit = new QLineEdit(desktop + QLatin1Char('/')
+                                   + QStringLiteral("registry_backup_%1.reg")
+                                         .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))),
+                               pathRow);
+    m_pathEdit->setStyleSheet(QStringLiteral("QLineEdit {  background-color: white;  border: 1px solid %1;  border-radius: 6px;"
+                                             "  padding: 8px 12px;  font-size: 12px;  color: %2;}"
+                                             "QLineEdit:focus {  border-color: %3;}")
+                                  .arg(QStringLiteral("#E5E7EB"), QStringLiteral("#111827"), QStringLiteral("#10B981")));
+    pathLayout->addWidget(m_pathEdit, 1);
+
+    m_browseButton = new QPushButton(tr("Browse..."), pathRow);
+    m_browseButton->setFixedSize(70, 34);
+    m_browseButton->setCursor(Qt::PointingHandCursor);
+    m_browseButton->setStyleSheet(QStringLiteral("QPushButton {  background-color: %1;  color: %2;  border: none;"
+                                                 "  border-radius: 6px;  font-size: 13px;}"
+                                                 "QPushButton:hover {  background-color: %3;}")
+                                      .arg(QStringLiteral("#F3F4F6"), QStringLiteral("#111827"), QStringLiteral("#E5E7EB")));
+    connect(m_browseButton, &QPushButton::clicked, this, &RegistryBackupDialog::onBrowseClicked);
+    pathLayout->addWidget(m_browseButton);
+    layout->addWidget(pathRow);
+
+    auto* hint = new QLabel(tr("⚠️ Backup file can be used to restore accidentally deleted registry entries"), this);
+    hint->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(QStringLiteral("#9CA3AF")));
+    // Wide fonts would cut the sentence off at the card's edge.
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
+    layout->addStretch();
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    buttons->addStretch();
+    m_cancelButton = new QPushButton(tr("Cancel"), this);
+    m_cancelButton->setObjectName(QStringLiteral("cancelBtn"));
+    m_cancelButton->setFixedSize(90, 38);
+    m_cancelButton->setCursor(Qt::PointingHandCursor);
+    m_cancelButton->setStyleSheet(QStringLiteral("QPushButton {  background-color: %1;  color: %2;  border: none;"
+                                                 "  border-radius: 8px;  font-size: 14px;}"
+                                                 "QPushButton:hover {  background-color: %3;}")
+                                      .arg(QStringLiteral("#F3F4F6"), QStringLiteral("#111827"), QStringLiteral("#E5E7EB")));
+    connect(m_cancelButton, &QPushButton::clicked, this, &RegistryBackupDialog::onCancelClicked);
+    buttons->addWidget(m_cancelButton);
+
+    m_startButton = new QPushButton(tr("Start Cleaning"), this);
+    m_startButton->setObjectName(QStringLiteral("startBtn"));
+    m_startButton->setFixedSize(100, 38);
+    m_startButton->setCursor(Qt::PointingHandCursor);
+    m_startButton->setStyleSheet(QStringLiteral("QPushButton {  background-color: %1;  color: white;  border: none;"
+                                                "  border-radius: 8px;  font-size: 14px;  font-weight: 500;}"
+                                                "QPushButton:hover {  background-color: %2;}")
+                                     .arg(QStringLiteral("#EF4444"), QStringLiteral("#DC2626")));
+    connect(m_startButton, &QPushButton::clicked, this, &RegistryBackupDialog::onCleanClicked);
+    buttons->addWidget(m_startButton);
+    layout->addLayout(buttons);
+}
+
+QString RegistryBackupDialog::withRegSuffix(const QString& path)
+{
+    if (path.endsWith(QLatin1String(".reg"), Qt::CaseInsensitive))
+        return path;
+    return path + QStringLiteral(".reg");
+}
+
+QString RegistryBackupDialog::backupPath() const
+{
+    if (!m_backupCheck->isChecked())
+        return QString();
+    const QString path = m_pathEdit->text().trimmed();
+    return path.isEmpty() ? QString() : withRegSuffix(path);
+}
+
+void RegistryBackupDialog::onBrowseClicked()
+{
+    const QString chosen = QFileDialog::getSaveFileName(this, tr("Select backup location"), m_pathEdit->text(),
+                                                        tr("Registry files (*.reg)"));
+    if (!chosen.isEmpty())
+        m_pathEdit->setText(withRegSuffix(chosen));
+}
+
+void RegistryBackupDialog::onCleanClicked()
+{
+    accept();
+}
+
+void RegistryBackupDialog::onCancelClicked()
+{
+    reject();
+}
+
+void RegistryBackupDialog::onBackupCheckChanged(bool checked)
+{
+    m_pathEdit->setEnabled(checked);
+    m_browseButton->setEnabled(checked);
+}
+
+void RegistryBackupDialog::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event);
+    paintShadowedCard(this, 16);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(QStringLiteral("#E5E7EB")), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(rect().adjusted(0, 0, -8, -8), 16, 16);
+}

@@ -1,0 +1,474 @@
+#include "gui/shell/mainwindow.h"
+
+#include "gui/common/appservices.h"
+#include "gui/common/linkmanager.h"
+#include "gui/dashboard/cleanallrunner.h"
+#include "gui/dashboard/dashboardpage.h"
+#include "gui/pages/browserpage.h"
+#include "gui/pages/junkpage.h"
+#include "gui/pages/registrypage.h"
+#include "gui/largefiles/largefilepage.h"
+#include "gui/shell/navbutton.h"
+#include "gui/common/palette.h"
+#include "gui/shell/settingsdialog.h"
+#include "gui/shell/titlebar.h"
+#include "gui/startup/startuppage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <QtDebug>
+
+namespace {
+
+struct NavEntry
+{
+    const char* text;
+    const char* icon;
+};
+
+const NavEntry kNavEntries[] = {
+    {QT_TRANSLATE_NOOP("MainWindow", "Dashboard"), ":/icons/dashboard.svg"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Junk Cleaner"), ":/icons/trash.svg"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Browser Cleaner"), ":/icons/browser.svg"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Registry Cleaner"), ":/icons/registry.svg"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Startup Manager"), ":/icons/startup.svg"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Large Files"), ":/icons/largefile.svg"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Settings"), ":/icons/settings.svg"},
+};
+
+const char* const kAboutStyle = R"(
+        QMessageBox {
+            background-color: #ffffff;
+        }
+        QMessageBox QLabel {
+            color: #333333;
+            font-size: 13px;
+        }
+        QPushButton {
+            background: #10B981;
+            color: white;
+            border: none;
+            border-radius: 6px;
+            padding: 8px 24px;
+            font-size: 13px;
+            min-width: 80px;
+        }
+        QPushButton:hover {
+            background: #059669;
+        }
+    )";
+
+QString navText(int id)
+{
+    return QCoreApplication::translate("MainWindow", kNavEntries[id].text);
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent)
+{
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setMinimumSize(970, 670);
+    resize(970, 670);
+
+    buildUi();
+    createTray();
+
+    connect(m_titleBar, &TitleBar::minimizeClicked, this, &MainWindow::onMinimizeClicked);
+    connect(m_titleBar, &TitleBar::maximizeClicked, this, &MainWindow::onMaximizeClicked);
+    connect(m_titleBar, &TitleBar::closeClicked, this, &MainWindow::onCloseClicked);
+    connect(m_titleBar, &TitleBar::aboutClicked, this, &MainWindow::onAboutClicked);
+    connect(m_titleBar, &TitleBar::helpClicked, this, &MainWindow::onHelpClicked);
+    connect(m_titleBar, &TitleBar::supportClicked, this, &MainWindow::onSupportClicked);
+    connect(m_titleBar, &TitleBar::languageChanged, this, &MainWindow::onLanguageChanged);
+    for (int i = 0; i < m_navButtons.size(); ++i)
+        connect(m_navButtons.at(i), &NavButton::clicked, this, [this, i] { onNavButtonClicked(i); });
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::onTrayIconActivated);
+    m_cleanAll = new CleanAllRunner(dashboardPage(), this);
+    connect(dashboardPage(), &DashboardPage::scanRequested, this, &MainWindow::onDashboardScanRequested);
+    connect(dashboardPage(), &DashboardPage::navigateToPage, this, &MainWindow::onDashboardNavigate);
+    connect(dashboardPage(), &DashboardPage::cleanRequested, this, &MainWindow::onDashboardCleanRequested);
+
+    loadStyleSheet();
+    connect(LinkManager::instance(), &LinkManager::languageChanged, this, &MainWindow::onLanguageChanged);
+
+    switchToPage(DashboardPageId);
+}
+
+void MainWindow::buildUi()
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(10, 10, 10, 10);
+    outer->setSpacing(0);
+
+    auto* container = new QWidget(this);
+    container->setObjectName(QStringLiteral("mainContainer"));
+    auto* containerLayout = new QHBoxLayout(container);
+    containerLayout->setContentsMargins(0, 0, 0, 0);
+    containerLayout->setSpacing(0);
+    auto* shadow = new QGraphicsDropShadowEffect(container);
+    shadow->setBlurRadius(20);
+    shadow->setColor(QColor(0, 0, 0, 50));
+    shadow->setOffset(0, 5);
+    container->setGraphicsEffect(shadow);
+    outer->addWidget(container);
+
+    containerLayout->addWidget(buildNavigation());
+
+    auto* right = new QWidget(container);
+    right->setObjectName(QStringLiteral("rightContent"));
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->setSpacing(0);
+    m_titleBar = new TitleBar(this);
+    rightLayout->addWidget(m_titleBar);
+    m_pageStack = new QStackedWidget(right);
+    m_pageStack->setObjectName(QStringLiteral("pageStack"));
+    rightLayout->addWidget(m_pageStack, 1);
+    containerLayout->addWidget(right, 1);
+
+    createPages();
+}
+
+QWidget* MainWindow::buildNavigation()
+{
+    m_navWidget = new QWidget;
+    m_navWidget->setObjectName(QStringLiteral("navWidget"));
+    m_navWidget->setFixedWidth(240);
+    auto* layout = new QVBoxLayout(m_navWidget);
+    layout->setContentsMargins(16, 20, 16, 20);
+    layout->setSpacing(6);
+
+    auto* logo = new QWidget(m_navWidget);
+    logo->setObjectName(QStringLiteral("logoWidget"));
+    auto* logoLayout = new QVBoxLayout(logo);
+    logoLayout->setContentsMargins(0, 8, 0, 16);
+    logoLayout->setSpacing(10);
+    logoLayout->setAlignment(Qt::AlignCenter);
+
+    auto* iconBox = new QWidget(logo);
+    iconBox->setFixedSize(72, 72);
+    auto* broom = new QLabel(QStringLiteral("\U0001F9F9"), iconBox);
+    broom->setGeometry(4, 12, 52, 52);
+    broom->setAlignment(Qt::AlignCenter);
+    broom->setStyleSheet(QStringLiteral("font-size: 28px;background-color: white;border-radius: 12px;border: none;"));
+    auto* sparkles = new QLabel(QStringLiteral("\u2728"), iconBox);
+    sparkles->setGeometry(48, 0, 24, 24);
+    sparkles->setAlignment(Qt::AlignCenter);
+    sparkles->setStyleSheet(QStringLiteral("font-size: 14px;background-color: #FCD34D;border-radius: 12px;border: none;"));
+    logoLayout->addWidget(iconBox, 0, Qt::AlignCenter);
+
+    auto* logoLabel = new QLabel(QStringLiteral("Quillmont 5.0"), logo);
+    logoLabel->setObjectName(QStringLiteral("logoLabel"));
+    logoLabel->setAlignment(Qt::AlignCenter);
+    logoLabel->setStyleSheet(QStringLiteral("font-size: 20px;font-weight: 700;color: white;background: transparent;border: none;"));
+    logoLayout->addWidget(logoLabel);
+    layout->addWidget(logo);
+
+    auto* separator = new QFrame(m_navWidget);
+    separator->setObjectName(QStringLiteral("navSeparator"));
+    separator->setFrameShape(QFrame::HLine);
+    separator->setStyleSheet(QStringLiteral("background-color: rgba(255,255,255,0.2); max-height: 1px; border: none;"));
+    layout->addWidget(separator);
+    layout->addSpacing(10);
+
+    for (int id = 0; id < PageCount; ++id) {
+        auto* button = new NavButton(navText(id), QLatin1String(kNavEntries[id].icon), m_navWidget);
+        layout->addWidget(button);
+        m_navButtons.append(button);
+    }
+    layout->addStretch();
+
+    auto* settings = new NavButton(navText(PageCount), QLatin1String(kNavEntries[PageCount].icon), m_navWidget);
+    settings->setProperty("isSettings", true);
+    settings->setContentCentered(true);
+    layout->addWidget(settings);
+    m_navButtons.append(settings);
+    return m_navWidget;
+}
+
+void MainWindow::createPages()
+{
+    m_dashboardPage = new DashboardPage;
+    m_junkPage = new JunkPage;
+    m_browserPage = new BrowserPage;
+    m_registryPage = new RegistryPage;
+    m_startupPage = new StartupPage;
+    m_largeFilePage = new LargeFilePage;
+
+    for (QWidget* page : {m_dashboardPage, m_junkPage, m_browserPage, m_registryPage, m_startupPage, m_largeFilePage})
+        m_pageStack->addWidget(page);
+}
+
+void MainWindow::createTray()
+{
+    m_trayIcon = new QSystemTrayIcon(this);
+    m_trayIcon->setIcon(QIcon(QStringLiteral(":/icons/app.svg")));
+    m_trayIcon->setToolTip(tr("Quillmont - PC Cleaning Tool"));
+
+    m_trayMenu = new QMenu(this);
+    QAction* show = m_trayMenu->addAction(tr("显示主窗口"));
+    m_trayMenu->addSeparator();
+    QAction* exit = m_trayMenu->addAction(tr("退出"));
+    connect(show, &QAction::triggered, this, &MainWindow::onTrayShowWindow);
+    connect(exit, &QAction::triggered, this, &MainWindow::onTrayExit);
+    m_trayIcon->setContextMenu(m_trayMenu);
+    m_trayIcon->show();
+}
+
+void MainWindow::loadStyleSheet()
+{
+    QFile file(QStringLiteral(":/styles/style.qss"));
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+        setStyleSheet(QString::fromUtf8(file.readAll()));
+}
+
+void MainWindow::switchToPage(int pageId)
+{
+    if (pageId < 0 || pageId >= m_pageStack->count())
+        return;
+    for (int i = 0; i < m_navButtons.size() - 1; ++i)
+        m_navButtons.at(i)->setChecked(i == pageId);
+    m_pageStack->setCurrentIndex(pageId);
+}
+
+int MainWindow::currentPage() const
+{
+    return m_pageStack->currentIndex();
+}
+
+QWidget* MainWindow::page(int pageId) const
+{
+    return m_pageStack->widget(pageId);
+}
+
+void MainWindow::onNavButtonClicked(int index)
+{
+    if (index == PageCount)
+        onSettingsClicked();
+    else
+        switchToPage(index);
+}
+
+void MainWindow::onMinimizeClicked()
+{
+    showMinimized();
+}
+
+void MainWindow::onMaximizeClicked()
+{
+    if (!isMaximized()) {
+        showMaximized();
+        m_titleBar->setMaximized(true);
+    } else {
+        showNormal();
+        m_titleBar->setMaximized(false);
+    }
+}
+
+void MainWindow::onCloseClicked()
+{
+    close();
+}
+
+void MainWindow::onSettingsClicked()
+{
+    if (!m_settingsDialog)
+        m_settingsDialog = new SettingsDialog(this);
+    m_settingsDialog->exec();
+}
+
+void MainWindow::onAboutClicked()
+{
+    QMessageBox box(this);
+    box.setWindowTitle(tr("About Quillmont"));
+    box.setTextFormat(Qt::RichText);
+    box.setText(tr("<h3>Quillmont - PC Cleaning Tool</h3><p>Version 1.0.0</p><p>Clean your PC with one click!<br>Remove junk files, browser data, and registry issues.</p>"));
+    const QString iconPath = QStringLiteral(":/icons/app.svg");
+    if (QFile::exists(iconPath))
+        box.setIconPixmap(QPixmap(iconPath).scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    box.setStyleSheet(QString::fromUtf8(kAboutStyle));
+    box.exec();
+}
+
+void MainWindow::onHelpClicked()
+{
+    LinkManager::instance()->openLink(QStringLiteral("support"), QStringLiteral("help"), this);
+}
+
+void MainWindow::onSupportClicked()
+{
+    LinkManager::instance()->openLink(QStringLiteral("support"), QStringLiteral("contact"), this);
+}
+
+DashboardPage* MainWindow::dashboardPage() const
+{
+    return static_cast<DashboardPage*>(m_dashboardPage);
+}
+
+void MainWindow::onDashboardScanRequested()
+{
+    DashboardPage* dashboard = dashboardPage();
+    dashboard->setScanning(true);
+    m_junkPercent = 0;
+    m_browserPercent = 0;
+    m_registryPercent = 0;
+
+    const auto engines = dashboardEngines();
+    int* const percents[] = {&m_junkPercent, &m_browserPercent, &m_registryPercent};
+    for (int i = 0; i < int(engines.size()); ++i) {
+        CleanEngine* engine = engines[i];
+        int* percent = percents[i];
+        if (!engine) {
+            *percent = 100;
+            continue;
+        }
+        // Repeated requests must never stack handlers.
+        disconnect(engine, &CleanEngine::scanProgress, this, nullptr);
+        disconnect(engine, &CleanEngine::scanFinished, this, nullptr);
+        connect(engine, &CleanEngine::scanProgress, this,
+                [this, percent](int current, int total, const QString& currentPath) {
+                    *percent = total >= 1 ? int(qint64(current) * 100 / total) : 0;
+                    dashboardPage()->setScanProgress((m_junkPercent + m_browserPercent + m_registryPercent) / 3,
+                                                     currentPath);
+                });
+        connect(engine, &CleanEngine::scanFinished, this, [this, percent] {
+            *percent = 100;
+            checkDashboardScanComplete();
+        });
+        engine->startScan();
+    }
+}
+
+void MainWindow::checkDashboardScanComplete()
+{
+    // A page's scan that ends while "Clean All" runs must not hand the
+    // dashboard back its buttons.
+    if (m_cleanAll->isRunning())
+        return;
+    const auto engines = dashboardEngines();
+    for (const CleanEngine* engine : engines)
+        if (engine && engine->state() != CleanEngine::Finished)
+            return;
+    // A result cleaned since its scan still lists what is gone.
+    const auto found = [this](const CleanEngine* engine) { return engine && m_cleanAll->holdsScan(engine); };
+    const qint64 junkSize = found(engines[0]) ? engines[0]->result().totalSize() : 0;
+    const qint64 browserSize = found(engines[1]) ? engines[1]->result().totalSize() : 0;
+    const int registryCount = found(engines[2]) ? engines[2]->result().totalCount() : 0;
+    dashboardPage()->setScanning(false);
+    dashboardPage()->setResults(junkSize, browserSize, registryCount);
+}
+
+void MainWindow::onDashboardNavigate(int pageId)
+{
+    switchToPage(pageId);
+}
+
+void MainWindow::onDashboardCleanRequested()
+{
+    m_cleanAll->start();
+}
+
+void MainWindow::onTrayIconActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger)
+        restoreWindow();
+}
+
+void MainWindow::onTrayShowWindow()
+{
+    restoreWindow();
+}
+
+void MainWindow::restoreWindow()
+{
+    show();
+    raise();
+    activateWindow();
+    if (isMinimized())
+        showNormal();
+}
+
+void MainWindow::onTrayExit()
+{
+    m_trayIcon->hide();
+    QApplication::quit();
+}
+
+void MainWindow::onLanguageChanged(const QString& language)
+{
+    qDebug().noquote() << "[MainWindow] 语言已切换为:" << language;
+}
+
+bool MainWindow::inDragArea(const QPoint& pos) const
+{
+    for (const QWidget* area : {static_cast<const QWidget*>(m_navWidget), static_cast<const QWidget*>(m_titleBar)}) {
+        if (QRect(area->mapTo(this, QPoint(0, 0)), area->size()).contains(pos))
+            return true;
+    }
+    return false;
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && inDragArea(event->position().toPoint())) {
+        m_dragging = true;
+        m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
+        event->accept();
+    }
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_dragging && (event->buttons() & Qt::LeftButton)) {
+        move(event->globalPosition().toPoint() - m_dragOffset);
+        event->accept();
+    }
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_dragging = false;
+}
+
+void MainWindow::paintEvent(QPaintEvent*)
+{
+}
+
+bool MainWindow::closesToTray(bool minimizeToTray, bool trayIconVisible, bool systemTrayAvailable)
+{
+    return minimizeToTray && trayIconVisible && systemTrayAvailable;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    QSettings* settings = AppServices::instance()->settings();
+    const bool minimizeToTray = settings && settings->value(QStringLiteral("general/minimizeToTray"), false).toBool();
+    if (closesToTray(minimizeToTray, m_trayIcon && m_trayIcon->isVisible(), QSystemTrayIcon::isSystemTrayAvailable())) {
+        hide();
+        m_trayIcon->showMessage(tr("Quillmont"), tr("Program minimized to system tray. Double-click the icon to restore."),
+                                QSystemTrayIcon::Information, 2000);
+        event->ignore();
+        return;
+    }
+    if (m_trayIcon)
+        m_trayIcon->hide();
+    event->accept();
+}

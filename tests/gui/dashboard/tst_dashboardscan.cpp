@@ -1,0 +1,214 @@
+#include "app/application.h"
+#include "core/identity.h"
+#include "cleaners/browser/browsercleaner.h"
+#include "cleaners/junk/junkcleaner.h"
+#include "cleaners/registry/registrycleaner.h"
+#include "gui/dashboard/circleprogresswidget.h"
+#include "gui/dashboard/dashboardpage.h"
+#include "gui/shell/mainwindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+
+#include "support/testmain.h"
+#include "gui/dashboard/dashboardfixture.h"
+
+namespace {
+
+// receivers() is protected; a pointer to it taken through a subclass is not.
+struct ReceiverCount : QObject
+{
+    using QObject::receivers;
+};
+
+int receiverCount(const QObject* sender, const char* signal)
+{
+    int (QObject::*count)(const char*) const = &ReceiverCount::receivers;
+    return (sender->*count)(signal);
+}
+
+QList<CleanEngine*> engines()
+{
+    Application* app = Application::instance();
+    return {app->junkCleaner(), app->browserCleaner(), app->registryCleaner()};
+}
+
+bool showsResults(DashboardPage* page)
+{
+    return page->viewStack()->currentWidget() == page->resultsView() && page->startButton()->isEnabled()
+           && page->statusLabel()->text() == QLatin1String("Ready to scan");
+}
+
+bool stillScanning(DashboardPage* page)
+{
+    return page->viewStack()->currentWidget() == page->welcomeView() && !page->startButton()->isEnabled()
+           && page->statusLabel()->text() == QLatin1String("Scanning...");
+}
+
+} // namespace
+
+class TestDashboardScan : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void fixtureScanShowsFigures();
+    void twoRequestsLeaveOneHandlerEach();
+    void junkAloneThreeOfTen();
+    void completionOnlyAfterLastEngine();
+    void cleanedResultCountsNothing();
+    void cardsNavigate();
+
+private:
+    void waitForResults(MainWindow& window);
+};
+
+void TestDashboardScan::initTestCase()
+{
+    Identity::apply();
+    DashboardFixture::createBrowserProfile();
+    Application::instance()->initialize();
+    for (CleanEngine* engine : engines())
+        QVERIFY(engine);
+}
+
+void TestDashboardScan::init()
+{
+    DashboardFixture::prepare();
+}
+
+void TestDashboardScan::waitForResults(MainWindow& window)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(showsResults(window.dashboardPage()), 20000);
+}
+
+void TestDashboardScan::fixtureScanShowsFigures()
+{
+    MainWindow window;
+    DashboardPage* page = window.dashboardPage();
+    QCOMPARE(window.page(MainWindow::DashboardPageId), page);
+    page->startButton()->click();
+    QVERIFY(stillScanning(page));
+    waitForResults(window);
+
+    using namespace DashboardFixture;
+    QCOMPARE(page->junkValue()->text(), DashboardPage::sizeText(kJunkBytes));
+    QCOMPARE(page->browserValue()->text(), DashboardPage::sizeText(kBrowserBytes));
+    QCOMPARE(page->registryValue()->text(), QStringLiteral("%1 items").arg(kRegistryItems));
+    QCOMPARE(page->junkBar()->width(), int(kJunkBytes * 100 / kBrowserBytes));
+    QCOMPARE(page->browserBar()->width(), 100);
+    QCOMPARE(page->gauge()->unit(), QStringLiteral("GB"));
+    QCOMPARE(page->gauge()->value(), 75);
+    for (CleanEngine* engine : engines())
+        QCOMPARE(engine->state(), CleanEngine::Finished);
+}
+
+void TestDashboardScan::twoRequestsLeaveOneHandlerEach()
+{
+    MainWindow window;
+    const char* const signalNames[] = {SIGNAL(scanProgress(int,int,QString)), SIGNAL(scanFinished(ScanResult))};
+    QList<int> before;
+    for (CleanEngine* engine : engines())
+        for (const char* signal : signalNames)
+            before << receiverCount(engine, signal);
+
+    window.onDashboardScanRequested();
+    window.onDashboardScanRequested();
+    int i = 0;
+    for (CleanEngine* engine : engines())
+        for (const char* signal : signalNames)
+            QCOMPARE(receiverCount(engine, signal), before.at(i++) + 1);
+    waitForResults(window);
+}
+
+void TestDashboardScan::junkAloneThreeOfTen()
+{
+    MainWindow window;
+    DashboardPage* page = window.dashboardPage();
+    window.onDashboardScanRequested();
+    // Nothing the workers reported has been delivered yet: the other two
+    // engines still stand at 0.
+    Q_EMIT Application::instance()->junkCleaner()->scanProgress(3, 10, QStringLiteral("Test Junk"));
+    QCOMPARE(page->percentLabel()->text(), QStringLiteral("10%"));
+    QCOMPARE(page->barFill()->width(), 40);
+    QCOMPARE(page->pathLabel()->text(), QStringLiteral("Test Junk"));
+    QCOMPARE(page->gauge()->displayText(), QStringLiteral("10.0"));
+    waitForResults(window);
+}
+
+// The registry scan ends first, then the junk scan, then the browser scan.
+void TestDashboardScan::completionOnlyAfterLastEngine()
+{
+    MainWindow window;
+    DashboardPage* page = window.dashboardPage();
+    Application* app = Application::instance();
+    QSignalSpy registryDone(app->registryCleaner(), &CleanEngine::scanFinished);
+    window.onDashboardScanRequested();
+    // Held back: a cancelled scan reports no end.
+    app->junkCleaner()->cancel();
+    app->browserCleaner()->cancel();
+    QVERIFY(registryDone.wait(20000));
+    QVERIFY(stillScanning(page));
+
+    QSignalSpy junkDone(app->junkCleaner(), &CleanEngine::scanFinished);
+    app->junkCleaner()->startScan();
+    QVERIFY(junkDone.wait(20000));
+    QVERIFY(stillScanning(page));
+    QCOMPARE(page->junkValue()->text(), QStringLiteral("--"));
+
+    QSignalSpy browserDone(app->browserCleaner(), &CleanEngine::scanFinished);
+    app->browserCleaner()->startScan();
+    QVERIFY(browserDone.wait(20000));
+    QVERIFY(showsResults(page));
+    QCOMPARE(page->junkValue()->text(), DashboardPage::sizeText(DashboardFixture::kJunkBytes));
+    QCOMPARE(page->browserValue()->text(), DashboardPage::sizeText(DashboardFixture::kBrowserBytes));
+    QCOMPARE(page->registryValue()->text(), QStringLiteral("%1 items").arg(DashboardFixture::kRegistryItems));
+}
+
+// A result cleaned since its scan still lists what it deleted; a later
+// completion must not show that as cleanable.
+void TestDashboardScan::cleanedResultCountsNothing()
+{
+    MainWindow window;
+    DashboardPage* page = window.dashboardPage();
+    window.onDashboardScanRequested();
+    waitForResults(window);
+    Application* app = Application::instance();
+    QSignalSpy cleaned(app->junkCleaner(), &CleanEngine::cleanFinished);
+    app->junkCleaner()->startClean();
+    QVERIFY(cleaned.wait(20000));
+    QCOMPARE(app->junkCleaner()->result().totalSize(), DashboardFixture::kJunkBytes);
+
+    QSignalSpy browserDone(app->browserCleaner(), &CleanEngine::scanFinished);
+    app->browserCleaner()->startScan();
+    QVERIFY(browserDone.wait(20000));
+    QCOMPARE(page->junkValue()->text(), QStringLiteral("0 B"));
+    QCOMPARE(page->browserValue()->text(), DashboardPage::sizeText(DashboardFixture::kBrowserBytes));
+}
+
+void TestDashboardScan::cardsNavigate()
+{
+    MainWindow window;
+    DashboardPage* page = window.dashboardPage();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    page->setResults(1, 1, 1);
+
+    QTest::mouseRelease(page->browserCard(), Qt::LeftButton);
+    QCOMPARE(window.currentPage(), int(MainWindow::BrowserPageId));
+    window.switchToPage(MainWindow::DashboardPageId);
+    QTest::mouseRelease(page->registryCard(), Qt::LeftButton);
+    QCOMPARE(window.currentPage(), int(MainWindow::RegistryPageId));
+    Q_EMIT page->navigateToPage(6);
+    QCOMPARE(window.currentPage(), int(MainWindow::RegistryPageId));
+    Q_EMIT page->navigateToPage(1);
+    QCOMPARE(window.currentPage(), int(MainWindow::JunkPageId));
+}
+
+QUILLMONT_WIDGET_TEST_MAIN(TestDashboardScan)
+#include "tst_dashboardscan.moc"

@@ -1,0 +1,207 @@
+#include "app/application.h"
+#include "cleaners/browser/browsercleaner.h"
+#include "fakeengine.h"
+#include "gui/common/statcard.h"
+#include "gui/pages/browsergroupwidget.h"
+#include "gui/pages/browserpage.h"
+#include "gui/pages/browsersubitem.h"
+#include "gui/pages/progressdialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QSettings>
+#include <QLabel>
+#include <QLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+
+#include "support/testmain.h"
+
+class TestBrowserPage : public QObject
+{
+    Q_OBJECT
+
+private:
+    static BrowserCleaner* engine() { return Application::instance()->browserCleaner(); }
+
+    static void show(BrowserPage& page, const QList<CleanCategory>& categories)
+    {
+        engine()->result().categories = categories;
+        page.onScanFinished(engine()->result());
+        // Groups added to a shown page appear on the next event turn.
+        QCoreApplication::processEvents();
+    }
+
+    static QStringList lines(BrowserGroupWidget* group)
+    {
+        QStringList texts;
+        for (BrowserSubItem* item : group->subItems())
+            texts.append(item->findChildren<QLabel*>().at(0)->text());
+        return texts;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // Chrome and Edge installed, with a little cache in Chrome's profile.
+        const QString local = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        QVERIFY(TestSandbox::writeFile(local + QStringLiteral("/Google/Chrome/User Data/Default/Cache/data_0"), QByteArray(2048, 'c')));
+        QVERIFY(TestSandbox::writeFile(local + QStringLiteral("/Google/Chrome/User Data/Default/Cache/data_1"), QByteArray(1024, 'c')));
+        QVERIFY(TestSandbox::writeFile(local + QStringLiteral("/Google/Chrome/User Data/Default/Code Cache/js/index"), QByteArray(512, 'j')));
+        QVERIFY(TestSandbox::makeDir(local + QStringLiteral("/Microsoft/Edge/User Data/Default")));
+        Application::instance()->initialize();
+    }
+
+    void cleanup() { engine()->result().categories.clear(); }
+
+    void keysAndNames_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("chrome") << "google_chrome_cache" << "google_chrome" << "Google Chrome";
+        QTest::newRow("edge") << "microsoft_edge_cookies" << "microsoft_edge" << "Microsoft Edge";
+        QTest::newRow("firefox") << "mozilla_firefox_history" << "mozilla_firefox" << "Mozilla Firefox";
+        QTest::newRow("opera") << "opera_session" << "opera" << "Opera";
+        QTest::newRow("brave") << "brave_cache" << "brave" << "Brave";
+        QTest::newRow("unknown two parts") << "vivaldi_cache" << "vivaldi_cache" << "Vivaldi Cache";
+        QTest::newRow("unknown three parts") << "vivaldi_snapshot_cache" << "vivaldi_snapshot" << "Vivaldi Snapshot";
+        QTest::newRow("one part") << "misc" << "misc" << "Misc";
+        QTest::newRow("doubled separator") << "a__b" << "a_" << "A ";
+        QTest::newRow("case-sensitive prefix") << "Opera_cache" << "Opera_cache" << "Opera Cache";
+    }
+
+    void keysAndNames()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, key);
+        QFETCH(QString, title);
+        QCOMPARE(BrowserPage::browserKeyForCategory(id), key);
+        QCOMPARE(BrowserPage::browserDisplayName(key), title);
+    }
+
+    void groupsByBrowserInKeyOrder()
+    {
+        BrowserPage page;
+        page.show();
+        show(page, {makeCategory(QStringLiteral("google_chrome_cache"), QStringLiteral("Google Chrome - Browser Cache"), 2, 1000),
+                    makeCategory(QStringLiteral("vivaldi_cache"), QStringLiteral("Vivaldi Cache"), 1, 10),
+                    makeCategory(QString(), QStringLiteral("Loose ends"), 1, 10),
+                    makeCategory(QStringLiteral("google_chrome_cookies"), QStringLiteral("Google Chrome - Cookies"), 3, 100)});
+        QCOMPARE(page.groups().keys(), QStringList({QStringLiteral("Other"), QStringLiteral("google_chrome"),
+                                                    QStringLiteral("vivaldi_cache")}));
+        BrowserGroupWidget* chrome = page.groups().value(QStringLiteral("google_chrome"));
+        QCOMPARE(chrome->displayName(), QStringLiteral("Google Chrome"));
+        QCOMPARE(lines(chrome), QStringList({QStringLiteral("Browser Cache"), QStringLiteral("Cookies")}));
+        QCOMPARE(page.groups().value(QStringLiteral("vivaldi_cache"))->displayName(), QStringLiteral("Vivaldi Cache"));
+        QCOMPARE(lines(page.groups().value(QStringLiteral("Other"))), QStringList({QStringLiteral("Loose ends")}));
+        // "Other" is listed first, right after the hint.
+        QCOMPARE(page.contentWidget()->layout()->itemAt(1)->widget(), page.groups().value(QStringLiteral("Other")));
+        QVERIFY(page.rows().isEmpty());
+        QVERIFY(!page.emptyStateWidget()->isVisible());
+        QCOMPARE(page.statCard()->value(), formatSize(2330));
+    }
+
+    void untickingAGroupClearsItsCategories()
+    {
+        BrowserPage page;
+        page.show();
+        show(page, {makeCategory(QStringLiteral("google_chrome_cache"), QStringLiteral("Google Chrome - Cache"), 2, 1000),
+                    makeCategory(QStringLiteral("google_chrome_cookies"), QStringLiteral("Google Chrome - Cookies"), 3, 100),
+                    makeCategory(QStringLiteral("microsoft_edge_cache"), QStringLiteral("Microsoft Edge - Cache"), 1, 5)});
+        BrowserGroupWidget* chrome = page.groups().value(QStringLiteral("google_chrome"));
+        QTest::mouseClick(chrome->checkBox(), Qt::LeftButton);
+        QCOMPARE(engine()->result().selectedCount(), 1);
+        QCOMPARE(page.statCard()->value(), QStringLiteral("5 B"));
+        QCOMPARE(page.selectionLabel()->text(), QStringLiteral("Selected: 1 items, 5 B"));
+        QVERIFY(page.cleanButton()->isEnabled());
+
+        chrome->setExpanded(true);
+        BrowserGroupWidget* edge = page.groups().value(QStringLiteral("microsoft_edge"));
+        edge->setExpanded(true);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(edge->subItems().first()->checkBox(), Qt::LeftButton);
+        QCOMPARE(engine()->result().selectedCount(), 0);
+        QVERIFY(!page.cleanButton()->isEnabled());
+
+        // A line ticked again counts again.
+        QTest::mouseClick(chrome->subItems().at(1)->checkBox(), Qt::LeftButton);
+        QCOMPARE(chrome->checkBox()->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(page.statCard()->value(), QStringLiteral("300 B"));
+    }
+
+    void scanStartedElsewhereDropsTheGroups()
+    {
+        BrowserPage page;
+        page.show();
+        show(page, {makeCategory(QStringLiteral("google_chrome_cache"), QStringLiteral("Google Chrome - Cache"), 2)});
+        BrowserGroupWidget* chrome = page.groups().value(QStringLiteral("google_chrome"));
+        chrome->setExpanded(true);
+        QPointer<QCheckBox> line = chrome->subItems().first()->checkBox();
+        QPointer<BrowserGroupWidget> group = chrome;
+        QSignalSpy finished(&page, &BasePage::scanFinished);
+        engine()->startScan();
+        QVERIFY(page.groups().isEmpty());
+        QVERIFY(!group && !line);
+        QVERIFY(page.emptyStateWidget()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+    }
+
+    void selectorChoosesTheNextScan()
+    {
+        BrowserPage page;
+        QStringList names;
+        for (QCheckBox* box : page.browserCheckBoxes())
+            names.append(box->text());
+        QCOMPARE(names, QStringList({QStringLiteral("Google Chrome"), QStringLiteral("Microsoft Edge")}));
+        QCheckBox* edge = page.browserCheckBoxes().at(1);
+        QCOMPARE(edge->property("browserType").toInt(), int(Edge));
+
+        show(page, {makeCategory(QStringLiteral("microsoft_edge_cache"), QStringLiteral("Microsoft Edge - Cache"), 1)});
+        edge->setChecked(false);
+        QVERIFY(!engine()->isBrowserEnabled(Edge));
+        QVERIFY(engine()->isBrowserEnabled(Chrome));
+        QCOMPARE(page.groups().size(), 1);
+        edge->setChecked(true);
+        QVERIFY(engine()->isBrowserEnabled(Edge));
+    }
+
+    void scanFindsTheFixture()
+    {
+        BrowserPage page;
+        page.show();
+        QSignalSpy finished(&page, &BasePage::scanFinished);
+        QTest::mouseClick(page.scanButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+        BrowserGroupWidget* chrome = page.groups().value(QStringLiteral("google_chrome"));
+        QVERIFY(chrome);
+        QVERIFY(lines(chrome).contains(QStringLiteral("Browser Cache")));
+        QCOMPARE(chrome->findChild<QWidget*>(QStringLiteral("browserGroupHeader"))->findChildren<QLabel*>().at(3)->text(),
+                 QStringLiteral("3.5 KB"));
+
+        // Only the ticked lines go.
+        Application::instance()->settings()->setValue(QStringLiteral("clean/confirmClean"), false);
+        for (BrowserSubItem* item : chrome->subItems()) {
+            if (item->category()->id != QLatin1String("google_chrome_cache"))
+                item->checkBox()->setChecked(false);
+        }
+        const int expected = engine()->result().selectedCount();
+        QVERIFY(expected >= 2);
+        QSignalSpy cleaned(&page, &BasePage::cleanFinished);
+        QTest::mouseClick(page.cleanButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(cleaned.count(), 1, 20000);
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                              + QStringLiteral("/Google/Chrome/User Data/Default/Cache");
+        QVERIFY(!QFile::exists(cache + QStringLiteral("/data_0")));
+        QVERIFY(QFile::exists(cache + QStringLiteral("/../Code Cache/js/index")));
+        QVERIFY(page.groups().isEmpty());
+        QCOMPARE(page.progressDialog()->findChildren<QLabel*>().at(2)->text(),
+                 QStringLiteral("Cleaned %1 items, freed 3.0 KB").arg(expected));
+    }
+};
+
+QUILLMONT_WIDGET_TEST_MAIN(TestBrowserPage)
+#include "tst_browserpage.moc"

@@ -1,0 +1,123 @@
+#include "app/application.h"
+#include "cleaners/junk/junkcleaner.h"
+#include "pagetesthelpers.h"
+#include "gui/common/statcard.h"
+#include "gui/pages/categorywidget.h"
+#include "gui/pages/junkpage.h"
+#include "gui/pages/progressdialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+
+#include "support/testmain.h"
+
+class TestJunkPage : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString m_windows;
+
+    static void setConfirm(bool on)
+    {
+        Application::instance()->settings()->setValue(QStringLiteral("clean/confirmClean"), on);
+    }
+
+    // Junk where the shipped rules look: three temporary files and two
+    // prefetch files below the fixture's Windows folder.
+    void writeJunk()
+    {
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(TestSandbox::writeFile(m_windows + QStringLiteral("/Temp/t%1.tmp").arg(i), QByteArray(524288, 'j')));
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(TestSandbox::writeFile(m_windows + QStringLiteral("/Prefetch/P%1.pf").arg(i), QByteArray(100, 'p')));
+    }
+
+    static void scan(JunkPage& page)
+    {
+        QSignalSpy finished(&page, &BasePage::scanFinished);
+        QTest::mouseClick(page.scanButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+    }
+
+    static CategoryWidget* row(JunkPage& page, const QString& id)
+    {
+        for (CategoryWidget* r : page.rows())
+            if (r->category()->id == id)
+                return r;
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_windows = TestSandbox::current()->path(QStringLiteral("Windows"));
+        qputenv("WINDIR", QFile::encodeName(m_windows));
+        qputenv("SYSTEMROOT", QFile::encodeName(m_windows));
+        const QString temp = TestSandbox::current()->path(QStringLiteral("systemp"));
+        QVERIFY(TestSandbox::makeDir(temp));
+        qputenv("TMPDIR", QFile::encodeName(temp));
+        Application::instance()->initialize();
+    }
+
+    void init()
+    {
+        setConfirm(true);
+        writeJunk();
+    }
+
+    void texts()
+    {
+        JunkPage page;
+        QCOMPARE(page.titleLabel()->text(), QStringLiteral("Junk Cleaner"));
+        QCOMPARE(page.subtitleLabel()->text(), QStringLiteral("Clean system temp files, cache and logs"));
+        QCOMPARE(page.statCard()->title(), QStringLiteral("Cleanable Space"));
+        QCOMPARE(page.statCard()->value(), QStringLiteral("--"));
+        QCOMPARE(page.selectionLabel()->text(), QStringLiteral("Selected: --"));
+        QCOMPARE(page.engine(), Application::instance()->junkCleaner());
+    }
+
+    void scanReviewClean_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("asked") << true;
+        QTest::newRow("confirm off") << false;
+    }
+
+    void scanReviewClean()
+    {
+        QFETCH(bool, confirm);
+        JunkPage page;
+        page.resize(900, 700);
+        page.show();
+        scan(page);
+        CategoryWidget* temp = row(page, QStringLiteral("temp_files"));
+        CategoryWidget* prefetch = row(page, QStringLiteral("prefetch"));
+        QVERIFY(temp && prefetch);
+        QCOMPARE(temp->category()->items.size(), 3);
+
+        // Keep the prefetch files.
+        QTest::mouseClick(prefetch->findChild<QWidget*>(QStringLiteral("categoryHeader"))->findChild<QCheckBox*>(), Qt::LeftButton);
+        QVERIFY(!prefetch->category()->selected);
+
+        setConfirm(confirm);
+        QSignalSpy cleaned(&page, &BasePage::cleanFinished);
+        MessageBoxAnswerer answerer(QMessageBox::Yes);
+        QTest::mouseClick(page.cleanButton(), Qt::LeftButton);
+        QCOMPARE(answerer.seen(), confirm);
+        QTRY_COMPARE_WITH_TIMEOUT(cleaned.count(), 1, 20000);
+        QCOMPARE(page.progressDialog()->findChildren<QLabel*>().at(2)->text(), QStringLiteral("Cleaned 3 items, freed 1.5 MB"));
+        QVERIFY(!QFile::exists(m_windows + QStringLiteral("/Temp/t0.tmp")));
+        QVERIFY(QFile::exists(m_windows + QStringLiteral("/Prefetch/P0.pf")));
+        QVERIFY(page.rows().isEmpty());
+        QCOMPARE(page.statCard()->value(), QStringLiteral("--"));
+    }
+};
+
+QUILLMONT_WIDGET_TEST_MAIN(TestJunkPage)
+#include "tst_junkpage.moc"

@@ -1,0 +1,202 @@
+#include "app/application.h"
+#include "core/registry.h"
+#include "gui/registry/registrybackupdialog.h"
+#include "cleaners/registry/registrycleaner.h"
+#include "pagetesthelpers.h"
+#include "gui/common/statcard.h"
+#include "gui/pages/categorywidget.h"
+#include "gui/pages/progressdialog.h"
+#include "gui/pages/registrypage.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+
+#include "support/testmain.h"
+
+namespace {
+const QString kBase = QStringLiteral("Software\\QuillmontPageTest");
+}
+
+class TestRegistryPage : public QObject
+{
+    Q_OBJECT
+
+private:
+    RegistryCleaner* engine() { return Application::instance()->registryCleaner(); }
+
+    // Puts `count` stale keys below HKCU into the registry and the engine's
+    // result as one category, as a scan would, and shows them.
+    void showFindings(RegistryPage& page, int count)
+    {
+        CleanCategory category(QStringLiteral("invalid_software"), QStringLiteral("Invalid software paths"));
+        for (int i = 0; i < count; ++i) {
+            const QString key = kBase + QStringLiteral("\\Stale%1").arg(i);
+            QVERIFY(Registry::writeString(RegistryHive::CurrentUser, key, QStringLiteral("Path"), QStringLiteral("C:\\gone.exe")));
+            CleanItem item(QStringLiteral("Stale%1").arg(i), QStringLiteral("HKEY_CURRENT_USER\\") + key, 0);
+            item.registryRoot = QStringLiteral("HKEY_CURRENT_USER");
+            item.registryKey = key;
+            category.items.append(item);
+        }
+        engine()->result().categories = {category};
+        page.onScanFinished(engine()->result());
+    }
+
+    static bool keyExists(int i)
+    {
+        return Registry::backend().keyExists(RegistryHive::CurrentUser, kBase + QStringLiteral("\\Stale%1").arg(i));
+    }
+
+    // Accepts the backup dialog with the box as given and the path typed in.
+    static ModalAnswerer<RegistryBackupDialog>* acceptBackup(bool backup, const QString& path)
+    {
+        return new ModalAnswerer<RegistryBackupDialog>([=](RegistryBackupDialog* dialog) {
+            dialog->findChild<QCheckBox*>()->setChecked(backup);
+            dialog->findChild<QLineEdit*>()->setText(path);
+            dialog->findChild<QPushButton*>(QStringLiteral("startBtn"))->click();
+        });
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Application::instance()->initialize();
+        Application::instance()->settings()->setValue(QStringLiteral("clean/confirmClean"), true);
+    }
+
+    void cleanup()
+    {
+        Registry::backend().deleteKey(RegistryHive::CurrentUser, kBase);
+        engine()->result().categories.clear();
+    }
+
+    void textsAndCountsFromTheStart()
+    {
+        RegistryPage page;
+        QCOMPARE(page.titleLabel()->text(), QStringLiteral("Registry Cleaner"));
+        QCOMPARE(page.subtitleLabel()->text(), QStringLiteral("Clean invalid registry entries"));
+        QCOMPARE(page.statCard()->title(), QStringLiteral("Issues Found"));
+        QCOMPARE(page.statCard()->value(), QStringLiteral("0 items"));
+        QCOMPARE(page.selectionLabel()->text(), QStringLiteral("Selected: 0 items"));
+        QCOMPARE(page.engine(), engine());
+    }
+
+    void countsWithoutSizes()
+    {
+        RegistryPage page;
+        page.show();
+        showFindings(page, 15);
+        for (int i = 12; i < 15; ++i)
+            engine()->result().categories[0].items[i].selected = false;
+        page.updateSelectionInfo();
+        QCOMPARE(page.statCard()->value(), QStringLiteral("12 items"));
+        QCOMPARE(page.selectionLabel()->text(), QStringLiteral("Selected: 12 items"));
+        CategoryWidget* row = page.rows().first();
+        row->onHeaderClicked();
+        QCoreApplication::processEvents();
+        QVERIFY(!row->findChild<QLabel*>(QStringLiteral("itemSize"))->isVisible());
+    }
+
+    void nothingTickedShowsPrompt()
+    {
+        RegistryPage page;
+        showFindings(page, 2);
+        engine()->result().categories[0].setSelected(false);
+        ModalAnswerer<RegistryBackupDialog> backup([](RegistryBackupDialog* d) { d->reject(); });
+        MessageBoxAnswerer prompt(QMessageBox::Ok);
+        page.startClean();
+        QVERIFY(prompt.seen());
+        QCOMPARE(prompt.title(), QStringLiteral("提示"));
+        QCOMPARE(prompt.text(), QStringLiteral("没有选中任何项目"));
+        QVERIFY(!backup.seen());
+    }
+
+    void declinedBackupDialogChangesNothing()
+    {
+        RegistryPage page;
+        showFindings(page, 2);
+        ModalAnswerer<RegistryBackupDialog> backup([](RegistryBackupDialog* d) {
+            QCOMPARE(d->findChildren<QLabel*>().at(1)->text(), QStringLiteral("About to clean <b>2</b> invalid registry entries"));
+            d->findChild<QPushButton*>(QStringLiteral("cancelBtn"))->click();
+        });
+        QTest::mouseClick(page.cleanButton(), Qt::LeftButton);
+        QVERIFY(backup.seen());
+        QVERIFY(!page.progressDialog());
+        QCOMPARE(page.rows().size(), 1);
+        QVERIFY(page.cleanButton()->isEnabled());
+        QVERIFY(keyExists(0) && keyExists(1));
+    }
+
+    void backupOffCleansWithoutBackup()
+    {
+        RegistryPage page;
+        showFindings(page, 3);
+        engine()->setBackupPath(QStringLiteral("/left/over.reg"));
+        QSignalSpy cleaned(&page, &BasePage::cleanFinished);
+        // The only question is the backup dialog, although confirmClean is on.
+        std::unique_ptr<ModalAnswerer<RegistryBackupDialog>> backup(acceptBackup(false, QStringLiteral("/ignored.reg")));
+        QTest::mouseClick(page.cleanButton(), Qt::LeftButton);
+        QVERIFY(backup->seen());
+        QCOMPARE(engine()->backupPath(), QString());
+        QTRY_COMPARE(cleaned.count(), 1);
+        QCOMPARE(page.progressDialog()->findChildren<QLabel*>().at(2)->text(), QStringLiteral("Cleaned 3 items, freed 0 B"));
+        QVERIFY(!keyExists(0) && !keyExists(1) && !keyExists(2));
+        QCOMPARE(page.statCard()->value(), QStringLiteral("--"));
+    }
+
+    void backupWrittenBeforeCleaning()
+    {
+        RegistryPage page;
+        showFindings(page, 2);
+        const QString path = TestSandbox::current()->path(QStringLiteral("page_backup"));
+        QSignalSpy cleaned(&page, &BasePage::cleanFinished);
+        std::unique_ptr<ModalAnswerer<RegistryBackupDialog>> backup(acceptBackup(true, path));
+        QTest::mouseClick(page.cleanButton(), Qt::LeftButton);
+        QCOMPARE(engine()->backupPath(), path + QStringLiteral(".reg"));
+        QTRY_COMPARE(cleaned.count(), 1);
+        QFile file(path + QStringLiteral(".reg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+        QVERIFY(text.contains(QStringLiteral("Stale1")));
+        QVERIFY(!keyExists(0) && !keyExists(1));
+    }
+
+    void failedBackupShowsTheFailureAndKeepsRows()
+    {
+        RegistryPage page;
+        page.show();
+        showFindings(page, 2);
+        const QString path = TestSandbox::current()->path(QStringLiteral("no/such/folder/backup.reg"));
+        QSignalSpy cleaned(&page, &BasePage::cleanFinished);
+        std::unique_ptr<ModalAnswerer<RegistryBackupDialog>> backup(acceptBackup(true, path));
+        QTest::mouseClick(page.cleanButton(), Qt::LeftButton);
+        ProgressDialog* dialog = page.progressDialog();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isFinished());
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->findChildren<QLabel*>().at(1)->text(), QStringLiteral("操作失败"));
+        QVERIFY2(dialog->findChildren<QLabel*>().at(2)->text().contains(path),
+                 qPrintable(dialog->findChildren<QLabel*>().at(2)->text()));
+        QCOMPARE(cleaned.count(), 0);
+        QCOMPARE(page.rows().size(), 1);
+        QVERIFY(page.contentWidget()->isEnabled());
+        QVERIFY(page.scanButton()->isEnabled());
+        QVERIFY(page.cleanButton()->isEnabled());
+        QVERIFY(keyExists(0) && keyExists(1));
+
+        // The user can go on without a backup from the same rows.
+        std::unique_ptr<ModalAnswerer<RegistryBackupDialog>> retry(acceptBackup(false, QString()));
+        QTest::mouseClick(page.cleanButton(), Qt::LeftButton);
+        QTRY_COMPARE(cleaned.count(), 1);
+        QVERIFY(!keyExists(0) && !keyExists(1));
+    }
+};
+
+QUILLMONT_WIDGET_TEST_MAIN(TestRegistryPage)
+#include "tst_registrypage.moc"
