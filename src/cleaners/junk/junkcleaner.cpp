@@ -25,9 +25,9 @@
 
 namespace {
 
-QString environmentOr(const char* name, const QString& fallback)
+QString environmentOr(const QProcessEnvironment& environment, const char* name, const QString& fallback)
 {
-    const QString value = qEnvironmentVariable(name);
+    const QString value = environment.value(QLatin1String(name));
     return value.isEmpty() ? fallback : value;
 }
 
@@ -139,24 +139,32 @@ void JunkCleaner::loadRules(const QString& path)
     qDebug().noquote() << "[JunkCleaner] ========================================";
 }
 
-QString JunkCleaner::expandPath(const QString& path)
+QString JunkCleaner::expandPath(const QString& path, const QProcessEnvironment& environment)
 {
     QString result = path;
-    const auto replace = [&result](const char* placeholder, const std::function<QString()>& value) {
+    bool unresolved = false;
+    const auto replace = [&](const char* placeholder, const std::function<QString()>& value) {
         const QLatin1String key(placeholder);
-        if (result.contains(key, Qt::CaseSensitive))
-            result.replace(key, value(), Qt::CaseSensitive);
+        if (!result.contains(key, Qt::CaseSensitive))
+            return;
+        const QString text = value();
+        unresolved = unresolved || text.isEmpty();
+        result.replace(key, text, Qt::CaseSensitive);
     };
-    const auto windowsFolder = [] { return environmentOr("WINDIR", QStringLiteral("C:/Windows")); };
+    const auto windowsFolder = [&] { return environmentOr(environment, "WINDIR", QStringLiteral("C:/Windows")); };
 
     replace("%TEMP%", [] { return QDir::tempPath(); });
     replace("%LOCALAPPDATA%", [] { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); });
     replace("%APPDATA%", roamingDataFolder);
     replace("%USERPROFILE%", [] { return QDir::homePath(); });
-    replace("%PROGRAMDATA%", [] { return qEnvironmentVariable("PROGRAMDATA"); });
+    replace("%PROGRAMDATA%", [&] { return environment.value(QStringLiteral("PROGRAMDATA")); });
     replace("%WINDIR%", windowsFolder);
     replace("%SYSTEMROOT%", windowsFolder);
-    replace("%SYSTEMDRIVE%", [] { return environmentOr("SYSTEMDRIVE", QStringLiteral("C:")); });
+    replace("%SYSTEMDRIVE%", [&] { return environmentOr(environment, "SYSTEMDRIVE", QStringLiteral("C:")); });
+    // An empty value would turn the rest of the path into one below the
+    // file-system root.
+    if (unresolved)
+        return QString();
 
 #ifndef Q_OS_WIN
     // The rule table writes Windows separators; elsewhere a backslash is an
@@ -166,9 +174,15 @@ QString JunkCleaner::expandPath(const QString& path)
     return QDir::toNativeSeparators(result);
 }
 
+void JunkCleaner::setEnvironment(const QProcessEnvironment& environment)
+{
+    m_environment = environment;
+}
+
 void JunkCleaner::doScan()
 {
     Logger::instance()->info(QStringLiteral("Starting junk scan..."));
+    const QProcessEnvironment environment = m_environment.value_or(QProcessEnvironment::systemEnvironment());
     const int total = m_rules.size();
     int current = 0;
     for (const JunkRule& rule : m_rules) {
@@ -178,7 +192,7 @@ void JunkCleaner::doScan()
             return;
         }
         Q_EMIT scanProgress(current, total, rule.name);
-        scanRule(rule);
+        scanRule(rule, environment);
     }
     result().scanTime = QDateTime::currentDateTime();
     Logger::instance()->info(QStringLiteral("Junk scan finished. Found %1 items, %2")
@@ -186,7 +200,7 @@ void JunkCleaner::doScan()
                                  .arg(formatSize(result().totalSize())));
 }
 
-void JunkCleaner::scanRule(const JunkRule& rule)
+void JunkCleaner::scanRule(const JunkRule& rule, const QProcessEnvironment& environment)
 {
     CleanCategory category(rule.id, rule.name);
     category.description = rule.description;
@@ -194,9 +208,13 @@ void JunkCleaner::scanRule(const JunkRule& rule)
     category.riskLevel = rule.riskLevel;
 
     for (const QString& rulePath : rule.paths) {
-        const QString expanded = expandPath(rulePath);
+        const QString expanded = expandPath(rulePath, environment);
         if (isCancelled())
             return;
+        if (expanded.isEmpty()) {
+            Logger::instance()->info(QStringLiteral("Skipped rule path with an unset placeholder: %1").arg(rulePath));
+            continue;
+        }
         const QString location = scanLocation(expanded);
         if (location.isEmpty())
             continue;

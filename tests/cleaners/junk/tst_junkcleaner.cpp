@@ -74,6 +74,7 @@ private Q_SLOTS:
     void cleanup();
 
     void shippedRulesFindFixture();
+    void givenEnvironmentSteersScan();
     void matching_data();
     void matching();
     void singleFileRulePath();
@@ -172,6 +173,28 @@ bool TestJunkCleaner::clean(qint64* freed, int* cleaned)
     disconnect(connection);
     m_cleaner->stopWorker();
     return done;
+}
+
+// The engine expands its paths in the environment it is given, not the
+// process's; a placeholder without a value there skips the path instead of
+// reading it from the file-system root.
+void TestJunkCleaner::givenEnvironmentSteersScan()
+{
+    write("Elsewhere/Microsoft/Windows/WER/r.wer", 1);
+    write("ProgramData/Microsoft/Windows/WER/p.wer", 1);
+    loadRules({rule("wer", {"%PROGRAMDATA%\\Microsoft\\Windows\\WER"})});
+
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PROGRAMDATA"), fx("Elsewhere"));
+    m_cleaner->setEnvironment(environment);
+    QVERIFY(scan());
+    QCOMPARE(itemNames(findCategory(m_cleaner->result(), "wer")), QStringList{"r.wer"});
+
+    LogCapture log;
+    m_cleaner->setEnvironment(QProcessEnvironment());
+    QVERIFY(scan());
+    QVERIFY(itemNames(findCategory(m_cleaner->result(), "wer")).isEmpty());
+    QVERIFY(log.contains(QStringLiteral("Skipped rule path with an unset placeholder: %PROGRAMDATA%\\Microsoft\\Windows\\WER")));
 }
 
 void TestJunkCleaner::shippedRulesFindFixture()

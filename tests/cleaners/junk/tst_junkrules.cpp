@@ -202,7 +202,7 @@ void TestJunkRules::expandPath_data()
     QTest::newRow("systemdrive set") << "" << "/drive" << "" << "%SYSTEMDRIVE%\\inetpub\\logs" << "/drive/inetpub/logs";
     QTest::newRow("programdata set") << "" << "" << "/pd" << "%PROGRAMDATA%\\NVIDIA Corporation\\NV_Cache"
                                      << "/pd/NVIDIA Corporation/NV_Cache";
-    QTest::newRow("programdata unset") << "" << "" << "" << "%PROGRAMDATA%\\Microsoft" << "/Microsoft";
+    QTest::newRow("programdata unset names nothing") << "" << "" << "" << "%PROGRAMDATA%\\Microsoft" << "";
     QTest::newRow("temp") << "" << "" << "" << "%TEMP%" << temp;
     QTest::newRow("localappdata") << "" << "" << "" << "%LOCALAPPDATA%\\D3DSCache" << local + "/D3DSCache";
     QTest::newRow("appdata is the roaming folder") << "" << "" << "" << "%APPDATA%\\Microsoft\\Windows\\Recent"
@@ -221,16 +221,15 @@ void TestJunkRules::expandPath()
     QFETCH(QString, path);
     QFETCH(QString, expected);
 
-    const auto setOrClear = [](const char* name, const QString& value) {
-        if (value.isEmpty())
-            qunsetenv(name);
-        else
-            qputenv(name, value.toLocal8Bit());
+    QProcessEnvironment environment;
+    const auto setOrClear = [&environment](const char* name, const QString& value) {
+        if (!value.isEmpty())
+            environment.insert(QLatin1String(name), value);
     };
     setOrClear("WINDIR", windir);
     setOrClear("SYSTEMDRIVE", systemdrive);
     setOrClear("PROGRAMDATA", programdata);
-    QCOMPARE(JunkCleaner::expandPath(path), QDir::toNativeSeparators(expected));
+    QCOMPARE(JunkCleaner::expandPath(path, environment), QDir::toNativeSeparators(expected));
 }
 
 QUILLMONT_TEST_MAIN(TestJunkRules)
