@@ -14,16 +14,6 @@ QString label(int level)
     }
 }
 
-QString color(int level)
-{
-    switch (level) {
-    case Low: return QStringLiteral("#10B981");
-    case Medium: return QStringLiteral("#F59E0B");
-    case High: return QStringLiteral("#EF4444");
-    default: return QStringLiteral("#9CA3AF");
-    }
-}
-
 } // namespace RiskLevel
 
 QString formatSize(qint64 bytes)

@@ -13,8 +13,6 @@ enum : int { Low = 0, Medium = 1, High = 2 };
 
 // Translated label (context "CleanItemWidget"); empty for values outside 0..2.
 QString label(int level);
-// "#RRGGBB" colour of the level.
-QString color(int level);
 }
 
 // "%1 B", "%1 KB", "%1 MB", "%1 GB" with 1024-based units; never translated.

@@ -46,21 +46,18 @@ void TestScanResult::riskLevels_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("color");
-    QTest::newRow("low") << 0 << "Low" << "#10B981";
-    QTest::newRow("medium") << 1 << "Medium" << "#F59E0B";
-    QTest::newRow("high") << 2 << "High" << "#EF4444";
-    QTest::newRow("other") << 7 << "" << "#9CA3AF";
-    QTest::newRow("negative") << -1 << "" << "#9CA3AF";
+    QTest::newRow("low") << 0 << "Low";
+    QTest::newRow("medium") << 1 << "Medium";
+    QTest::newRow("high") << 2 << "High";
+    QTest::newRow("other") << 7 << "";
+    QTest::newRow("negative") << -1 << "";
 }
 
 void TestScanResult::riskLevels()
 {
     QFETCH(int, level);
     QFETCH(QString, label);
-    QFETCH(QString, color);
     QCOMPARE(RiskLevel::label(level), label);
-    QCOMPARE(RiskLevel::color(level), color);
 }
 
 static CleanCategory category(const QString& id, const QList<qint64>& sizes, const QList<bool>& marks)

@@ -10,7 +10,7 @@ void paintShadowedCard(QWidget* widget, int radius)
     QPainter painter(widget);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 30));
+    painter.setBrush(Palette::shadow(30));
     painter.drawRoundedRect(widget->rect().adjusted(4, 4, -4, -4), radius, radius);
     painter.setBrush(QColor(QLatin1String(Palette::Card)));
     painter.drawRoundedRect(widget->rect().adjusted(0, 0, -8, -8), radius, radius);

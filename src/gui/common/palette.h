@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QColor>
+#include <QString>
+
 // The colours every window and page uses, as style-sheet colour texts.
 namespace Palette {
 
@@ -22,5 +25,58 @@ constexpr const char* SuccessFill = "#DCFCE7";
 constexpr const char* SuccessText = "#166534";
 constexpr const char* Accent = "#FCD34D";
 constexpr const char* CloseHover = "#E81123";
+
+// Labels and glyphs on a coloured fill.
+constexpr const char* InverseText = "#FFFFFF";
+// The empty part of progress bars and of the gauge ring.
+constexpr const char* Track = "#E5E7EB";
+// Hover of buttons filled with LightFill.
+constexpr const char* LightFillHover = "#E5E7EB";
+// Hover of Danger buttons, as PrimaryDark is of Primary ones.
+constexpr const char* DangerDark = "#DC2626";
+constexpr const char* DangerFaint = "#FEF2F2";
+// Fills on a white card: hovered rows and headers, the column strip.
+constexpr const char* SubtleFill = "#F9FAFB";
+constexpr const char* AlternateRow = "#FAFBFC";
+constexpr const char* Disabled = "#D1D5DB";
+// The dashboard's filled buttons grey out darker, under a white label.
+constexpr const char* DisabledDark = "#9CA3AF";
+constexpr const char* MessageBoxText = "#333333";
+
+// The dashboard's welcome badge, a diagonal gradient.
+constexpr const char* WelcomeBadgeStart = "#D1FAE5";
+constexpr const char* WelcomeBadgeEnd = "#A7F3D0";
+// Each dashboard category card has its own icon tile and bar colour.
+constexpr const char* JunkTile = "#DCFCE7";
+constexpr const char* JunkBar = "#22C55E";
+constexpr const char* BrowserTile = "#DBEAFE";
+constexpr const char* BrowserBar = "#3B82F6";
+constexpr const char* RegistryTile = "#FEF3C7";
+constexpr const char* RegistryBar = "#F59E0B";
+constexpr const char* TipFill = "#F0FDF4";
+constexpr const char* TipBorder = "#BBF7D0";
+
+// The title bar's menu uses cooler greys than the pages.
+constexpr const char* MenuLine = "#E2E8F0";
+constexpr const char* MenuText = "#334155";
+constexpr const char* MenuHover = "#F1F5F9";
+constexpr const char* MenuHoverText = "#1E293B";
+
+// Translucent layers: rgba() where only style sheets use them, #AARRGGBB
+// where a painter does, as QColor does not read rgba().
+constexpr const char* NavText = "rgba(255,255,255,230)";
+constexpr const char* NavSeparator = "rgba(255,255,255,0.2)";
+constexpr const char* NavHover = "#26FFFFFF";
+constexpr const char* HeaderButton = "rgba(255,255,255,0.15)";
+constexpr const char* HeaderButtonHover = "rgba(255,255,255,0.25)";
+constexpr const char* HeaderSubtext = "rgba(255,255,255,0.85)";
+constexpr const char* WindowButtonHover = "#0D000000";
+constexpr const char* Shadow = "#000000";
+
+// "#RRGGBB" colour of a RiskLevel; TertiaryText for values outside 0..2.
+QString riskColor(int level);
+
+// Shadow at an alpha of 0..255: each elevation casts its own strength.
+QColor shadow(int alpha);
 
 } // namespace Palette

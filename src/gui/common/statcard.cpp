@@ -1,5 +1,7 @@
 #include "gui/common/statcard.h"
 
+#include "gui/common/palette.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -74,8 +76,8 @@ void StatCard::paintCard(QWidget* widget)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath card;
     card.addRoundedRect(widget->rect(), 12, 12);
-    painter.fillPath(card, QColor(QStringLiteral("#FFFFFF")));
-    painter.setPen(QPen(QColor(QStringLiteral("#E5E7EB")), 1));
+    painter.fillPath(card, QColor(QLatin1String(Palette::Card)));
+    painter.setPen(QPen(QColor(QLatin1String(Palette::Border)), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(widget->rect().adjusted(0, 0, -1, -1), 12, 12);
 }

@@ -58,7 +58,7 @@ void CircleProgressWidget::paintEvent(QPaintEvent*)
     const int side = qMin(width(), height()) - 2 * kInset;
     const QRectF ring(kInset, kInset, side, side);
 
-    painter.setPen(QPen(QColor(QLatin1String(Palette::Border)), kRingWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(QColor(QLatin1String(Palette::Track)), kRingWidth, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(ring);
 

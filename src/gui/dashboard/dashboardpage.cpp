@@ -1,5 +1,6 @@
 #include "gui/dashboard/dashboardpage.h"
 
+#include "gui/common/palette.h"
 #include "gui/dashboard/circleprogresswidget.h"
 
 #include <QEvent>
@@ -19,26 +20,43 @@ constexpr int kRegistryBar = 60;
 constexpr int kPathChars = 60;
 constexpr int kResultsArc = 75;
 
+// %1 to %4: gradient start, gradient end and hover, label, disabled fill.
 const char* const kStartButtonStyle =
-    "QPushButton {  background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #10b981, stop:1 #059669);"
-    "  color: white;  border: none;  border-radius: 12px;  font-size: 16px;  font-weight: 600;}"
-    "QPushButton:hover { background: #059669; }QPushButton:disabled { background: #9ca3af; }";
+    "QPushButton {  background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2);"
+    "  color: %3;  border: none;  border-radius: 12px;  font-size: 16px;  font-weight: 600;}"
+    "QPushButton:hover { background: %2; }QPushButton:disabled { background: %4; }";
 const char* const kScanButtonStyle =
-    "QPushButton {  background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #10b981, stop:1 #059669);"
-    "  color: white;  border: none;  border-radius: 10px;  font-size: 14px;  font-weight: 600;  padding-left: 5px;}"
-    "QPushButton:hover { background: #059669; }QPushButton:disabled { background: #9ca3af; }";
+    "QPushButton {  background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2);"
+    "  color: %3;  border: none;  border-radius: 10px;  font-size: 14px;  font-weight: 600;  padding-left: 5px;}"
+    "QPushButton:hover { background: %2; }QPushButton:disabled { background: %4; }";
+// %1 to %5: fill, outline and label, hover fill, disabled fill, disabled outline and label.
 const char* const kCleanButtonStyle =
-    "QPushButton {  background: white;  color: #ef4444;  border: 2px solid #ef4444;  border-radius: 10px;"
-    "  font-size: 14px;  font-weight: 600;  padding-left: 5px;}QPushButton:hover {  background: #fef2f2;}"
-    "QPushButton:disabled {  background: #f9fafb;  color: #d1d5db;  border-color: #d1d5db;}";
-const char* const kGreenDot = "background: #10b981; border-radius: 5px;";
-const char* const kAmberDot = "background: #f59e0b; border-radius: 5px;";
+    "QPushButton {  background: %1;  color: %2;  border: 2px solid %2;  border-radius: 10px;"
+    "  font-size: 14px;  font-weight: 600;  padding-left: 5px;}QPushButton:hover {  background: %3;}"
+    "QPushButton:disabled {  background: %4;  color: %5;  border-color: %5;}";
+const char* const kDotStyle = "background: %1; border-radius: 5px;";
 
-QLabel* centredLabel(const QString& text, const char* style, QWidget* parent)
+QString colour(const char* paletteColour)
+{
+    return QLatin1String(paletteColour);
+}
+
+QString filledButtonStyle(const char* style)
+{
+    return QLatin1String(style).arg(colour(Palette::Primary), colour(Palette::PrimaryDark),
+                                    colour(Palette::InverseText), colour(Palette::DisabledDark));
+}
+
+QString dotStyle(const char* paletteColour)
+{
+    return QLatin1String(kDotStyle).arg(colour(paletteColour));
+}
+
+QLabel* centredLabel(const QString& text, const QString& style, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QLatin1String(style));
+    label->setStyleSheet(style);
     return label;
 }
 
@@ -46,7 +64,7 @@ void addShadow(QWidget* widget, int blur, int alpha, int offsetY)
 {
     auto* shadow = new QGraphicsDropShadowEffect(widget);
     shadow->setBlurRadius(blur);
-    shadow->setColor(QColor(0, 0, 0, alpha));
+    shadow->setColor(Palette::shadow(alpha));
     shadow->setOffset(0, offsetY);
     widget->setGraphicsEffect(shadow);
 }
@@ -73,23 +91,27 @@ QWidget* DashboardPage::createWelcomeView()
     layout->setSpacing(16);
 
     auto* badge = centredLabel(QStringLiteral("\U0001F50D"),
-                               "background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #d1fae5, stop:1 #a7f3d0);"
-                               "border-radius: 60px;font-size: 50px;",
+                               QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 %1, stop:1 %2);"
+                                              "border-radius: 60px;font-size: 50px;")
+                                   .arg(colour(Palette::WelcomeBadgeStart), colour(Palette::WelcomeBadgeEnd)),
                                m_welcomeView);
     badge->setFixedSize(120, 120);
     layout->addWidget(badge, 0, Qt::AlignHCenter);
-    layout->addWidget(centredLabel(tr("Ready to Clean Your PC"), "font-size: 20px; font-weight: 600; color: #111827;",
-                                   m_welcomeView),
-                      0, Qt::AlignHCenter);
+    layout->addWidget(
+        centredLabel(tr("Ready to Clean Your PC"),
+                     QStringLiteral("font-size: 20px; font-weight: 600; color: %1;").arg(colour(Palette::Text)),
+                     m_welcomeView),
+        0, Qt::AlignHCenter);
     layout->addWidget(centredLabel(tr("Click the button below to scan for junk files and free up space"),
-                                   "font-size: 14px; color: #6b7280;", m_welcomeView),
+                                   QStringLiteral("font-size: 14px; color: %1;").arg(colour(Palette::SecondaryText)),
+                                   m_welcomeView),
                       0, Qt::AlignHCenter);
     layout->addSpacing(16);
 
     m_startButton = new QPushButton(tr("🔍  Start Full Scan"), m_welcomeView);
     m_startButton->setFixedSize(200, 50);
     m_startButton->setCursor(Qt::PointingHandCursor);
-    m_startButton->setStyleSheet(QLatin1String(kStartButtonStyle));
+    m_startButton->setStyleSheet(filledButtonStyle(kStartButtonStyle));
     connect(m_startButton, &QPushButton::clicked, this, &DashboardPage::onScanClicked);
     layout->addWidget(m_startButton, 0, Qt::AlignHCenter);
 
@@ -98,18 +120,22 @@ QWidget* DashboardPage::createWelcomeView()
     auto* boxLayout = new QVBoxLayout(m_progressBox);
     boxLayout->setContentsMargins(0, 0, 0, 0);
     boxLayout->setSpacing(12);
-    m_percentLabel = centredLabel(QStringLiteral("0%"), "font-size: 24px; font-weight: 700; color: #10b981;",
-                                  m_progressBox);
+    m_percentLabel = centredLabel(
+        QStringLiteral("0%"),
+        QStringLiteral("font-size: 24px; font-weight: 700; color: %1;").arg(colour(Palette::Primary)), m_progressBox);
     boxLayout->addWidget(m_percentLabel);
     auto* track = new QWidget(m_progressBox);
     track->setFixedHeight(8);
-    track->setStyleSheet(QStringLiteral("background: #e5e7eb; border-radius: 4px;"));
+    track->setStyleSheet(QStringLiteral("background: %1; border-radius: 4px;").arg(colour(Palette::Track)));
     m_barFill = new QWidget(track);
-    m_barFill->setStyleSheet(QStringLiteral(
-        "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #10b981, stop:1 #059669);border-radius: 4px;"));
+    m_barFill->setStyleSheet(
+        QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2);border-radius: 4px;")
+            .arg(colour(Palette::Primary), colour(Palette::PrimaryDark)));
     m_barFill->setGeometry(0, 0, 0, 8);
     boxLayout->addWidget(track);
-    m_pathLabel = centredLabel(tr("Preparing..."), "font-size: 12px; color: #9ca3af;", m_progressBox);
+    m_pathLabel = centredLabel(tr("Preparing..."),
+                               QStringLiteral("font-size: 12px; color: %1;").arg(colour(Palette::TertiaryText)),
+                               m_progressBox);
     m_pathLabel->setWordWrap(true);
     boxLayout->addWidget(m_pathLabel);
     m_progressBox->hide();
@@ -130,11 +156,13 @@ QWidget* DashboardPage::createResultsView()
     headerLayout->setContentsMargins(0, 10, 0, 0);
     headerLayout->setSpacing(4);
     headerLayout->setAlignment(Qt::AlignCenter);
-    headerLayout->addWidget(centredLabel(tr("Quillmont 5.0"),
-                                         "font-size: 22px;font-weight: 700;color: #111827;background: transparent;",
-                                         header));
-    headerLayout->addWidget(centredLabel(tr("Keep Your PC Running at Peak Performance"),
-                                         "font-size: 14px;color: #6b7280;background: transparent;", header));
+    headerLayout->addWidget(centredLabel(
+        tr("Quillmont 5.0"),
+        QStringLiteral("font-size: 22px;font-weight: 700;color: %1;background: transparent;").arg(colour(Palette::Text)),
+        header));
+    headerLayout->addWidget(centredLabel(
+        tr("Keep Your PC Running at Peak Performance"),
+        QStringLiteral("font-size: 14px;color: %1;background: transparent;").arg(colour(Palette::SecondaryText)), header));
     layout->addWidget(header);
 
     auto* row = new QHBoxLayout;
@@ -146,12 +174,12 @@ QWidget* DashboardPage::createResultsView()
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 55, 0, 0);
     columnLayout->setSpacing(14);
-    m_junkCard = createCategoryCard(QStringLiteral("\U0001F5D1\uFE0F"), tr("Junk Files"), "#dcfce7", "#22c55e",
-                                    &m_junkValue, &m_junkBar);
-    m_browserCard = createCategoryCard(QStringLiteral("\U0001F310"), tr("Browser Data"), "#dbeafe", "#3b82f6",
-                                       &m_browserValue, &m_browserBar);
-    m_registryCard = createCategoryCard(QStringLiteral("\U0001F4CB"), tr("Registry Issues"), "#fef3c7", "#f59e0b",
-                                        &m_registryValue, &m_registryBar);
+    m_junkCard = createCategoryCard(QStringLiteral("\U0001F5D1\uFE0F"), tr("Junk Files"), Palette::JunkTile,
+                                    Palette::JunkBar, &m_junkValue, &m_junkBar);
+    m_browserCard = createCategoryCard(QStringLiteral("\U0001F310"), tr("Browser Data"), Palette::BrowserTile,
+                                       Palette::BrowserBar, &m_browserValue, &m_browserBar);
+    m_registryCard = createCategoryCard(QStringLiteral("\U0001F4CB"), tr("Registry Issues"), Palette::RegistryTile,
+                                        Palette::RegistryBar, &m_registryValue, &m_registryBar);
     for (QWidget* card : {m_junkCard, m_browserCard, m_registryCard})
         columnLayout->addWidget(card);
     columnLayout->addStretch();
@@ -165,7 +193,7 @@ QWidget* DashboardPage::createResultsView()
 QWidget* DashboardPage::createGaugeCard()
 {
     auto* card = new QWidget(m_resultsView);
-    card->setStyleSheet(QStringLiteral("background: white;border: none;border-radius: 16px;"));
+    card->setStyleSheet(QStringLiteral("background: %1;border: none;border-radius: 16px;").arg(colour(Palette::Card)));
     addShadow(card, 20, 25, 4);
     card->setMaximumHeight(350);
     auto* layout = new QVBoxLayout(card);
@@ -189,9 +217,10 @@ QWidget* DashboardPage::createGaugeCard()
     statusLayout->setAlignment(Qt::AlignCenter);
     m_statusDot = new QWidget(status);
     m_statusDot->setFixedSize(10, 10);
-    m_statusDot->setStyleSheet(QLatin1String(kGreenDot));
+    m_statusDot->setStyleSheet(dotStyle(Palette::Primary));
     m_statusLabel = new QLabel(tr("Ready to scan"), status);
-    m_statusLabel->setStyleSheet(QStringLiteral("font-size: 14px; color: #6b7280; background: transparent;"));
+    m_statusLabel->setStyleSheet(
+        QStringLiteral("font-size: 14px; color: %1; background: transparent;").arg(colour(Palette::SecondaryText)));
     statusLayout->addWidget(m_statusDot);
     statusLayout->addWidget(m_statusLabel);
     layout->addWidget(status, 0, Qt::AlignCenter);
@@ -199,10 +228,12 @@ QWidget* DashboardPage::createGaugeCard()
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(16);
     m_scanButton = new QPushButton(tr("🔍 Start Scan"), card);
-    m_scanButton->setStyleSheet(QLatin1String(kScanButtonStyle));
+    m_scanButton->setStyleSheet(filledButtonStyle(kScanButtonStyle));
     connect(m_scanButton, &QPushButton::clicked, this, &DashboardPage::onScanClicked);
     m_cleanButton = new QPushButton(tr("🗑️ Clean All"), card);
-    m_cleanButton->setStyleSheet(QLatin1String(kCleanButtonStyle));
+    m_cleanButton->setStyleSheet(QLatin1String(kCleanButtonStyle)
+                                     .arg(colour(Palette::Card), colour(Palette::Danger), colour(Palette::DangerFaint),
+                                          colour(Palette::SubtleFill), colour(Palette::Disabled)));
     connect(m_cleanButton, &QPushButton::clicked, this, &DashboardPage::onCleanClicked);
     for (QPushButton* button : {m_scanButton, m_cleanButton}) {
         button->setFixedSize(145, 44);
@@ -216,7 +247,8 @@ QWidget* DashboardPage::createGaugeCard()
 QWidget* DashboardPage::createTipBar()
 {
     auto* bar = new QWidget(m_resultsView);
-    bar->setStyleSheet(QStringLiteral("background: #f0fdf4;border: 1px solid #bbf7d0;border-radius: 12px;"));
+    bar->setStyleSheet(QStringLiteral("background: %1;border: 1px solid %2;border-radius: 12px;")
+                           .arg(colour(Palette::TipFill), colour(Palette::TipBorder)));
     bar->setFixedHeight(50);
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(20, 0, 20, 0);
@@ -226,7 +258,8 @@ QWidget* DashboardPage::createTipBar()
     auto* tip = new QLabel(
         tr("<span style='font-weight:600;'>Tip:</span> Regular cleaning can improve your PC performance by up to 30%"),
         bar);
-    tip->setStyleSheet(QStringLiteral("font-size: 13px; color: #166534; background: transparent; border: none;"));
+    tip->setStyleSheet(QStringLiteral("font-size: 13px; color: %1; background: transparent; border: none;")
+                           .arg(colour(Palette::SuccessText)));
     layout->addWidget(bulb);
     layout->addWidget(tip, 1);
     return bar;
@@ -237,7 +270,8 @@ QWidget* DashboardPage::createCategoryCard(const QString& icon, const QString& t
 {
     auto* card = new QWidget;
     card->setCursor(Qt::PointingHandCursor);
-    card->setStyleSheet(QStringLiteral("background: white;border: 1px solid #e5e7eb;border-radius: 14px;"));
+    card->setStyleSheet(QStringLiteral("background: %1;border: 1px solid %2;border-radius: 14px;")
+                            .arg(colour(Palette::Card), colour(Palette::Border)));
     card->setFixedHeight(95);
     addShadow(card, 15, 20, 3);
     auto* layout = new QHBoxLayout(card);
@@ -255,15 +289,18 @@ QWidget* DashboardPage::createCategoryCard(const QString& icon, const QString& t
     column->setSpacing(3);
     column->setContentsMargins(0, 2, 0, 2);
     auto* titleLabel = new QLabel(title, card);
-    titleLabel->setStyleSheet(QStringLiteral("font-size: 13px; color: #6b7280; background: transparent; border: none;"));
+    titleLabel->setStyleSheet(QStringLiteral("font-size: 13px; color: %1; background: transparent; border: none;")
+                                  .arg(colour(Palette::SecondaryText)));
     column->addWidget(titleLabel);
     *valueLabel = new QLabel(QStringLiteral("--"), card);
-    (*valueLabel)->setStyleSheet(
-        QStringLiteral("font-size: 15px; font-weight: 700; color: #111827; background: transparent; border: none;"));
+    (*valueLabel)
+        ->setStyleSheet(
+            QStringLiteral("font-size: 15px; font-weight: 700; color: %1; background: transparent; border: none;")
+                .arg(colour(Palette::Text)));
     column->addWidget(*valueLabel);
     auto* track = new QWidget(card);
     track->setFixedSize(kCardBarWidth, 5);
-    track->setStyleSheet(QStringLiteral("background: #f3f4f6; border-radius: 2px;"));
+    track->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(colour(Palette::LightFill)));
     *barFill = new QWidget(track);
     (*barFill)->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(QLatin1String(barColour)));
     (*barFill)->setGeometry(0, 0, kRegistryBar, 5);
@@ -271,7 +308,8 @@ QWidget* DashboardPage::createCategoryCard(const QString& icon, const QString& t
     layout->addLayout(column, 1);
 
     auto* chevron = new QLabel(QStringLiteral("\u203A"), card);
-    chevron->setStyleSheet(QStringLiteral("font-size:14px; color: #9ca3af; background: transparent; border: none;"));
+    chevron->setStyleSheet(QStringLiteral("font-size:14px; color: %1; background: transparent; border: none;")
+                               .arg(colour(Palette::TertiaryText)));
     layout->addWidget(chevron);
 
     card->installEventFilter(this);
@@ -328,7 +366,7 @@ void DashboardPage::setBusyLook(const QString& status)
     m_scanButton->setEnabled(false);
     m_cleanButton->setEnabled(false);
     m_statusLabel->setText(status);
-    m_statusDot->setStyleSheet(QLatin1String(kAmberDot));
+    m_statusDot->setStyleSheet(dotStyle(Palette::Warning));
 }
 
 void DashboardPage::setIdleLook()
@@ -338,7 +376,7 @@ void DashboardPage::setIdleLook()
     m_scanButton->setEnabled(true);
     m_cleanButton->setEnabled(true);
     m_statusLabel->setText(tr("Ready to scan"));
-    m_statusDot->setStyleSheet(QLatin1String(kGreenDot));
+    m_statusDot->setStyleSheet(dotStyle(Palette::Primary));
 }
 
 void DashboardPage::showGaugeProgress(int percent, const QString& label)
@@ -395,7 +433,7 @@ void DashboardPage::setResults(qint64 junkSize, qint64 browserSize, int registry
     m_registryBar->setFixedWidth(kRegistryBar);
 
     m_statusLabel->setText(tr("Ready to scan"));
-    m_statusDot->setStyleSheet(QLatin1String(kGreenDot));
+    m_statusDot->setStyleSheet(dotStyle(Palette::Primary));
     m_viewStack->setCurrentWidget(m_resultsView);
 }
 

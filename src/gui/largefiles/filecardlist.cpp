@@ -262,7 +262,7 @@ const QPixmap& FileCardDelegate::shadow(qreal devicePixelRatio) const
     auto* item = scene.addPath(path, Qt::NoPen, paletteColour(Palette::Card));
     auto* effect = new QGraphicsDropShadowEffect;
     effect->setBlurRadius(8);
-    effect->setColor(QColor(0, 0, 0, 12));
+    effect->setColor(Palette::shadow(12));
     effect->setOffset(0, 2);
     item->setGraphicsEffect(effect);
     const QRectF area(-kShadowMargin, -kShadowMargin, width + 2 * kShadowMargin, CardHeight + 2 * kShadowMargin);

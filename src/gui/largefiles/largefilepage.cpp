@@ -145,10 +145,11 @@ void LargeFilePage::buildSetupScreen()
     sizeLabel->setStyleSheet(QStringLiteral("font-size: 14px; color: %1;").arg(colour(Palette::SecondaryText)));
     m_sizeCombo = new QComboBox(m_setupPage);
     m_sizeCombo->setFixedSize(140, 36);
-    m_sizeCombo->setStyleSheet(QStringLiteral("QComboBox {  background-color: white;  border: 1px solid %1;  border-radius: 8px;"
-                                              "  padding: 0 12px;  font-size: 13px;}QComboBox:hover { border-color: %2; }"
-                                              "QComboBox::drop-down { border: none; width: 24px; }")
-                                   .arg(colour(Palette::Border), colour(Palette::Primary)));
+    m_sizeCombo->setStyleSheet(
+        QStringLiteral("QComboBox {  background-color: %1;  border: 1px solid %2;  border-radius: 8px;"
+                       "  padding: 0 12px;  font-size: 13px;}QComboBox:hover { border-color: %3; }"
+                       "QComboBox::drop-down { border: none; width: 24px; }")
+            .arg(colour(Palette::Card), colour(Palette::Border), colour(Palette::Primary)));
     for (const SizeChoice& choice : kSizeChoices)
         m_sizeCombo->addItem(tr(choice.text), QVariant::fromValue<qint64>(choice.bytes));
     m_sizeCombo->setCurrentIndex(kDefaultSizeIndex);
@@ -164,9 +165,10 @@ void LargeFilePage::buildSetupScreen()
     m_startBtn = new QPushButton(tr("🔍 Start Scan"), m_setupPage);
     m_startBtn->setFixedSize(140, 48);
     m_startBtn->setCursor(Qt::PointingHandCursor);
-    m_startBtn->setStyleSheet(QStringLiteral("QPushButton {  background-color: %1;  color: white;  border: none;  border-radius: 12px;"
-                                             "  font-size: 16px;  font-weight: 600;}QPushButton:hover { background-color: #059669; }")
-                                  .arg(colour(Palette::Primary)));
+    m_startBtn->setStyleSheet(
+        QStringLiteral("QPushButton {  background-color: %1;  color: %2;  border: none;  border-radius: 12px;"
+                       "  font-size: 16px;  font-weight: 600;}QPushButton:hover { background-color: %3; }")
+            .arg(colour(Palette::Primary), colour(Palette::InverseText), colour(Palette::PrimaryDark)));
     connect(m_startBtn, &QPushButton::clicked, this, &LargeFilePage::onStartScan);
     bottom->addWidget(m_startBtn);
     layout->addLayout(bottom);
@@ -198,11 +200,12 @@ QWidget* LargeFilePage::createDriveCard(const QString& rootPath, const QString& 
     card->setFixedSize(140, 110);
     card->setCursor(Qt::PointingHandCursor);
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("QWidget#driveCard {  background-color: white;  border: 2px solid %1;  border-radius: 12px;}"
-                                       "QWidget#driveCard QLabel {  border: none;  background: transparent;}"
-                                       "QWidget#driveCard QCheckBox {  border: none;  background: transparent;}"
-                                       "QWidget#driveCard QProgressBar {  border: none;}")
-                            .arg(colour(Palette::Border)));
+    card->setStyleSheet(
+        QStringLiteral("QWidget#driveCard {  background-color: %1;  border: 2px solid %2;  border-radius: 12px;}"
+                       "QWidget#driveCard QLabel {  border: none;  background: transparent;}"
+                       "QWidget#driveCard QCheckBox {  border: none;  background: transparent;}"
+                       "QWidget#driveCard QProgressBar {  border: none;}")
+            .arg(colour(Palette::Card), colour(Palette::Border)));
     card->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(card);
@@ -249,9 +252,9 @@ QWidget* LargeFilePage::createDriveCard(const QString& rootPath, const QString& 
     bar->setValue(percent);
     bar->setFixedHeight(4);
     bar->setTextVisible(false);
-    bar->setStyleSheet(QStringLiteral("QProgressBar { background-color: #E5E7EB; border: none; border-radius: 2px; }"
-                                      "QProgressBar::chunk { background-color: %1; border-radius: 2px; }")
-                           .arg(usageColour(percent)));
+    bar->setStyleSheet(QStringLiteral("QProgressBar { background-color: %1; border: none; border-radius: 2px; }"
+                                      "QProgressBar::chunk { background-color: %2; border-radius: 2px; }")
+                           .arg(colour(Palette::Track), usageColour(percent)));
     layout->addWidget(bar);
     return card;
 }
@@ -302,9 +305,10 @@ void LargeFilePage::buildResultsScreen()
     m_backBtn = new QPushButton(tr("← Back"), m_resultPage);
     m_backBtn->setFixedSize(80, 40);
     m_backBtn->setCursor(Qt::PointingHandCursor);
-    m_backBtn->setStyleSheet(QStringLiteral("QPushButton {  background-color: #F3F4F6;  color: %1;  border: none;  border-radius: 10px;"
-                                            "  font-size: 14px;}QPushButton:hover { background-color: #E5E7EB; }")
-                                 .arg(colour(Palette::Text)));
+    m_backBtn->setStyleSheet(
+        QStringLiteral("QPushButton {  background-color: %1;  color: %2;  border: none;  border-radius: 10px;"
+                       "  font-size: 14px;}QPushButton:hover { background-color: %3; }")
+            .arg(colour(Palette::LightFill), colour(Palette::Text), colour(Palette::LightFillHover)));
     connect(m_backBtn, &QPushButton::clicked, this, &LargeFilePage::onBackClicked);
     m_selectedInfo = new QLabel(tr("Selected: 0 files (0 B)"), m_resultPage);
     m_selectedInfo->setStyleSheet(QStringLiteral("font-size: 14px; color: %1;").arg(colour(Palette::SecondaryText)));
@@ -312,9 +316,12 @@ void LargeFilePage::buildResultsScreen()
     m_deleteBtn->setFixedHeight(40);
     m_deleteBtn->setCursor(Qt::PointingHandCursor);
     m_deleteBtn->setEnabled(false);
-    m_deleteBtn->setStyleSheet(QStringLiteral("QPushButton {  background-color: #FEE2E2;  color: #DC2626;  border: none;  border-radius: 10px;"
-                                              "  font-size: 14px;  font-weight: 500;}QPushButton:hover { background-color: #FECACA; }"
-                                              "QPushButton:disabled { background-color: #F3F4F6; color: #9CA3AF; }"));
+    m_deleteBtn->setStyleSheet(
+        QStringLiteral("QPushButton {  background-color: %1;  color: %2;  border: none;  border-radius: 10px;"
+                       "  font-size: 14px;  font-weight: 500;}QPushButton:hover { background-color: %3; }"
+                       "QPushButton:disabled { background-color: %4; color: %5; }")
+            .arg(colour(Palette::DangerFill), colour(Palette::DangerText), colour(Palette::DangerHover),
+                 colour(Palette::LightFill), colour(Palette::TertiaryText)));
     // 120 pixels do not hold the label in every font; it never gets narrower.
     m_deleteBtn->setFixedWidth(qMax(120, m_deleteBtn->sizeHint().width()));
     connect(m_deleteBtn, &QPushButton::clicked, this, &LargeFilePage::onDeleteSelected);
@@ -490,9 +497,11 @@ void LargeFilePage::onDeleteSelected()
 QMenu* LargeFilePage::createFileContextMenu(const QString& filePath)
 {
     auto* menu = new QMenu(this);
-    menu->setStyleSheet(QStringLiteral("QMenu {  background-color: white;  border: 1px solid #E5E7EB;  border-radius: 8px;  padding: 4px;}"
-                                       "QMenu::item {  padding: 8px 20px;  border-radius: 4px;}"
-                                       "QMenu::item:selected {  background-color: #F3F4F6;}"));
+    menu->setStyleSheet(
+        QStringLiteral("QMenu {  background-color: %1;  border: 1px solid %2;  border-radius: 8px;  padding: 4px;}"
+                       "QMenu::item {  padding: 8px 20px;  border-radius: 4px;}"
+                       "QMenu::item:selected {  background-color: %3;}")
+            .arg(colour(Palette::Card), colour(Palette::Border), colour(Palette::LightFill)));
     QAction* open = menu->addAction(tr("📂 Open file location"));
     open->setProperty("filePath", filePath);
     connect(open, &QAction::triggered, this, &LargeFilePage::openFileLocation);

@@ -37,9 +37,9 @@ ScanProgressDialog::ScanProgressDialog(QWidget* parent)
     m_progressBar->setRange(0, 0);
     m_progressBar->setFixedHeight(6);
     m_progressBar->setTextVisible(false);
-    m_progressBar->setStyleSheet(QStringLiteral("QProgressBar {  background-color: #E5E7EB;  border: none;  border-radius: 3px;}"
-                                                "QProgressBar::chunk {  background-color: %1;  border-radius: 3px;}")
-                                     .arg(QLatin1String(Palette::Primary)));
+    m_progressBar->setStyleSheet(QStringLiteral("QProgressBar {  background-color: %1;  border: none;  border-radius: 3px;}"
+                                                "QProgressBar::chunk {  background-color: %2;  border-radius: 3px;}")
+                                     .arg(QLatin1String(Palette::Track), QLatin1String(Palette::Primary)));
     layout->addWidget(m_progressBar);
 
     m_pathLabel = new QLabel(tr("Preparing..."), this);
@@ -57,8 +57,11 @@ ScanProgressDialog::ScanProgressDialog(QWidget* parent)
     m_cancelButton = new QPushButton(tr("Cancel"), this);
     m_cancelButton->setFixedSize(100, 36);
     m_cancelButton->setCursor(Qt::PointingHandCursor);
-    m_cancelButton->setStyleSheet(QStringLiteral("QPushButton {  background-color: #FEE2E2;  color: #DC2626;  border: none;"
-                                                 "  border-radius: 8px;  font-size: 13px;}QPushButton:hover { background-color: #FECACA; }"));
+    m_cancelButton->setStyleSheet(
+        QStringLiteral("QPushButton {  background-color: %1;  color: %2;  border: none;"
+                       "  border-radius: 8px;  font-size: 13px;}QPushButton:hover { background-color: %3; }")
+            .arg(QLatin1String(Palette::DangerFill), QLatin1String(Palette::DangerText),
+                 QLatin1String(Palette::DangerHover)));
     connect(m_cancelButton, &QPushButton::clicked, this, [this] {
         Q_EMIT cancelRequested();
         close();

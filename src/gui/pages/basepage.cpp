@@ -1,6 +1,7 @@
 #include "gui/pages/basepage.h"
 
 #include "gui/common/appservices.h"
+#include "gui/common/palette.h"
 #include "gui/common/statcard.h"
 #include "gui/pages/categorywidget.h"
 #include "gui/pages/progressdialog.h"
@@ -16,7 +17,7 @@
 
 namespace {
 const char* const kButtonStyle =
-    "QPushButton { background-color: %1; color: white; border: none; border-radius: 10px; font-size: 14px; font-weight: 500; }";
+    "QPushButton { background-color: %1; color: %2; border: none; border-radius: 10px; font-size: 14px; font-weight: 500; }";
 }
 
 BasePage::BasePage(QWidget* parent)
@@ -54,9 +55,11 @@ QWidget* BasePage::createHeader()
     textLayout->setContentsMargins(0, 0, 0, 0);
     textLayout->setSpacing(4);
     m_titleLabel = new QLabel(tr("Cleanup Tool"), texts);
-    m_titleLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 24px; font-weight: 600;").arg(QStringLiteral("#111827")));
+    m_titleLabel->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 24px; font-weight: 600;").arg(QLatin1String(Palette::Text)));
     m_subtitleLabel = new QLabel(tr("Scan and clean up unnecessary files"), texts);
-    m_subtitleLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(QStringLiteral("#6B7280")));
+    m_subtitleLabel->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 14px;").arg(QLatin1String(Palette::SecondaryText)));
     textLayout->addWidget(m_titleLabel);
     textLayout->addWidget(m_subtitleLabel);
     layout->addWidget(texts, 1);
@@ -94,7 +97,7 @@ QWidget* BasePage::createContent()
     glass->setStyleSheet(QStringLiteral("font-size: 48px;"));
     glass->setAlignment(Qt::AlignCenter);
     auto* hint = new QLabel(tr("Click \"Start Scanning\" to find cleanable items"), m_emptyState);
-    hint->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(QStringLiteral("#9CA3AF")));
+    hint->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(QLatin1String(Palette::TertiaryText)));
     hint->setAlignment(Qt::AlignCenter);
     emptyLayout->addWidget(glass);
     emptyLayout->addWidget(hint);
@@ -112,7 +115,8 @@ QWidget* BasePage::createBottomBar()
     layout->setSpacing(12);
 
     m_selectionLabel = new QLabel(tr("Selected: --"), m_bottomBar);
-    m_selectionLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QStringLiteral("#6B7280")));
+    m_selectionLabel->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 13px;").arg(QLatin1String(Palette::SecondaryText)));
     layout->addWidget(m_selectionLabel);
     layout->addStretch();
 
@@ -120,10 +124,11 @@ QWidget* BasePage::createBottomBar()
     m_scanButton->setObjectName(QStringLiteral("scanBtn"));
     m_scanButton->setFixedSize(120, 40);
     m_scanButton->setCursor(Qt::PointingHandCursor);
-    m_scanButton->setStyleSheet(QLatin1String(kButtonStyle).arg(QStringLiteral("#10B981"))
-                                + QStringLiteral("QPushButton:hover { background-color: %1; }"
-                                                 "QPushButton:disabled { background-color: #D1D5DB; }")
-                                      .arg(QStringLiteral("#059669")));
+    m_scanButton->setStyleSheet(
+        QLatin1String(kButtonStyle).arg(QLatin1String(Palette::Primary), QLatin1String(Palette::InverseText))
+        + QStringLiteral("QPushButton:hover { background-color: %1; }"
+                         "QPushButton:disabled { background-color: %2; }")
+              .arg(QLatin1String(Palette::PrimaryDark), QLatin1String(Palette::Disabled)));
     connect(m_scanButton, &QPushButton::clicked, this, [this] { startScan(); });
     layout->addWidget(m_scanButton);
 
@@ -131,9 +136,11 @@ QWidget* BasePage::createBottomBar()
     m_cleanButton->setObjectName(QStringLiteral("cleanBtn"));
     m_cleanButton->setFixedSize(120, 40);
     m_cleanButton->setCursor(Qt::PointingHandCursor);
-    m_cleanButton->setStyleSheet(QLatin1String(kButtonStyle).arg(QStringLiteral("#EF4444"))
-                                 + QStringLiteral("QPushButton:hover { background-color: #DC2626; }"
-                                                  "QPushButton:disabled { background-color: #D1D5DB; }"));
+    m_cleanButton->setStyleSheet(
+        QLatin1String(kButtonStyle).arg(QLatin1String(Palette::Danger), QLatin1String(Palette::InverseText))
+        + QStringLiteral("QPushButton:hover { background-color: %1; }"
+                         "QPushButton:disabled { background-color: %2; }")
+              .arg(QLatin1String(Palette::DangerDark), QLatin1String(Palette::Disabled)));
     m_cleanButton->setEnabled(false);
     connect(m_cleanButton, &QPushButton::clicked, this, [this] { startClean(); });
     layout->addWidget(m_cleanButton);

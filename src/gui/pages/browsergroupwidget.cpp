@@ -2,6 +2,7 @@
 
 #include "core/registry.h"
 #include "engine/scanresult.h"
+#include "gui/common/palette.h"
 #include "gui/pages/browsersubitem.h"
 #include "gui/common/headerclicks.h"
 
@@ -119,12 +120,12 @@ BrowserGroupWidget::BrowserGroupWidget(const QString& displayName, QWidget* pare
     m_checkBox = new QCheckBox(m_header);
     m_checkBox->setStyleSheet(
         QStringLiteral("QCheckBox::indicator { width: 14px; height: 14px; }"
-                       "QCheckBox::indicator:unchecked { border: 2px solid #D1D5DB; border-radius: 4px; background: white; }"
-                       "QCheckBox::indicator:checked { border: 2px solid %1; border-radius: 4px; background: %1; "
+                       "QCheckBox::indicator:unchecked { border: 2px solid %1; border-radius: 4px; background: %2; }"
+                       "QCheckBox::indicator:checked { border: 2px solid %3; border-radius: 4px; background: %3; "
                        "image: url(:/icons/check-white.svg); }"
-                       "QCheckBox::indicator:indeterminate { border: 2px solid %1; border-radius: 4px; background: %1; "
+                       "QCheckBox::indicator:indeterminate { border: 2px solid %3; border-radius: 4px; background: %3; "
                        "image: url(:/icons/minus-white.svg); }")
-            .arg(QStringLiteral("#10B981")));
+            .arg(QLatin1String(Palette::CheckBorder), QLatin1String(Palette::Card), QLatin1String(Palette::Primary)));
     // clicked, not toggled: a click on a partly ticked box does not toggle.
     connect(m_checkBox, &QCheckBox::clicked, this, &BrowserGroupWidget::onCheckBoxToggled);
     headerLayout->addWidget(m_checkBox);
@@ -137,22 +138,26 @@ BrowserGroupWidget::BrowserGroupWidget(const QString& displayName, QWidget* pare
     } else {
         m_iconLabel->setText(m_displayName.left(1).toUpper());
         m_iconLabel->setAlignment(Qt::AlignCenter);
-        m_iconLabel->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px; color: white; font-size: 16px; font-weight: bold;")
-                                       .arg(QStringLiteral("#10B981")));
+        m_iconLabel->setStyleSheet(
+            QStringLiteral("background: %1; border-radius: 8px; color: %2; font-size: 16px; font-weight: bold;")
+                .arg(QLatin1String(Palette::Primary), QLatin1String(Palette::InverseText)));
     }
     headerLayout->addWidget(m_iconLabel);
 
     m_nameLabel = new QLabel(m_displayName, m_header);
-    m_nameLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(QStringLiteral("#111827")));
+    m_nameLabel->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(QLatin1String(Palette::Text)));
     headerLayout->addWidget(m_nameLabel, 1);
 
     m_countBadge = new QLabel(m_header);
-    m_countBadge->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; background: #F3F4F6; padding: 4px 10px; border-radius: 6px;")
-                                    .arg(QStringLiteral("#9CA3AF")));
+    m_countBadge->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 12px; background: %2; padding: 4px 10px; border-radius: 6px;")
+            .arg(QLatin1String(Palette::TertiaryText), QLatin1String(Palette::LightFill)));
     headerLayout->addWidget(m_countBadge);
 
     m_sizeLabel = new QLabel(m_header);
-    m_sizeLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 15px; font-weight: 600;").arg(QStringLiteral("#10B981")));
+    m_sizeLabel->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 15px; font-weight: 600;").arg(QLatin1String(Palette::Primary)));
     m_sizeLabel->setMinimumWidth(100);
     m_sizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     headerLayout->addWidget(m_sizeLabel);
@@ -171,7 +176,7 @@ BrowserGroupWidget::BrowserGroupWidget(const QString& displayName, QWidget* pare
     m_content->setAttribute(Qt::WA_StyledBackground, true);
     m_content->setStyleSheet(QStringLiteral("#browserGroupContent { background: %1; border-bottom-left-radius: 12px; "
                                             "border-bottom-right-radius: 12px; }")
-                                 .arg(QStringLiteral("#FFFFFF")));
+                                 .arg(QLatin1String(Palette::Card)));
     m_contentLayout = new QVBoxLayout(m_content);
     m_contentLayout->setContentsMargins(0, 0, 0, 8);
     m_contentLayout->setSpacing(0);
@@ -197,7 +202,7 @@ void BrowserGroupWidget::setExpanded(bool expanded)
     m_content->setVisible(expanded);
     updateExpandIcon();
     m_header->setStyleSheet(QLatin1String(expanded ? kHeaderExpanded : kHeaderFolded)
-                                .arg(QStringLiteral("#FFFFFF"), QStringLiteral("#F9FAFB")));
+                                .arg(QLatin1String(Palette::Card), QLatin1String(Palette::SubtleFill)));
 }
 
 void BrowserGroupWidget::updateExpandIcon()

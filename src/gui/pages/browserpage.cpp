@@ -1,6 +1,7 @@
 #include "gui/pages/browserpage.h"
 
 #include "gui/common/appservices.h"
+#include "gui/common/palette.h"
 #include "cleaners/browser/browsercleaner.h"
 #include "gui/common/statcard.h"
 #include "gui/pages/browsergroupwidget.h"
@@ -29,7 +30,7 @@ void BrowserPage::createBrowserSelector()
     layout->setContentsMargins(0, 12, 0, 0);
     layout->setSpacing(16);
     auto* label = new QLabel(tr("Select Browser:"), m_selectorRow);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QStringLiteral("#6B7280")));
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QLatin1String(Palette::SecondaryText)));
     layout->addWidget(label);
     if (m_browserCleaner) {
         for (const BrowserInfo& browser : m_browserCleaner->browsers()) {
@@ -40,7 +41,7 @@ void BrowserPage::createBrowserSelector()
             box->setProperty("browserType", int(browser.type));
             box->setStyleSheet(QStringLiteral("QCheckBox { color: %1; font-size: 13px; spacing: 8px; }"
                                               "QCheckBox::indicator { width: 16px; height: 16px; }")
-                                   .arg(QStringLiteral("#111827")));
+                                   .arg(QLatin1String(Palette::Text)));
             connect(box, &QCheckBox::toggled, this, &BrowserPage::onBrowserToggled);
             m_browserCheckBoxes.append(box);
             layout->addWidget(box);

@@ -1,6 +1,7 @@
 #include "gui/pages/browsersubitem.h"
 
 #include "engine/scanresult.h"
+#include "gui/common/palette.h"
 #include "gui/pages/itemdetaildialog.h"
 
 #include <QCheckBox>
@@ -22,27 +23,28 @@ BrowserSubItem::BrowserSubItem(CleanCategory* category, const QString& displayNa
     m_checkBox->setChecked(m_category->selected);
     m_checkBox->setStyleSheet(
         QStringLiteral("QCheckBox::indicator { width: 13px; height: 13px; }"
-                       "QCheckBox::indicator:unchecked { border: 2px solid #D1D5DB; border-radius: 4px; background: white; }"
-                       "QCheckBox::indicator:checked { border: 2px solid %1; border-radius: 4px; background: %1; "
+                       "QCheckBox::indicator:unchecked { border: 2px solid %1; border-radius: 4px; background: %2; }"
+                       "QCheckBox::indicator:checked { border: 2px solid %3; border-radius: 4px; background: %3; "
                        "image: url(:/icons/check-white.svg); }")
-            .arg(QStringLiteral("#10B981")));
+            .arg(QLatin1String(Palette::CheckBorder), QLatin1String(Palette::Card), QLatin1String(Palette::Primary)));
     connect(m_checkBox, &QCheckBox::toggled, this, &BrowserSubItem::onToggled);
     layout->addWidget(m_checkBox);
 
     m_nameLabel = new QLabel(displayName, this);
-    m_nameLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QStringLiteral("#111827")));
+    m_nameLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QLatin1String(Palette::Text)));
     layout->addWidget(m_nameLabel, 1);
 
     if (!m_category->items.isEmpty()) {
         m_countBadge = new QLabel(tr("%1 items").arg(m_category->items.size()), this);
         m_countBadge->setStyleSheet(
-            QStringLiteral("color: %1; font-size: 12px; background: #F3F4F6; padding: 2px 8px; border-radius: 4px;")
-                .arg(QStringLiteral("#9CA3AF")));
+            QStringLiteral("color: %1; font-size: 12px; background: %2; padding: 2px 8px; border-radius: 4px;")
+                .arg(QLatin1String(Palette::TertiaryText), QLatin1String(Palette::LightFill)));
         layout->addWidget(m_countBadge);
     }
 
     m_sizeLabel = new QLabel(formatSize(m_category->totalSize()), this);
-    m_sizeLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 13px; font-weight: 500;").arg(QStringLiteral("#10B981")));
+    m_sizeLabel->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 13px; font-weight: 500;").arg(QLatin1String(Palette::Primary)));
     m_sizeLabel->setMinimumWidth(80);
     m_sizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(m_sizeLabel);

@@ -4,6 +4,7 @@
 #include "gui/common/statcard.h"
 #include "gui/pages/cleanitemwidget.h"
 #include "gui/common/headerclicks.h"
+#include "gui/common/palette.h"
 #include "gui/common/tint.h"
 
 #include <QFile>
@@ -18,7 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const char* const kGreen = "#10B981";
 
 // Rows of the same kind share one rendering; a result has many categories
 // but few distinct icons.
@@ -29,7 +29,7 @@ QPixmap tintedIcon(const QString& path)
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
-    const QPixmap pixmap = CategoryWidget::renderSvgIcon(path, QColor(QLatin1String(kGreen)), 20);
+    const QPixmap pixmap = CategoryWidget::renderSvgIcon(path, QColor(QLatin1String(Palette::Primary)), 20);
     cache.insert(key, pixmap);
     return pixmap;
 }
@@ -87,20 +87,23 @@ CategoryWidget::CategoryWidget(CleanCategory* category, QWidget* parent)
     if (!icon.isNull())
         m_iconLabel->setPixmap(icon);
     m_iconLabel->setStyleSheet(QStringLiteral("background-color: %1; border-radius: 6px; padding: 4px;")
-                                   .arg(tinted(QLatin1String(kGreen), 0x15)));
+                                   .arg(tinted(QLatin1String(Palette::Primary), 0x15)));
     headerLayout->addWidget(m_iconLabel);
 
     m_nameLabel = new QLabel(m_category->name, m_header);
-    m_nameLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 500;").arg(QStringLiteral("#111827")));
+    m_nameLabel->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 14px; font-weight: 500;").arg(QLatin1String(Palette::Text)));
     headerLayout->addWidget(m_nameLabel, 1);
 
     m_countBadge = new QLabel(m_header);
-    m_countBadge->setStyleSheet(QStringLiteral("color: %1; background-color: %2; padding: 2px 8px; border-radius: 10px; font-size: 12px;")
-                                    .arg(QStringLiteral("#6B7280"), QStringLiteral("#F3F4F6")));
+    m_countBadge->setStyleSheet(
+        QStringLiteral("color: %1; background-color: %2; padding: 2px 8px; border-radius: 10px; font-size: 12px;")
+            .arg(QLatin1String(Palette::SecondaryText), QLatin1String(Palette::LightFill)));
     headerLayout->addWidget(m_countBadge);
 
     m_sizeLabel = new QLabel(m_header);
-    m_sizeLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(QLatin1String(kGreen)));
+    m_sizeLabel->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(QLatin1String(Palette::Primary)));
     m_sizeLabel->setMinimumWidth(80);
     m_sizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     headerLayout->addWidget(m_sizeLabel);
@@ -111,7 +114,7 @@ CategoryWidget::CategoryWidget(CleanCategory* category, QWidget* parent)
     m_expandButton->setCursor(Qt::PointingHandCursor);
     m_expandButton->setStyleSheet(QStringLiteral("QPushButton { border: none; color: %1; font-size: 10px; }"
                                                  "QPushButton:hover { color: %2; }")
-                                      .arg(QStringLiteral("#9CA3AF"), QLatin1String(kGreen)));
+                                      .arg(QLatin1String(Palette::TertiaryText), QLatin1String(Palette::Primary)));
     connect(m_expandButton, &QPushButton::clicked, this, &CategoryWidget::onHeaderClicked);
     headerLayout->addWidget(m_expandButton);
     layout->addWidget(m_header);
@@ -254,8 +257,8 @@ void CategoryWidget::updateLoadMoreButton()
             m_loadMoreButton->setStyleSheet(
                 QStringLiteral("QPushButton {  background-color: %1;  color: %2;  border: 1px solid %3;  border-radius: 6px;"
                                "  padding: 8px 16px;  font-size: 13px;}QPushButton:hover {  background-color: %4;}")
-                    .arg(QStringLiteral("#F9FAFB"), QLatin1String(kGreen), QStringLiteral("#E5E7EB"),
-                         QStringLiteral("#F3F4F6")));
+                    .arg(QLatin1String(Palette::SubtleFill), QLatin1String(Palette::Primary),
+                         QLatin1String(Palette::Border), QLatin1String(Palette::LightFill)));
             connect(m_loadMoreButton, &QPushButton::clicked, this, &CategoryWidget::onLoadMoreClicked);
         }
         m_contentLayout->addWidget(m_loadMoreButton);

@@ -1,5 +1,6 @@
 #include "gui/pages/cleanitemwidget.h"
 
+#include "gui/common/palette.h"
 #include "gui/common/tint.h"
 
 #include <QCheckBox>
@@ -34,7 +35,7 @@ CleanItemWidget::CleanItemWidget(const CleanItem& item, QWidget* parent)
 
     m_nameLabel = new QLabel(m_item.name, column);
     m_nameLabel->setObjectName(QStringLiteral("itemName"));
-    m_nameLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QStringLiteral("#111827")));
+    m_nameLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QLatin1String(Palette::Text)));
     m_nameLabel->setToolTip(m_item.name);
     m_nameLabel->setTextInteractionFlags(Qt::NoTextInteraction);
     // The labels are elided to the row's width; their full text must not
@@ -44,7 +45,7 @@ CleanItemWidget::CleanItemWidget(const CleanItem& item, QWidget* parent)
 
     m_pathLabel = new QLabel(m_item.path, column);
     m_pathLabel->setObjectName(QStringLiteral("itemPath"));
-    m_pathLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 11px;").arg(QStringLiteral("#9CA3AF")));
+    m_pathLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 11px;").arg(QLatin1String(Palette::TertiaryText)));
     m_pathLabel->setToolTip(m_item.path);
     m_pathLabel->setTextInteractionFlags(Qt::NoTextInteraction);
     m_pathLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -52,7 +53,7 @@ CleanItemWidget::CleanItemWidget(const CleanItem& item, QWidget* parent)
     layout->addWidget(column, 1);
 
     if (m_item.riskLevel > 0) {
-        const QString colour = RiskLevel::color(m_item.riskLevel);
+        const QString colour = Palette::riskColor(m_item.riskLevel);
         m_riskBadge = new QLabel(RiskLevel::label(m_item.riskLevel), this);
         m_riskBadge->setObjectName(QStringLiteral("itemRisk"));
         m_riskBadge->setStyleSheet(
@@ -63,7 +64,8 @@ CleanItemWidget::CleanItemWidget(const CleanItem& item, QWidget* parent)
 
     m_sizeLabel = new QLabel(formatSize(m_item.size), this);
     m_sizeLabel->setObjectName(QStringLiteral("itemSize"));
-    m_sizeLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; font-weight: 500;").arg(QStringLiteral("#6B7280")));
+    m_sizeLabel->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 12px; font-weight: 500;").arg(QLatin1String(Palette::SecondaryText)));
     m_sizeLabel->setFixedWidth(80);
     m_sizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(m_sizeLabel);
@@ -108,7 +110,7 @@ void CleanItemWidget::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()), 8, 8);
-    painter.fillPath(path, QColor(QStringLiteral("#F9FAFB")));
+    painter.fillPath(path, QColor(QLatin1String(Palette::SubtleFill)));
 }
 
 void CleanItemWidget::resizeEvent(QResizeEvent* event)

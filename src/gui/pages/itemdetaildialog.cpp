@@ -1,6 +1,7 @@
 #include "gui/pages/itemdetaildialog.h"
 
 #include "gui/common/filemanager.h"
+#include "gui/common/palette.h"
 #include "engine/scanresult.h"
 
 #include <QHBoxLayout>
@@ -30,14 +31,14 @@ DetailItemWidget::DetailItemWidget(const CleanItem& item, QWidget* parent)
     layout->setSpacing(12);
 
     m_nameLabel = new QLabel(item.name, this);
-    m_nameLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QStringLiteral("#111827")));
+    m_nameLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QLatin1String(Palette::Text)));
     m_nameLabel->setToolTip(item.path);
     // A long name must not push the size and the button out of view.
     m_nameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(m_nameLabel, 1);
 
     m_sizeLabel = new QLabel(formatSize(item.size), this);
-    m_sizeLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QStringLiteral("#6B7280")));
+    m_sizeLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QLatin1String(Palette::SecondaryText)));
     m_sizeLabel->setMinimumWidth(80);
     m_sizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(m_sizeLabel);
@@ -48,8 +49,9 @@ DetailItemWidget::DetailItemWidget(const CleanItem& item, QWidget* parent)
     m_openButton->setFixedSize(28, 28);
     m_openButton->setCursor(Qt::PointingHandCursor);
     m_openButton->setToolTip(tr("Open file location"));
-    m_openButton->setStyleSheet(QStringLiteral("QPushButton { border: none; background: #F3F4F6; border-radius: 6px; }"
-                                               "QPushButton:hover { background: #E5E7EB; }"));
+    m_openButton->setStyleSheet(QStringLiteral("QPushButton { border: none; background: %1; border-radius: 6px; }"
+                                               "QPushButton:hover { background: %2; }")
+                                    .arg(QLatin1String(Palette::LightFill), QLatin1String(Palette::LightFillHover)));
     connect(m_openButton, &QPushButton::clicked, this, &DetailItemWidget::onOpenLocation);
     layout->addWidget(m_openButton);
 }
@@ -68,7 +70,7 @@ ItemDetailDialog::ItemDetailDialog(CleanCategory* category, QWidget* parent)
     setMaximumSize(800, 600);
     resize(650, 450);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setStyleSheet(QStringLiteral("QDialog { background: white; }"));
+    setStyleSheet(QStringLiteral("QDialog { background: %1; }").arg(QLatin1String(Palette::Card)));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -76,7 +78,7 @@ ItemDetailDialog::ItemDetailDialog(CleanCategory* category, QWidget* parent)
 
     auto* header = new QWidget(this);
     header->setAttribute(Qt::WA_StyledBackground, true);
-    header->setStyleSheet(QStringLiteral("background: %1;").arg(QStringLiteral("#10B981")));
+    header->setStyleSheet(QStringLiteral("background: %1;").arg(QLatin1String(Palette::Primary)));
     header->setFixedHeight(48);
     auto* headerLayout = new QHBoxLayout(header);
     headerLayout->setContentsMargins(12, 0, 16, 0);
@@ -87,27 +89,29 @@ ItemDetailDialog::ItemDetailDialog(CleanCategory* category, QWidget* parent)
     back->setIconSize(QSize(18, 18));
     back->setFixedSize(28, 28);
     back->setCursor(Qt::PointingHandCursor);
-    back->setStyleSheet(QStringLiteral("QPushButton { border: none; background: rgba(255,255,255,0.15); border-radius: 6px; }"
-                                       "QPushButton:hover { background: rgba(255,255,255,0.25); }"));
+    back->setStyleSheet(QStringLiteral("QPushButton { border: none; background: %1; border-radius: 6px; }"
+                                       "QPushButton:hover { background: %2; }")
+                            .arg(QLatin1String(Palette::HeaderButton), QLatin1String(Palette::HeaderButtonHover)));
     connect(back, &QPushButton::clicked, this, &QDialog::close);
     headerLayout->addWidget(back);
     m_titleLabel = new QLabel(m_category->name, header);
-    m_titleLabel->setStyleSheet(QStringLiteral("color: white; font-size: 14px; font-weight: 500;"));
+    m_titleLabel->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 14px; font-weight: 500;").arg(QLatin1String(Palette::InverseText)));
     headerLayout->addWidget(m_titleLabel);
     headerLayout->addStretch();
     m_infoLabel = new QLabel(tr("%1  |  %2 files").arg(formatSize(m_category->totalSize())).arg(m_category->items.size()),
                              header);
-    m_infoLabel->setStyleSheet(QStringLiteral("color: rgba(255,255,255,0.85); font-size: 12px;"));
+    m_infoLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(QLatin1String(Palette::HeaderSubtext)));
     headerLayout->addWidget(m_infoLabel);
     layout->addWidget(header);
 
     auto* columns = new QWidget(this);
     columns->setAttribute(Qt::WA_StyledBackground, true);
-    columns->setStyleSheet(QStringLiteral("background: #F9FAFB;"));
+    columns->setStyleSheet(QStringLiteral("background: %1;").arg(QLatin1String(Palette::SubtleFill)));
     columns->setFixedHeight(32);
     auto* columnLayout = new QHBoxLayout(columns);
     columnLayout->setSpacing(0);
-    const QString columnStyle = QLatin1String(kColumnStyle).arg(QStringLiteral("#6B7280"));
+    const QString columnStyle = QLatin1String(kColumnStyle).arg(QLatin1String(Palette::SecondaryText));
     auto* nameColumn = new QLabel(tr("Name"), columns);
     nameColumn->setStyleSheet(columnStyle);
     auto* sizeColumn = new QLabel(tr("Size"), columns);
@@ -137,9 +141,10 @@ ItemDetailDialog::ItemDetailDialog(CleanCategory* category, QWidget* parent)
     m_scrollArea->setWidgetResizable(true);
     m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollArea->setFrameShape(QFrame::NoFrame);
-    m_scrollArea->setStyleSheet(QStringLiteral("QScrollArea { background: white; border: none; }"));
+    m_scrollArea->setStyleSheet(
+        QStringLiteral("QScrollArea { background: %1; border: none; }").arg(QLatin1String(Palette::Card)));
     m_listContainer = new QWidget;
-    m_listContainer->setStyleSheet(QStringLiteral("background: white;"));
+    m_listContainer->setStyleSheet(QStringLiteral("background: %1;").arg(QLatin1String(Palette::Card)));
     m_listLayout = new QVBoxLayout(m_listContainer);
     m_listLayout->setContentsMargins(0, 0, 0, 0);
     m_listLayout->setSpacing(0);
@@ -173,7 +178,8 @@ void ItemDetailDialog::loadMoreItems()
     const int end = qMin(m_loadedCount + m_batchSize, total);
     for (int i = m_loadedCount; i < end; ++i) {
         auto* row = new DetailItemWidget(m_category->items.at(i), m_listContainer);
-        row->setStyleSheet(i % 2 == 1 ? QStringLiteral("background: #FAFBFC;") : QStringLiteral("background: white;"));
+        row->setStyleSheet(
+            QStringLiteral("background: %1;").arg(QLatin1String(i % 2 == 1 ? Palette::AlternateRow : Palette::Card)));
         m_listLayout->addWidget(row);
     }
     m_loadedCount = end;

@@ -1,6 +1,7 @@
 #include "gui/pages/progressdialog.h"
 
 #include "engine/scanresult.h"
+#include "gui/common/palette.h"
 #include "gui/common/tint.h"
 
 #include <QHBoxLayout>
@@ -12,9 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const char* const kGreen = "#10B981";
-const char* const kRed = "#EF4444";
-
 QString badgeStyle(const QString& colour)
 {
     return QStringLiteral("background-color: %1; border-radius: 32px; font-size: 28px; color: %2;")
@@ -39,24 +37,25 @@ ProgressDialog::ProgressDialog(int mode, QWidget* parent)
     m_iconLabel->setFixedSize(64, 64);
     m_iconLabel->setAlignment(Qt::AlignCenter);
     m_iconLabel->setStyleSheet(QStringLiteral("background-color: %1; border-radius: 32px; font-size: 28px;")
-                                   .arg(tinted(QLatin1String(kGreen), 0x20)));
+                                   .arg(tinted(QLatin1String(Palette::Primary), 0x20)));
     layout->addWidget(m_iconLabel, 0, Qt::AlignCenter);
 
     m_titleLabel = new QLabel(scan ? tr("Scanning...") : tr("Cleaning..."), this);
     m_titleLabel->setAlignment(Qt::AlignCenter);
-    m_titleLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 18px; font-weight: 600;").arg(QStringLiteral("#111827")));
+    m_titleLabel->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 18px; font-weight: 600;").arg(QLatin1String(Palette::Text)));
     layout->addWidget(m_titleLabel);
 
     m_statusLabel = new QLabel(scan ? tr("正在分析系统...") : tr("正在删除文件..."), this);
     m_statusLabel->setAlignment(Qt::AlignCenter);
-    m_statusLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QStringLiteral("#6B7280")));
+    m_statusLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QLatin1String(Palette::SecondaryText)));
     layout->addWidget(m_statusLabel);
 
     m_detailLabel = new QLabel(this);
     m_detailLabel->setAlignment(Qt::AlignCenter);
     m_detailLabel->setWordWrap(true);
     m_detailLabel->setMaximumWidth(350);
-    m_detailLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(QStringLiteral("#9CA3AF")));
+    m_detailLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(QLatin1String(Palette::TertiaryText)));
     // Full width, or the wrapped text gets a narrow column of its own.
     layout->addWidget(m_detailLabel);
 
@@ -66,15 +65,14 @@ ProgressDialog::ProgressDialog(int mode, QWidget* parent)
     m_progressBar->setValue(0);
     m_progressBar->setFixedHeight(8);
     m_progressBar->setTextVisible(false);
-    m_progressBar->setStyleSheet(
-        QStringLiteral("QProgressBar { background-color: %1; border-radius: 4px; }"
-                       "QProgressBar::chunk { background-color: %2; border-radius: 4px; }")
-            .arg(QStringLiteral("#E5E7EB"), QStringLiteral("#10B981")));
+    m_progressBar->setStyleSheet(QStringLiteral("QProgressBar { background-color: %1; border-radius: 4px; }"
+                                                "QProgressBar::chunk { background-color: %2; border-radius: 4px; }")
+                                     .arg(QLatin1String(Palette::Track), QLatin1String(Palette::Primary)));
     layout->addWidget(m_progressBar);
 
     m_percentLabel = new QLabel(tr("0%"), this);
     m_percentLabel->setAlignment(Qt::AlignCenter);
-    m_percentLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(QStringLiteral("#9CA3AF")));
+    m_percentLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(QLatin1String(Palette::TertiaryText)));
     layout->addWidget(m_percentLabel);
 
     layout->addStretch();
@@ -88,7 +86,7 @@ ProgressDialog::ProgressDialog(int mode, QWidget* parent)
     m_cancelButton->setStyleSheet(
         QStringLiteral("QPushButton { background-color: %1; color: %2; border: none; border-radius: 8px; font-size: 14px; }"
                        "QPushButton:hover { background-color: %3; }")
-            .arg(QStringLiteral("#F3F4F6"), QStringLiteral("#111827"), QStringLiteral("#E5E7EB")));
+            .arg(QLatin1String(Palette::LightFill), QLatin1String(Palette::Text), QLatin1String(Palette::LightFillHover)));
     connect(m_cancelButton, &QPushButton::clicked, this, &ProgressDialog::cancelRequested);
     buttons->addWidget(m_cancelButton);
 
@@ -97,9 +95,10 @@ ProgressDialog::ProgressDialog(int mode, QWidget* parent)
     m_closeButton->setFixedSize(100, 36);
     m_closeButton->setCursor(Qt::PointingHandCursor);
     m_closeButton->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; color: white; border: none; border-radius: 8px; font-size: 14px; }"
-                       "QPushButton:hover { background-color: %2; }")
-            .arg(QStringLiteral("#10B981"), QStringLiteral("#059669")));
+        QStringLiteral("QPushButton { background-color: %1; color: %2; border: none; border-radius: 8px; font-size: 14px; }"
+                       "QPushButton:hover { background-color: %3; }")
+            .arg(QLatin1String(Palette::Primary), QLatin1String(Palette::InverseText),
+                 QLatin1String(Palette::PrimaryDark)));
     m_closeButton->hide();
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(m_closeButton);
@@ -131,7 +130,7 @@ void ProgressDialog::setFinished(bool success, const QString& message)
     m_finished = true;
     m_titleLabel->setText(success ? tr("完成!") : tr("操作失败"));
     m_iconLabel->setText(success ? QStringLiteral("\u2713") : QStringLiteral("\u2717"));
-    m_iconLabel->setStyleSheet(badgeStyle(QLatin1String(success ? kGreen : kRed)));
+    m_iconLabel->setStyleSheet(badgeStyle(QLatin1String(success ? Palette::Primary : Palette::Danger)));
     if (!message.isEmpty())
         m_statusLabel->setText(message);
     m_detailLabel->hide();
@@ -149,7 +148,7 @@ void ProgressDialog::paintEvent(QPaintEvent* event)
     const QRectF card = QRectF(rect()).adjusted(8, 8, -8, -8);
     QPainterPath path;
     path.addRoundedRect(card, 16, 16);
-    painter.fillPath(path, QColor(QStringLiteral("#FFFFFF")));
-    painter.setPen(QPen(QColor(QStringLiteral("#E5E7EB")), 1));
+    painter.fillPath(path, QColor(QLatin1String(Palette::Card)));
+    painter.setPen(QPen(QColor(QLatin1String(Palette::Border)), 1));
     painter.drawPath(path);
 }

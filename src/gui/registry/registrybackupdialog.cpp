@@ -1,6 +1,7 @@
 #include "gui/registry/registrybackupdialog.h"
 
 #include "gui/common/cardpainter.h"
+#include "gui/common/palette.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -27,17 +28,18 @@ RegistryBackupDialog::RegistryBackupDialog(int itemCount, QWidget* parent)
     layout->setSpacing(10);
 
     auto* title = new QLabel(tr("Clean Registry"), this);
-    title->setStyleSheet(QStringLiteral("color: %1; font-size: 18px; font-weight: 600;").arg(QStringLiteral("#111827")));
+    title->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 18px; font-weight: 600;").arg(QLatin1String(Palette::Text)));
     layout->addWidget(title);
 
     auto* message = new QLabel(tr("About to clean <b>%1</b> invalid registry entries").arg(m_itemCount), this);
-    message->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(QStringLiteral("#6B7280")));
+    message->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(QLatin1String(Palette::SecondaryText)));
     layout->addWidget(message);
     layout->addSpacing(8);
 
     m_backupCheck = new QCheckBox(tr("Backup registry before cleaning (Recommended)"), this);
     m_backupCheck->setChecked(true);
-    m_backupCheck->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QStringLiteral("#111827")));
+    m_backupCheck->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QLatin1String(Palette::Text)));
     connect(m_backupCheck, &QCheckBox::toggled, this, &RegistryBackupDialog::onBackupCheckChanged);
     layout->addWidget(m_backupCheck);
 
@@ -46,7 +48,7 @@ RegistryBackupDialog::RegistryBackupDialog(int itemCount, QWidget* parent)
     pathLayout->setContentsMargins(0, 0, 0, 0);
     pathLayout->setSpacing(8);
     auto* saveTo = new QLabel(tr("Save to:"), pathRow);
-    saveTo->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QStringLiteral("#6B7280")));
+    saveTo->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QLatin1String(Palette::SecondaryText)));
     saveTo->setFixedWidth(70);
     pathLayout->addWidget(saveTo);
 
@@ -55,10 +57,11 @@ RegistryBackupDialog::RegistryBackupDialog(int itemCount, QWidget* parent)
                                    + QStringLiteral("registry_backup_%1.reg")
                                          .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))),
                                pathRow);
-    m_pathEdit->setStyleSheet(QStringLiteral("QLineEdit {  background-color: white;  border: 1px solid %1;  border-radius: 6px;"
-                                             "  padding: 8px 12px;  font-size: 12px;  color: %2;}"
-                                             "QLineEdit:focus {  border-color: %3;}")
-                                  .arg(QStringLiteral("#E5E7EB"), QStringLiteral("#111827"), QStringLiteral("#10B981")));
+    m_pathEdit->setStyleSheet(QStringLiteral("QLineEdit {  background-color: %1;  border: 1px solid %2;  border-radius: 6px;"
+                                             "  padding: 8px 12px;  font-size: 12px;  color: %3;}"
+                                             "QLineEdit:focus {  border-color: %4;}")
+                                  .arg(QLatin1String(Palette::Card), QLatin1String(Palette::Border),
+                                       QLatin1String(Palette::Text), QLatin1String(Palette::Primary)));
     pathLayout->addWidget(m_pathEdit, 1);
 
     m_browseButton = new QPushButton(tr("Browse..."), pathRow);
@@ -67,13 +70,14 @@ RegistryBackupDialog::RegistryBackupDialog(int itemCount, QWidget* parent)
     m_browseButton->setStyleSheet(QStringLiteral("QPushButton {  background-color: %1;  color: %2;  border: none;"
                                                  "  border-radius: 6px;  font-size: 13px;}"
                                                  "QPushButton:hover {  background-color: %3;}")
-                                      .arg(QStringLiteral("#F3F4F6"), QStringLiteral("#111827"), QStringLiteral("#E5E7EB")));
+                                      .arg(QLatin1String(Palette::LightFill), QLatin1String(Palette::Text),
+                                           QLatin1String(Palette::LightFillHover)));
     connect(m_browseButton, &QPushButton::clicked, this, &RegistryBackupDialog::onBrowseClicked);
     pathLayout->addWidget(m_browseButton);
     layout->addWidget(pathRow);
 
     auto* hint = new QLabel(tr("⚠️ Backup file can be used to restore accidentally deleted registry entries"), this);
-    hint->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(QStringLiteral("#9CA3AF")));
+    hint->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(QLatin1String(Palette::TertiaryText)));
     // Wide fonts would cut the sentence off at the card's edge.
     hint->setWordWrap(true);
     layout->addWidget(hint);
@@ -89,7 +93,8 @@ RegistryBackupDialog::RegistryBackupDialog(int itemCount, QWidget* parent)
     m_cancelButton->setStyleSheet(QStringLiteral("QPushButton {  background-color: %1;  color: %2;  border: none;"
                                                  "  border-radius: 8px;  font-size: 14px;}"
                                                  "QPushButton:hover {  background-color: %3;}")
-                                      .arg(QStringLiteral("#F3F4F6"), QStringLiteral("#111827"), QStringLiteral("#E5E7EB")));
+                                      .arg(QLatin1String(Palette::LightFill), QLatin1String(Palette::Text),
+                                           QLatin1String(Palette::LightFillHover)));
     connect(m_cancelButton, &QPushButton::clicked, this, &RegistryBackupDialog::onCancelClicked);
     buttons->addWidget(m_cancelButton);
 
@@ -97,10 +102,11 @@ RegistryBackupDialog::RegistryBackupDialog(int itemCount, QWidget* parent)
     m_startButton->setObjectName(QStringLiteral("startBtn"));
     m_startButton->setFixedSize(100, 38);
     m_startButton->setCursor(Qt::PointingHandCursor);
-    m_startButton->setStyleSheet(QStringLiteral("QPushButton {  background-color: %1;  color: white;  border: none;"
+    m_startButton->setStyleSheet(QStringLiteral("QPushButton {  background-color: %1;  color: %2;  border: none;"
                                                 "  border-radius: 8px;  font-size: 14px;  font-weight: 500;}"
-                                                "QPushButton:hover {  background-color: %2;}")
-                                     .arg(QStringLiteral("#EF4444"), QStringLiteral("#DC2626")));
+                                                "QPushButton:hover {  background-color: %3;}")
+                                     .arg(QLatin1String(Palette::Danger), QLatin1String(Palette::InverseText),
+                                          QLatin1String(Palette::DangerDark)));
     connect(m_startButton, &QPushButton::clicked, this, &RegistryBackupDialog::onCleanClicked);
     buttons->addWidget(m_startButton);
     layout->addLayout(buttons);
@@ -151,7 +157,7 @@ void RegistryBackupDialog::paintEvent(QPaintEvent* event)
     paintShadowedCard(this, 16);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(QStringLiteral("#E5E7EB")), 1));
+    painter.setPen(QPen(QColor(QLatin1String(Palette::Border)), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(rect().adjusted(0, 0, -8, -8), 16, 16);
 }

@@ -63,9 +63,11 @@ AboutDialog::AboutDialog(QWidget* parent)
     auto* ok = new QPushButton(tr("OK"), this);
     ok->setFixedSize(100, 36);
     ok->setCursor(Qt::PointingHandCursor);
-    ok->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; border: none; border-radius: 8px; font-size: 14px; }"
-                                     "QPushButton:hover { background-color: %2; }")
-                          .arg(QLatin1String(Palette::Primary), QLatin1String(Palette::PrimaryDark)));
+    ok->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: %2; border: none; border-radius: 8px; font-size: 14px; }"
+                       "QPushButton:hover { background-color: %3; }")
+            .arg(QLatin1String(Palette::Primary), QLatin1String(Palette::InverseText),
+                 QLatin1String(Palette::PrimaryDark)));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(ok, 0, Qt::AlignCenter);
 

@@ -50,17 +50,18 @@ const NavEntry kNavEntries[] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Settings"), ":/icons/settings.svg"},
 };
 
+// %1 fill, %2 text, %3 button, %4 button label, %5 button hover.
 const char* const kAboutStyle = R"(
         QMessageBox {
-            background-color: #ffffff;
+            background-color: %1;
         }
         QMessageBox QLabel {
-            color: #333333;
+            color: %2;
             font-size: 13px;
         }
         QPushButton {
-            background: #10B981;
-            color: white;
+            background: %3;
+            color: %4;
             border: none;
             border-radius: 6px;
             padding: 8px 24px;
@@ -68,7 +69,7 @@ const char* const kAboutStyle = R"(
             min-width: 80px;
         }
         QPushButton:hover {
-            background: #059669;
+            background: %5;
         }
     )";
 
@@ -124,7 +125,7 @@ void MainWindow::buildUi()
     containerLayout->setSpacing(0);
     auto* shadow = new QGraphicsDropShadowEffect(container);
     shadow->setBlurRadius(20);
-    shadow->setColor(QColor(0, 0, 0, 50));
+    shadow->setColor(Palette::shadow(50));
     shadow->setOffset(0, 5);
     container->setGraphicsEffect(shadow);
     outer->addWidget(container);
@@ -167,24 +168,29 @@ QWidget* MainWindow::buildNavigation()
     auto* broom = new QLabel(QStringLiteral("\U0001F9F9"), iconBox);
     broom->setGeometry(4, 12, 52, 52);
     broom->setAlignment(Qt::AlignCenter);
-    broom->setStyleSheet(QStringLiteral("font-size: 28px;background-color: white;border-radius: 12px;border: none;"));
+    broom->setStyleSheet(QStringLiteral("font-size: 28px;background-color: %1;border-radius: 12px;border: none;")
+                             .arg(QLatin1String(Palette::Card)));
     auto* sparkles = new QLabel(QStringLiteral("\u2728"), iconBox);
     sparkles->setGeometry(48, 0, 24, 24);
     sparkles->setAlignment(Qt::AlignCenter);
-    sparkles->setStyleSheet(QStringLiteral("font-size: 14px;background-color: #FCD34D;border-radius: 12px;border: none;"));
+    sparkles->setStyleSheet(QStringLiteral("font-size: 14px;background-color: %1;border-radius: 12px;border: none;")
+                                .arg(QLatin1String(Palette::Accent)));
     logoLayout->addWidget(iconBox, 0, Qt::AlignCenter);
 
     auto* logoLabel = new QLabel(QStringLiteral("Quillmont 5.0"), logo);
     logoLabel->setObjectName(QStringLiteral("logoLabel"));
     logoLabel->setAlignment(Qt::AlignCenter);
-    logoLabel->setStyleSheet(QStringLiteral("font-size: 20px;font-weight: 700;color: white;background: transparent;border: none;"));
+    logoLabel->setStyleSheet(
+        QStringLiteral("font-size: 20px;font-weight: 700;color: %1;background: transparent;border: none;")
+            .arg(QLatin1String(Palette::InverseText)));
     logoLayout->addWidget(logoLabel);
     layout->addWidget(logo);
 
     auto* separator = new QFrame(m_navWidget);
     separator->setObjectName(QStringLiteral("navSeparator"));
     separator->setFrameShape(QFrame::HLine);
-    separator->setStyleSheet(QStringLiteral("background-color: rgba(255,255,255,0.2); max-height: 1px; border: none;"));
+    separator->setStyleSheet(
+        QStringLiteral("background-color: %1; max-height: 1px; border: none;").arg(QLatin1String(Palette::NavSeparator)));
     layout->addWidget(separator);
     layout->addSpacing(10);
 
@@ -303,7 +309,10 @@ void MainWindow::onAboutClicked()
     const QString iconPath = QStringLiteral(":/icons/app.svg");
     if (QFile::exists(iconPath))
         box.setIconPixmap(QPixmap(iconPath).scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    box.setStyleSheet(QString::fromUtf8(kAboutStyle));
+    box.setStyleSheet(QString::fromUtf8(kAboutStyle)
+                          .arg(QLatin1String(Palette::Card), QLatin1String(Palette::MessageBoxText),
+                               QLatin1String(Palette::Primary), QLatin1String(Palette::InverseText),
+                               QLatin1String(Palette::PrimaryDark)));
     box.exec();
 }
 

@@ -1,5 +1,7 @@
 #include "gui/shell/navbutton.h"
 
+#include "gui/common/palette.h"
+
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -11,7 +13,7 @@
 
 
 namespace {
-const QColor kSelected(QStringLiteral("#10B981"));
+const QColor kSelected(QLatin1String(Palette::Primary));
 }
 
 NavButton::NavButton(const QString& text, const QString& iconPath, QWidget* parent)
@@ -105,7 +107,7 @@ void NavButton::updateIcon()
 {
     if (m_iconPath.isEmpty() || !QFileInfo::exists(m_iconPath))
         return;
-    const QColor tint = m_checked ? kSelected : QColor(Qt::white);
+    const QColor tint = m_checked ? kSelected : QColor(QLatin1String(Palette::InverseText));
     m_iconLabel->setPixmap(renderIcon(m_iconPath, tint, qApp->devicePixelRatio()));
 }
 
@@ -115,7 +117,9 @@ void NavButton::updateTextStyle()
         m_textLabel->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 600; color: %1; background: transparent; border: none;")
                                        .arg(kSelected.name().toUpper()));
     else
-        m_textLabel->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 500; color: rgba(255,255,255,230); background: transparent; border: none;"));
+        m_textLabel->setStyleSheet(
+            QStringLiteral("font-size: 14px; font-weight: 500; color: %1; background: transparent; border: none;")
+                .arg(QLatin1String(Palette::NavText)));
 }
 
 void NavButton::mousePressEvent(QMouseEvent* event)
@@ -161,6 +165,6 @@ void NavButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(m_checked ? QColor(QStringLiteral("#FFFFFF")) : QColor(255, 255, 255, 38));
+    painter.setBrush(QColor(QLatin1String(m_checked ? Palette::Card : Palette::NavHover)));
     painter.drawRoundedRect(rect(), 12, 12);
 }

@@ -90,16 +90,18 @@ SettingsDialog::SettingsDialog(QWidget* parent)
                                               "QPushButton:hover { background-color: %3; }")
                                    .arg(color(Palette::Text), color(Palette::Border), color(Palette::LightFill)),
                                this);
-    m_cancelButton = makeButton(tr("Cancel"),
-                                QStringLiteral("QPushButton { background-color: %1; color: %2; border: none; border-radius: 8px; font-size: 13px; }"
-                                               "QPushButton:hover { background-color: %3; }")
-                                    .arg(color(Palette::LightFill), color(Palette::Text), color(Palette::Border)),
-                                this);
-    m_saveButton = makeButton(tr("Save"),
-                              QStringLiteral("QPushButton { background-color: %1; color: white; border: none; border-radius: 8px; font-size: 13px; }"
-                                             "QPushButton:hover { background-color: %2; }")
-                                  .arg(color(Palette::Primary), color(Palette::PrimaryDark)),
-                              this);
+    m_cancelButton = makeButton(
+        tr("Cancel"),
+        QStringLiteral("QPushButton { background-color: %1; color: %2; border: none; border-radius: 8px; font-size: 13px; }"
+                       "QPushButton:hover { background-color: %3; }")
+            .arg(color(Palette::LightFill), color(Palette::Text), color(Palette::LightFillHover)),
+        this);
+    m_saveButton = makeButton(
+        tr("Save"),
+        QStringLiteral("QPushButton { background-color: %1; color: %2; border: none; border-radius: 8px; font-size: 13px; }"
+                       "QPushButton:hover { background-color: %3; }")
+            .arg(color(Palette::Primary), color(Palette::InverseText), color(Palette::PrimaryDark)),
+        this);
     buttons->addWidget(m_aboutButton);
     buttons->addStretch();
     buttons->addWidget(m_cancelButton);

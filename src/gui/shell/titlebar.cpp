@@ -1,6 +1,7 @@
 #include "gui/shell/titlebar.h"
 
 #include "gui/common/linkmanager.h"
+#include "gui/common/palette.h"
 #include "gui/shell/winbutton.h"
 
 #include <QAction>
@@ -16,10 +17,11 @@
 
 namespace {
 
+// %1 fill, %2 lines, %3 text, %4 and %5 the highlighted entry.
 const char* const kMenuStyle = R"(
         QMenu {
-            background-color: white;
-            border: 1px solid #e2e8f0;
+            background-color: %1;
+            border: 1px solid %2;
             border-radius: 8px;
             padding: 8px 4px;
             min-width: 180px;
@@ -28,15 +30,15 @@ const char* const kMenuStyle = R"(
             padding: 10px 16px;
             border-radius: 6px;
             margin: 2px 4px;
-            color: #334155;
+            color: %3;
         }
         QMenu::item:selected {
-            background-color: #f1f5f9;
-            color: #1e293b;
+            background-color: %4;
+            color: %5;
         }
         QMenu::separator {
             height: 1px;
-            background: #e2e8f0;
+            background: %2;
             margin: 6px 8px;
         }
     )";
@@ -58,6 +60,13 @@ const LanguageEntry kLanguages[] = {
     {"pt", "🇵🇹  Português"},
     {"it", "🇮🇹  Italiano"},
 };
+
+QString menuStyle()
+{
+    return QString::fromUtf8(kMenuStyle)
+        .arg(QLatin1String(Palette::Card), QLatin1String(Palette::MenuLine), QLatin1String(Palette::MenuText),
+             QLatin1String(Palette::MenuHover), QLatin1String(Palette::MenuHoverText));
+}
 
 TitleBar::ProcessStarter& processStarter()
 {
@@ -127,14 +136,14 @@ void TitleBar::buildWidgets()
 void TitleBar::buildMenu()
 {
     m_menu = new QMenu(this);
-    m_menu->setStyleSheet(QString::fromUtf8(kMenuStyle));
+    m_menu->setStyleSheet(menuStyle());
 
     QAction* about = m_menu->addAction(QStringLiteral("ℹ️  ") + tr("About"));
     connect(about, &QAction::triggered, this, &TitleBar::aboutClicked);
     m_menu->addSeparator();
 
     QMenu* languages = m_menu->addMenu(QStringLiteral("🌐  ") + tr("Language"));
-    languages->setStyleSheet(QString::fromUtf8(kMenuStyle));
+    languages->setStyleSheet(menuStyle());
     m_menu->addSeparator();
 
     QAction* help = m_menu->addAction(QStringLiteral("❓  ") + tr("Help"));

@@ -1,5 +1,7 @@
 #include "gui/shell/winbutton.h"
 
+#include "gui/common/palette.h"
+
 #include <QPainter>
 
 WinButton::WinButton(int type, QWidget* parent)
@@ -26,9 +28,10 @@ void WinButton::paintEvent(QPaintEvent*)
 
     const bool hovered = underMouse();
     if (hovered)
-        painter.fillRect(rect(), m_type == Close ? QColor(QStringLiteral("#E81123")) : QColor(0, 0, 0, 13));
+        painter.fillRect(rect(),
+                         QColor(QLatin1String(m_type == Close ? Palette::CloseHover : Palette::WindowButtonHover)));
 
-    const QColor glyph = (m_type == Close && hovered) ? QColor(Qt::white) : QColor(QStringLiteral("#6B7280"));
+    const QColor glyph(QLatin1String((m_type == Close && hovered) ? Palette::InverseText : Palette::SecondaryText));
     painter.setPen(QPen(glyph, 1, Qt::SolidLine));
     painter.setBrush(Qt::NoBrush);
 
@@ -43,7 +46,7 @@ void WinButton::paintEvent(QPaintEvent*)
         break;
     case Restore:
         painter.drawRect(cx - 3, cy - 5, 8, 8);
-        painter.fillRect(cx - 5, cy - 3, 8, 8, QColor(QStringLiteral("#FFFFFF")));
+        painter.fillRect(cx - 5, cy - 3, 8, 8, QColor(QLatin1String(Palette::Card)));
         painter.drawRect(cx - 5, cy - 3, 8, 8);
         break;
     case Close:

@@ -64,9 +64,9 @@ StartupPage::StartupPage(QWidget* parent)
     header->addStretch();
     m_countLabel = new QLabel(tr("0 programs"), this);
     m_countLabel->setObjectName(QStringLiteral("countLabel"));
-    m_countLabel->setStyleSheet(QStringLiteral("background-color: %1;color: white;padding: 6px 12px;border-radius: 12px;"
+    m_countLabel->setStyleSheet(QStringLiteral("background-color: %1;color: %2;padding: 6px 12px;border-radius: 12px;"
                                                "font-size: 13px;font-weight: 500;")
-                                    .arg(colour(Palette::Primary)));
+                                    .arg(colour(Palette::Primary), colour(Palette::InverseText)));
     // Centred, so the badge keeps its own height beside the two title lines.
     header->addWidget(m_countLabel, 0, Qt::AlignVCenter);
     layout->addLayout(header);
@@ -78,18 +78,20 @@ StartupPage::StartupPage(QWidget* parent)
     m_searchEdit->setObjectName(QStringLiteral("searchEdit"));
     m_searchEdit->setPlaceholderText(tr("Search programs..."));
     m_searchEdit->setFixedSize(250, 36);
-    m_searchEdit->setStyleSheet(QStringLiteral("QLineEdit {  background-color: white;  border: 1px solid %1;  border-radius: 8px;"
-                                               "  padding: 0 12px;  font-size: 13px;}QLineEdit:focus {  border-color: %2;}")
-                                    .arg(colour(Palette::Border), colour(Palette::Primary)));
+    m_searchEdit->setStyleSheet(
+        QStringLiteral("QLineEdit {  background-color: %1;  border: 1px solid %2;  border-radius: 8px;"
+                       "  padding: 0 12px;  font-size: 13px;}QLineEdit:focus {  border-color: %3;}")
+            .arg(colour(Palette::Card), colour(Palette::Border), colour(Palette::Primary)));
     connect(m_searchEdit, &QLineEdit::textChanged, this, &StartupPage::onSearchChanged);
     tools->addWidget(m_searchEdit);
     m_refreshButton = new QPushButton(tr("Refresh"), this);
     m_refreshButton->setObjectName(QStringLiteral("refreshButton"));
     m_refreshButton->setFixedSize(90, 36);
     m_refreshButton->setCursor(Qt::PointingHandCursor);
-    m_refreshButton->setStyleSheet(QStringLiteral("QPushButton {  background-color: %1;  color: %2;  border: none;  border-radius: 8px;"
-                                                  "  font-size: 13px;  font-weight: 500;}QPushButton:hover { background-color: #E5E7EB; }")
-                                       .arg(colour(Palette::LightFill), colour(Palette::Text)));
+    m_refreshButton->setStyleSheet(
+        QStringLiteral("QPushButton {  background-color: %1;  color: %2;  border: none;  border-radius: 8px;"
+                       "  font-size: 13px;  font-weight: 500;}QPushButton:hover { background-color: %3; }")
+            .arg(colour(Palette::LightFill), colour(Palette::Text), colour(Palette::LightFillHover)));
     connect(m_refreshButton, &QPushButton::clicked, this, &StartupPage::onRefreshClicked);
     tools->addWidget(m_refreshButton);
     tools->addStretch();
@@ -266,12 +268,13 @@ QWidget* StartupPage::createAppCard(const InstalledApp& app)
 {
     auto* card = new QWidget(m_listWidget);
     card->setObjectName(QStringLiteral("startupCard"));
-    card->setStyleSheet(QStringLiteral("QWidget#startupCard {  background-color: white;  border: 1px solid %1;  border-radius: 12px;}")
-                            .arg(colour(Palette::Border)));
+    card->setStyleSheet(
+        QStringLiteral("QWidget#startupCard {  background-color: %1;  border: 1px solid %2;  border-radius: 12px;}")
+            .arg(colour(Palette::Card), colour(Palette::Border)));
     card->setFixedHeight(70);
     auto* shadow = new QGraphicsDropShadowEffect(card);
     shadow->setBlurRadius(8);
-    shadow->setColor(QColor(0, 0, 0, 12));
+    shadow->setColor(Palette::shadow(12));
     shadow->setOffset(0, 2);
     card->setGraphicsEffect(shadow);
 
@@ -316,8 +319,9 @@ QWidget* StartupPage::createAppCard(const InstalledApp& app)
 
     auto* status = new QLabel(tr("Enabled"), card);
     status->setObjectName(QStringLiteral("statusLabel"));
-    status->setStyleSheet(QStringLiteral("background-color: #DCFCE7;color: #166534;padding: 4px 10px;border-radius: 6px;"
-                                         "font-size: 12px;font-weight: 500;"));
+    status->setStyleSheet(QStringLiteral("background-color: %1;color: %2;padding: 4px 10px;border-radius: 6px;"
+                                         "font-size: 12px;font-weight: 500;")
+                              .arg(colour(Palette::SuccessFill), colour(Palette::SuccessText)));
     status->setVisible(app.inStartup);
     layout->addWidget(status, 0, Qt::AlignVCenter);
     return card;

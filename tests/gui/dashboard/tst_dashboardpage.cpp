@@ -56,7 +56,7 @@ void TestDashboardPage::initialState()
     QVERIFY(page.progressBox()->isHidden());
     QCOMPARE(page.progressBox()->width(), 400);
     QCOMPARE(page.statusLabel()->text(), QStringLiteral("Ready to scan"));
-    QVERIFY(page.statusDot()->styleSheet().contains(QLatin1String("#10b981")));
+    QVERIFY(page.statusDot()->styleSheet().contains(QLatin1String("#10b981"), Qt::CaseInsensitive));
     QCOMPARE(page.gauge()->value(), 75);
     QCOMPARE(page.gauge()->displayText(), QStringLiteral("0.0"));
     QCOMPARE(page.gauge()->unit(), QStringLiteral("GB"));
@@ -81,7 +81,7 @@ void TestDashboardPage::scanningLook()
     QVERIFY(!page.scanButton()->isEnabled());
     QVERIFY(!page.cleanButton()->isEnabled());
     QCOMPARE(page.statusLabel()->text(), QStringLiteral("Scanning..."));
-    QVERIFY(page.statusDot()->styleSheet().contains(QLatin1String("#f59e0b")));
+    QVERIFY(page.statusDot()->styleSheet().contains(QLatin1String("#f59e0b"), Qt::CaseInsensitive));
     QCOMPARE(page.gauge()->value(), 0);
     QCOMPARE(page.gauge()->unit(), QStringLiteral("%"));
     QCOMPARE(page.gauge()->label(), QStringLiteral("Scanning..."));
@@ -94,7 +94,7 @@ void TestDashboardPage::scanningLook()
     QVERIFY(page.scanButton()->isEnabled());
     QVERIFY(page.cleanButton()->isEnabled());
     QCOMPARE(page.statusLabel()->text(), QStringLiteral("Ready to scan"));
-    QVERIFY(page.statusDot()->styleSheet().contains(QLatin1String("#10b981")));
+    QVERIFY(page.statusDot()->styleSheet().contains(QLatin1String("#10b981"), Qt::CaseInsensitive));
     // Without results the gauge keeps the last percentage.
     QCOMPARE(page.gauge()->value(), 40);
     QCOMPARE(page.gauge()->unit(), QStringLiteral("%"));

@@ -74,9 +74,9 @@ private Q_SLOTS:
             info |= label->text() == QStringLiteral("2.9 KB  |  3 files");
         QVERIFY(info);
         const QList<DetailItemWidget*> list = rows(dialog);
-        QCOMPARE(list.at(0)->styleSheet(), QStringLiteral("background: white;"));
+        QCOMPARE(list.at(0)->styleSheet(), QStringLiteral("background: #FFFFFF;"));
         QCOMPARE(list.at(1)->styleSheet(), QStringLiteral("background: #FAFBFC;"));
-        QCOMPARE(list.at(2)->styleSheet(), QStringLiteral("background: white;"));
+        QCOMPARE(list.at(2)->styleSheet(), QStringLiteral("background: #FFFFFF;"));
         auto* name = list.at(1)->findChildren<QLabel*>().at(0);
         QCOMPARE(name->text(), category.items.at(1).name);
         QCOMPARE(name->toolTip(), category.items.at(1).path);

@@ -1,0 +1,59 @@
+#include "gui/common/palette.h"
+
+#include "engine/scanresult.h"
+
+#include "support/testmain.h"
+
+class TestPalette : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void riskColors_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("color");
+        QTest::newRow("low") << int(RiskLevel::Low) << "#10B981";
+        QTest::newRow("medium") << int(RiskLevel::Medium) << "#F59E0B";
+        QTest::newRow("high") << int(RiskLevel::High) << "#EF4444";
+        QTest::newRow("other") << 7 << "#9CA3AF";
+        QTest::newRow("negative") << -1 << "#9CA3AF";
+    }
+
+    void riskColors()
+    {
+        QFETCH(int, level);
+        QFETCH(QString, color);
+        QCOMPARE(Palette::riskColor(level), color);
+    }
+
+    void shadowIsBlackAtTheGivenAlpha()
+    {
+        for (int alpha : {0, 12, 50, 255}) {
+            const QColor shadow = Palette::shadow(alpha);
+            QCOMPARE(shadow.rgb(), qRgb(0, 0, 0));
+            QCOMPARE(shadow.alpha(), alpha);
+        }
+    }
+
+    // Painters parse these, so they must stay in the #AARRGGBB form QColor reads.
+    void translucentPainterColoursParse_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("nav hover") << QString::fromLatin1(Palette::NavHover) << QColor(255, 255, 255, 38);
+        QTest::newRow("window button hover") << QString::fromLatin1(Palette::WindowButtonHover) << QColor(0, 0, 0, 13);
+    }
+
+    void translucentPainterColoursParse()
+    {
+        QFETCH(QString, text);
+        QFETCH(QColor, colour);
+        const QColor parsed(text);
+        QVERIFY(parsed.isValid());
+        QCOMPARE(parsed.rgba(), colour.rgba());
+    }
+};
+
+QUILLMONT_TEST_MAIN(TestPalette)
+#include "tst_palette.moc"
