@@ -10,6 +10,8 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include <memory>
+
 namespace {
 
 // The walk is bound by system calls, which scale well across threads; past
@@ -87,14 +89,33 @@ QString LargeFileScanner::fileTypeForSuffix(const QString& suffix)
     return suffixClasses().value(suffix.toLower(), QStringLiteral("other"));
 }
 
+namespace {
+
+const QString excludedPatterns[] = {
+    QStringLiteral("$Recycle.Bin"),
+    QStringLiteral("System Volume Information"),
+    QStringLiteral("Windows\\WinSxS"),
+    QStringLiteral("Windows\\Installer"),
+};
+
+} // namespace
+
+bool LargeFileScanner::nameMayBeExcluded(const QString& name)
+{
+    // A pattern found in "folder\name" but not in the folder ends inside
+    // the name; the name then holds all of the pattern after its last
+    // backslash.
+    for (const QString& pattern : excludedPatterns) {
+        const qsizetype slash = pattern.lastIndexOf(QLatin1Char('\\'));
+        if (name.contains(QStringView(pattern).mid(slash + 1)))
+            return true;
+    }
+    return false;
+}
+
 bool LargeFileScanner::isExcludedPath(const QString& path)
 {
-    static const QString patterns[] = {
-        QStringLiteral("$Recycle.Bin"),
-        QStringLiteral("System Volume Information"),
-        QStringLiteral("Windows\\WinSxS"),
-        QStringLiteral("Windows\\Installer"),
-    };
+    const auto& patterns = excludedPatterns;
     QString normalized = path;
     normalized.replace(QLatin1Char('/'), QLatin1Char('\\'));
     for (const QString& pattern : patterns) {
@@ -119,6 +140,7 @@ void LargeFileScanner::startScan()
         QMutexLocker locker(&m_resultsLock);
         m_results.clear();
         m_totalSize = 0;
+        m_tree = FolderTree();
     }
     m_scannedCount = 0;
 
@@ -175,11 +197,22 @@ void LargeFileScanner::doScan()
     const QStringList paths = scanPaths();
     const qint64 minSize = m_minSize;
     Logger::instance()->info(QStringLiteral("Starting large file scan, min size: %1 MB").arg(minSize / 1048576));
+    // A root inside another one is walked twice; its files count once.
+    const QStringList counted = FolderTree::outermost(paths);
+    std::unique_ptr<FolderTotals> totals;
+    if (m_collectTotals)
+        totals = std::make_unique<FolderTotals>(&LargeFileScanner::isExcludedPath);
     for (const QString& path : std::as_const(paths)) {
         if (m_cancelled)
             break;
         Logger::instance()->info(QStringLiteral("Scanning drive: %1").arg(path));
-        scanPath(path, minSize);
+        const bool countHere = totals && counted.contains(QDir::cleanPath(QDir(path).absolutePath()));
+        scanPath(path, minSize, countHere ? totals.get() : nullptr);
+    }
+    if (totals && !m_cancelled) {
+        FolderTree tree = FolderTree::build(totals->take(), counted);
+        QMutexLocker locker(&m_resultsLock);
+        m_tree = std::move(tree);
     }
     const auto [found, total] = counts();
     Logger::instance()->info(QStringLiteral("Scan completed. Found %1 files, total size: %2").arg(found).arg(formatSize(total)));
@@ -189,7 +222,10 @@ void LargeFileScanner::doScan()
 class LargeFileScanner::Visitor : public FileWalk::Visitor
 {
 public:
-    Visitor(LargeFileScanner& scanner, qint64 minSize) : m_scanner(scanner), m_minSize(minSize) {}
+    Visitor(LargeFileScanner& scanner, qint64 minSize, FolderTotals* totals)
+        : m_scanner(scanner), m_minSize(minSize), m_totals(totals)
+    {
+    }
 
     bool stopRequested() const override { return m_scanner.m_cancelled.load(std::memory_order_relaxed); }
 
@@ -198,14 +234,22 @@ public:
         const int count = ++m_scanner.m_scannedCount;
         const bool large = file.size >= m_minSize;
         const bool report = count % 100 == 0;
-        // Most files are neither: they cost no path and no name.
-        if (!large && !report)
+        // Most files are neither: without folder totals they cost no path
+        // and no name, and with them only the name.
+        if (!large && !report && !m_totals)
             return;
         const QString name = file.name();
+        if (!large && !report) {
+            if (!nameMayBeExcluded(name) || !isExcludedPath(file.path()))
+                m_totals->add(file.folder, file.size);
+            return;
+        }
         const QString path = file.folder.endsWith(QLatin1Char('/')) ? file.folder + name
                                                                       : file.folder + QLatin1Char('/') + name;
         if (isExcludedPath(path))
             return;
+        if (m_totals)
+            m_totals->add(file.folder, file.size);
         if (large)
             m_scanner.addResult(path, name, file.folder, file.size, file.modifiedMsecs);
         if (report) {
@@ -217,13 +261,14 @@ public:
 private:
     LargeFileScanner& m_scanner;
     const qint64 m_minSize;
+    FolderTotals* const m_totals;
 };
 
-void LargeFileScanner::scanPath(const QString& path, qint64 minSize)
+void LargeFileScanner::scanPath(const QString& path, qint64 minSize, FolderTotals* totals)
 {
     if (m_cancelled)
         return;
-    Visitor visitor(*this, minSize);
+    Visitor visitor(*this, minSize, totals);
     FileWalk::walk(path, visitor, qBound(1, QThread::idealThreadCount(), maxWalkThreads));
 }
 
@@ -274,9 +319,16 @@ bool LargeFileScanner::deleteFile(const QString& filePath)
     for (qsizetype i = 0; i < m_results.size(); ++i) {
         if (m_results.at(i).filePath == filePath) {
             m_totalSize -= m_results.at(i).size;
+            m_tree.removeFile(m_results.at(i).folderPath, m_results.at(i).size);
             m_results.removeAt(i);
             break;
         }
     }
     return true;
+}
+
+FolderTree LargeFileScanner::folderTree() const
+{
+    QMutexLocker locker(&m_resultsLock);
+    return m_tree;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/safedelete.h"
+#include "largefiles/foldertree.h"
 
 #include <QDateTime>
 #include <QList>
@@ -53,12 +54,20 @@ public:
     QList<LargeFileInfo> results() const;
     qint64 totalSize() const;
     bool deleteFile(const QString& filePath);
+    // Every folder the last scan walked with the size and count of all files
+    // below it, whatever their size; empty while scanning or when turned off.
+    FolderTree folderTree() const;
+    // On by default; off, a scan keeps the found files only.
+    void setCollectFolderTotals(bool on) { m_collectTotals = on; }
 
     // Class of a file by its suffix, compared in lower case.
     static QString fileTypeForSuffix(const QString& suffix);
     // Recycle bin, volume information and the Windows component stores, with
     // '/' and '\' counting alike.
     static bool isExcludedPath(const QString& path);
+    // Whether a file of that name, in a folder that is not excluded, could
+    // still be excluded by its own name; when not, its folder decides.
+    static bool nameMayBeExcluded(const QString& name);
 
 public Q_SLOTS:
     void doScan();
@@ -73,7 +82,7 @@ private:
     class Visitor;
     friend class Visitor;
 
-    void scanPath(const QString& path, qint64 minSize);
+    void scanPath(const QString& path, qint64 minSize, FolderTotals* totals);
     // Number of results and their total size, read together.
     std::pair<int, qint64> counts() const;
     void addResult(const QString& path, const QString& name, const QString& folder, qint64 size, qint64 modifiedMsecs);
@@ -92,4 +101,6 @@ private:
     mutable QMutex m_resultsLock;
     std::atomic<int> m_scannedCount{0};
     qint64 m_totalSize = 0;
+    FolderTree m_tree;   // guarded by m_resultsLock
+    std::atomic<bool> m_collectTotals{true};
 };
