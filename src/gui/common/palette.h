@@ -79,4 +79,16 @@ QString riskColor(int level);
 // Shadow at an alpha of 0..255: each elevation casts its own strength.
 QColor shadow(int alpha);
 
+// File types of the large file results, as the map and the breakdown show them.
+constexpr const char* TypeVideo = "#8B5CF6";
+constexpr const char* TypeAudio = "#EC4899";
+constexpr const char* TypeArchive = "#F59E0B";
+constexpr const char* TypeImage = "#3B82F6";
+constexpr const char* TypeDocument = "#14B8A6";
+constexpr const char* TypeOther = "#64748B";
+// Files below the size threshold, known only as a folder's sum.
+constexpr const char* TypeSmaller = "#CBD5E1";
+constexpr const char* MapFolder = "#F1F5F9";
+constexpr const char* MapFolderHeader = "#E2E8F0";
+
 } // namespace Palette

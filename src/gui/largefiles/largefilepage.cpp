@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStorageInfo>
 #include <QVBoxLayout>
@@ -287,7 +288,45 @@ void LargeFilePage::buildResultsScreen()
     titles->addWidget(m_resultSummary);
     header->addLayout(titles);
     header->addStretch();
+    const QString toggleStyle = QStringLiteral(
+        "QPushButton {  background-color: %1;  color: %2;  border: none;  padding: 6px 16px;  font-size: 13px;}"
+        "QPushButton:checked {  background-color: %3;  color: white;  font-weight: 600;}")
+                                    .arg(colour(Palette::LightFill), colour(Palette::Text), colour(Palette::Primary));
+    m_listBtn = new QPushButton(tr("List"), m_resultPage);
+    m_listBtn->setObjectName(QStringLiteral("listViewButton"));
+    m_mapBtn = new QPushButton(tr("Map"), m_resultPage);
+    m_mapBtn->setObjectName(QStringLiteral("mapViewButton"));
+    for (QPushButton* toggle : {m_listBtn, m_mapBtn}) {
+        toggle->setCheckable(true);
+        toggle->setAutoExclusive(true);
+        toggle->setCursor(Qt::PointingHandCursor);
+        toggle->setStyleSheet(toggleStyle);
+        header->addWidget(toggle);
+    }
+    header->setSpacing(0);
+    m_listBtn->setChecked(true);
+    connect(m_mapBtn, &QPushButton::toggled, this, &LargeFilePage::showMap);
     layout->addLayout(header);
+
+    // The breakdown by type: a bar per type found, which narrows the list.
+    m_breakdown = new QWidget(m_resultPage);
+    m_breakdown->setObjectName(QStringLiteral("typeBreakdown"));
+    auto* bars = new QHBoxLayout(m_breakdown);
+    bars->setContentsMargins(0, 0, 0, 0);
+    bars->setSpacing(8);
+    for (const QString& type : FileTypes::all()) {
+        auto* bar = new TypeBar(type, m_breakdown);
+        m_typeBars.insert(type, bar);
+        bars->addWidget(bar, 1);
+        connect(bar, &TypeBar::toggled, this, [this, type](bool on) {
+            if (on)
+                setTypeFilter(type);
+            else if (m_typeFilter == type)
+                setTypeFilter(QString());
+        });
+    }
+    bars->addStretch();
+    layout->addWidget(m_breakdown);
 
     // Thousands of files are usual here, so the cards are painted by a
     // delegate instead of being widgets of their own.
@@ -298,7 +337,12 @@ void LargeFilePage::buildResultsScreen()
     m_resultView->setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
     m_resultView->setModel(m_fileModel);
     connect(m_resultView, &QWidget::customContextMenuRequested, this, &LargeFilePage::showFileContextMenu);
-    layout->addWidget(m_resultView, 1);
+    m_mapPanel = new SpaceMapPanel(m_resultPage);
+    connect(m_mapPanel->map(), &SpaceMap::contextMenuRequested, this, &LargeFilePage::onMapContextMenu);
+    m_viewStack = new QStackedWidget(m_resultPage);
+    m_viewStack->addWidget(m_resultView);
+    m_viewStack->addWidget(m_mapPanel);
+    layout->addWidget(m_viewStack, 1);
 
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(12);
@@ -406,6 +450,8 @@ void LargeFilePage::showResults(QList<LargeFileInfo> files, int totalFound, qint
     clearResults();
     std::stable_sort(files.begin(), files.end(), [](const LargeFileInfo& a, const LargeFileInfo& b) { return a.size > b.size; });
     m_fileModel->setFiles(files);
+    setTypeFilter(QString());
+    refreshSpaceViews();
     m_resultView->scrollToTop();
     m_stackedWidget->setCurrentWidget(m_resultPage);
 }
@@ -449,6 +495,87 @@ void LargeFilePage::updateSummary()
     for (const LargeFileInfo& info : remaining)
         total += info.size;
     m_resultSummary->setText(tr("Found %1 large files, total %2").arg(remaining.size()).arg(sizeText(total)));
+    refreshSpaceViews();
+}
+
+void LargeFilePage::refreshSpaceViews()
+{
+    QList<LargeFileInfo> files;
+    files.reserve(m_fileModel->rowCount());
+    for (int row = 0; row < m_fileModel->rowCount(); ++row)
+        files.append(m_fileModel->file(row));
+    m_mapPanel->map()->setContents(m_scanner->folderTree(), files);
+
+    QHash<QString, std::pair<int, qint64>> byType;
+    qint64 largest = 0;
+    for (const LargeFileInfo& file : std::as_const(files)) {
+        auto& sums = byType[m_typeBars.contains(file.fileType) ? file.fileType : QStringLiteral("other")];
+        sums.first += 1;
+        sums.second += file.size;
+        largest = qMax(largest, sums.second);
+    }
+    for (auto it = m_typeBars.cbegin(); it != m_typeBars.cend(); ++it) {
+        const auto sums = byType.value(it.key());
+        it.value()->setFigures(sums.first, sums.second, largest);
+        it.value()->setVisible(sums.first > 0);
+    }
+    if (!m_typeFilter.isEmpty() && !byType.contains(m_typeFilter))
+        setTypeFilter(QString());
+    else
+        setTypeFilter(m_typeFilter);
+}
+
+bool LargeFilePage::isMapShown() const
+{
+    return m_viewStack->currentWidget() == m_mapPanel;
+}
+
+void LargeFilePage::showMap(bool map)
+{
+    m_viewStack->setCurrentWidget(map ? static_cast<QWidget*>(m_mapPanel) : m_resultView);
+    if (m_mapBtn->isChecked() != map)
+        (map ? m_mapBtn : m_listBtn)->setChecked(true);
+}
+
+QList<TypeBar*> LargeFilePage::typeBars() const
+{
+    QList<TypeBar*> bars;
+    for (const QString& type : FileTypes::all()) {
+        if (!m_typeBars.value(type)->isHidden())
+            bars.append(m_typeBars.value(type));
+    }
+    return bars;
+}
+
+void LargeFilePage::setTypeFilter(const QString& type)
+{
+    m_typeFilter = type;
+    for (auto it = m_typeBars.cbegin(); it != m_typeBars.cend(); ++it) {
+        const QSignalBlocker blocker(it.value());
+        it.value()->setChecked(it.key() == type);
+    }
+    for (int row = 0; row < m_fileModel->rowCount(); ++row)
+        m_resultView->setRowHidden(row, !type.isEmpty() && m_fileModel->file(row).fileType != type);
+    // Narrowing is about the list, so the list is what the user sees.
+    if (!type.isEmpty())
+        showMap(false);
+}
+
+void LargeFilePage::onMapContextMenu(const QString& path, bool isFile, const QPoint& globalPos)
+{
+    if (path.isEmpty())
+        return;
+    QMenu* menu = nullptr;
+    if (isFile) {
+        menu = createFileContextMenu(path);
+    } else {
+        menu = createMenu();
+        QAction* open = menu->addAction(tr("📂 Open location"));
+        open->setProperty("filePath", path);
+        connect(open, &QAction::triggered, this, &LargeFilePage::openFileLocation);
+    }
+    menu->exec(globalPos);
+    menu->deleteLater();
 }
 
 void LargeFilePage::onDeleteSelected()
@@ -494,7 +621,7 @@ void LargeFilePage::onDeleteSelected()
     }
 }
 
-QMenu* LargeFilePage::createFileContextMenu(const QString& filePath)
+QMenu* LargeFilePage::createMenu()
 {
     auto* menu = new QMenu(this);
     menu->setStyleSheet(
@@ -502,6 +629,12 @@ QMenu* LargeFilePage::createFileContextMenu(const QString& filePath)
                        "QMenu::item {  padding: 8px 20px;  border-radius: 4px;}"
                        "QMenu::item:selected {  background-color: %3;}")
             .arg(colour(Palette::Card), colour(Palette::Border), colour(Palette::LightFill)));
+    return menu;
+}
+
+QMenu* LargeFilePage::createFileContextMenu(const QString& filePath)
+{
+    QMenu* menu = createMenu();
     QAction* open = menu->addAction(tr("📂 Open file location"));
     open->setProperty("filePath", filePath);
     connect(open, &QAction::triggered, this, &LargeFilePage::openFileLocation);

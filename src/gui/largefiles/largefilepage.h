@@ -3,6 +3,7 @@
 #include "largefiles/largefilescanner.h"
 #include "gui/largefiles/filecardlist.h"
 #include "gui/largefiles/scanprogressdialog.h"
+#include "gui/largefiles/spacemap.h"
 
 #include <QMap>
 #include <QPointer>
@@ -50,6 +51,15 @@ public:
     QMap<QString, QCheckBox*> driveCheckBoxes() const { return m_driveCheckboxes; }
     FileCardModel* fileModel() const { return m_fileModel; }
     FileCardView* resultsView() const { return m_resultView; }
+    QPushButton* listButton() const { return m_listBtn; }
+    QPushButton* mapButton() const { return m_mapBtn; }
+    SpaceMapPanel* mapPanel() const { return m_mapPanel; }
+    bool isMapShown() const;
+    // The breakdown's bars, one per file type present among the results.
+    QList<TypeBar*> typeBars() const;
+    // The type the list is narrowed to; empty for all.
+    QString typeFilter() const { return m_typeFilter; }
+    void setTypeFilter(const QString& type);
     qint64 selectedSize() const { return m_selectedSize; }
     int selectedCount() const { return m_selectedCount; }
 
@@ -85,6 +95,11 @@ private:
     void openFileLocation();
     void deleteSingleFile();
     void updateSummary();
+    // The map and the breakdown follow the files the list holds.
+    void refreshSpaceViews();
+    void showMap(bool map);
+    void onMapContextMenu(const QString& path, bool isFile, const QPoint& globalPos);
+    QMenu* createMenu();
 
     LargeFileScanner* m_scanner = nullptr;
     QPointer<ScanProgressDialog> m_progressDialog;
@@ -101,6 +116,13 @@ private:
     QPushButton* m_deleteBtn = nullptr;
     FileCardModel* m_fileModel = nullptr;
     FileCardView* m_resultView = nullptr;
+    QStackedWidget* m_viewStack = nullptr;
+    QPushButton* m_listBtn = nullptr;
+    QPushButton* m_mapBtn = nullptr;
+    SpaceMapPanel* m_mapPanel = nullptr;
+    QWidget* m_breakdown = nullptr;
+    QHash<QString, TypeBar*> m_typeBars;
+    QString m_typeFilter;
     QMap<QString, QCheckBox*> m_driveCheckboxes;
     qint64 m_selectedSize = 0;
     int m_selectedCount = 0;
