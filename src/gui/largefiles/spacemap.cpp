@@ -716,21 +716,23 @@ void TypeBar::paintEvent(QPaintEvent*)
     bold.setWeight(QFont::DemiBold);
     painter.setFont(bold);
     painter.setPen(QColor(QLatin1String(Palette::Text)));
-    painter.drawText(inner, Qt::AlignLeft | Qt::AlignTop, text());
+    painter.drawText(inner, Qt::AlignLeft | Qt::AlignTop, QFontMetrics(bold).elidedText(text(), Qt::ElideRight, inner.width()));
     QFont small(font());
     small.setPixelSize(11);
     painter.setFont(small);
     painter.setPen(QColor(QLatin1String(Palette::SecondaryText)));
-    painter.drawText(inner, Qt::AlignRight | Qt::AlignTop,
-                     SpaceMap::tr("%1 files, %2").arg(m_count).arg(LargeFilePage::sizeText(m_bytes)));
-    const QRect track(inner.left(), inner.bottom() - 8, inner.width(), 8);
+    const QRect figures(inner.left(), inner.top() + QFontMetrics(bold).height(), inner.width(), QFontMetrics(small).height());
+    painter.drawText(figures, Qt::AlignLeft | Qt::AlignTop,
+                     QFontMetrics(small).elidedText(SpaceMap::tr("%1 files, %2").arg(m_count).arg(LargeFilePage::sizeText(m_bytes)),
+                                                    Qt::ElideRight, inner.width()));
+    const QRect track(inner.left(), inner.bottom() - 6, inner.width(), 6);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(QLatin1String(Palette::LightFill)));
-    painter.drawRoundedRect(track, 4, 4);
+    painter.drawRoundedRect(track, 3, 3);
     if (m_largest > 0 && m_bytes > 0) {
         const int length = qMax(8, int(double(track.width()) * double(m_bytes) / double(m_largest)));
         painter.setBrush(colour);
-        painter.drawRoundedRect(QRect(track.left(), track.top(), length, track.height()), 4, 4);
+        painter.drawRoundedRect(QRect(track.left(), track.top(), length, track.height()), 3, 3);
     }
 }
 

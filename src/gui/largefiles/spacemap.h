@@ -117,7 +117,7 @@ public:
     void setFigures(int count, qint64 bytes, qint64 largest);
     int count() const { return m_count; }
     qint64 bytes() const { return m_bytes; }
-    QSize sizeHint() const override { return {220, 44}; }
+    QSize sizeHint() const override { return {160, 52}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
