@@ -598,6 +598,18 @@ Dies kann nicht rückgängig gemacht werden!</translation>
         <source>All files have been deleted</source>
         <translation>Alle Dateien wurden gelöscht</translation>
     </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>📂 Open location</source>
+        <translation>📂 Ort öffnen</translation>
+    </message>
 </context>
 <context>
     <name>LinkManager</name>
@@ -983,6 +995,90 @@ Bitte kopieren Sie den Link und öffnen Sie ihn manuell:
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceMap</name>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archiv</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <source>Space map</source>
+        <translation>Speicherkarte</translation>
+    </message>
+    <message>
+        <source>%1 smaller files</source>
+        <translation>%1 kleinere Dateien</translation>
+    </message>
+    <message>
+        <source>All scanned locations</source>
+        <translation>Alle durchsuchten Orte</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 smaller files in %2</source>
+        <translation>%1 kleinere Dateien in %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 files)</source>
+        <translation>%1 (%2 Dateien)</translation>
+    </message>
+    <message>
+        <source>%1
+%2, %3% of %4</source>
+        <translation>%1
+%2, %3 % von %4</translation>
+    </message>
+    <message>
+        <source>Folder sizes are not known for these results.</source>
+        <translation>Für diese Ergebnisse sind keine Ordnergrößen bekannt.</translation>
+    </message>
+    <message>
+        <source>This folder holds no files.</source>
+        <translation>Dieser Ordner enthält keine Dateien.</translation>
+    </message>
+    <message>
+        <source>%1 files, %2</source>
+        <translation>%1 Dateien, %2</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceMapPanel</name>
+    <message>
+        <source>↑ Up</source>
+        <translation>↑ Nach oben</translation>
+    </message>
+    <message>
+        <source>Smaller files</source>
+        <translation>Kleinere Dateien</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
     </message>
 </context>
 <context>

@@ -598,6 +598,18 @@ This action cannot be undone!</translation>
         <source>All files have been deleted</source>
         <translation>All files have been deleted</translation>
     </message>
+    <message>
+        <source>List</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>📂 Open location</source>
+        <translation>📂 Open location</translation>
+    </message>
 </context>
 <context>
     <name>LinkManager</name>
@@ -983,6 +995,90 @@ Please manually copy the link to visit:
     <message>
         <source>Save</source>
         <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceMap</name>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Space map</source>
+        <translation>Space map</translation>
+    </message>
+    <message>
+        <source>%1 smaller files</source>
+        <translation>%1 smaller files</translation>
+    </message>
+    <message>
+        <source>All scanned locations</source>
+        <translation>All scanned locations</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 smaller files in %2</source>
+        <translation>%1 smaller files in %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 files)</source>
+        <translation>%1 (%2 files)</translation>
+    </message>
+    <message>
+        <source>%1
+%2, %3% of %4</source>
+        <translation>%1
+%2, %3% of %4</translation>
+    </message>
+    <message>
+        <source>Folder sizes are not known for these results.</source>
+        <translation>Folder sizes are not known for these results.</translation>
+    </message>
+    <message>
+        <source>This folder holds no files.</source>
+        <translation>This folder holds no files.</translation>
+    </message>
+    <message>
+        <source>%1 files, %2</source>
+        <translation>%1 files, %2</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceMapPanel</name>
+    <message>
+        <source>↑ Up</source>
+        <translation>↑ Up</translation>
+    </message>
+    <message>
+        <source>Smaller files</source>
+        <translation>Smaller files</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
     </message>
 </context>
 <context>

@@ -598,6 +598,18 @@ Tamaño: %2
         <source>All files have been deleted</source>
         <translation>Se han eliminado todos los archivos</translation>
     </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>📂 Open location</source>
+        <translation>📂 Abrir ubicación</translation>
+    </message>
 </context>
 <context>
     <name>LinkManager</name>
@@ -983,6 +995,90 @@ Copie el enlace y ábralo manualmente:
     <message>
         <source>Save</source>
         <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceMap</name>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archivo comprimido</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Space map</source>
+        <translation>Mapa de espacio</translation>
+    </message>
+    <message>
+        <source>%1 smaller files</source>
+        <translation>%1 archivos más pequeños</translation>
+    </message>
+    <message>
+        <source>All scanned locations</source>
+        <translation>Todas las ubicaciones analizadas</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 smaller files in %2</source>
+        <translation>%1 archivos más pequeños en %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 files)</source>
+        <translation>%1 (%2 archivos)</translation>
+    </message>
+    <message>
+        <source>%1
+%2, %3% of %4</source>
+        <translation>%1
+%2, %3 % de %4</translation>
+    </message>
+    <message>
+        <source>Folder sizes are not known for these results.</source>
+        <translation>No se conocen los tamaños de carpeta de estos resultados.</translation>
+    </message>
+    <message>
+        <source>This folder holds no files.</source>
+        <translation>Esta carpeta no contiene archivos.</translation>
+    </message>
+    <message>
+        <source>%1 files, %2</source>
+        <translation>%1 archivos, %2</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceMapPanel</name>
+    <message>
+        <source>↑ Up</source>
+        <translation>↑ Subir</translation>
+    </message>
+    <message>
+        <source>Smaller files</source>
+        <translation>Archivos más pequeños</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
     </message>
 </context>
 <context>

@@ -598,6 +598,18 @@ Cette action est irréversible !</translation>
         <source>All files have been deleted</source>
         <translation>Tous les fichiers ont été supprimés</translation>
     </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>📂 Open location</source>
+        <translation>📂 Ouvrir l&apos;emplacement</translation>
+    </message>
 </context>
 <context>
     <name>LinkManager</name>
@@ -983,6 +995,90 @@ Veuillez copier le lien et l’ouvrir manuellement :
     <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceMap</name>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>Space map</source>
+        <translation>Carte de l&apos;espace</translation>
+    </message>
+    <message>
+        <source>%1 smaller files</source>
+        <translation>%1 fichiers plus petits</translation>
+    </message>
+    <message>
+        <source>All scanned locations</source>
+        <translation>Tous les emplacements analysés</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 smaller files in %2</source>
+        <translation>%1 fichiers plus petits dans %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 files)</source>
+        <translation>%1 (%2 fichiers)</translation>
+    </message>
+    <message>
+        <source>%1
+%2, %3% of %4</source>
+        <translation>%1
+%2, %3 % de %4</translation>
+    </message>
+    <message>
+        <source>Folder sizes are not known for these results.</source>
+        <translation>La taille des dossiers n&apos;est pas connue pour ces résultats.</translation>
+    </message>
+    <message>
+        <source>This folder holds no files.</source>
+        <translation>Ce dossier ne contient aucun fichier.</translation>
+    </message>
+    <message>
+        <source>%1 files, %2</source>
+        <translation>%1 fichiers, %2</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceMapPanel</name>
+    <message>
+        <source>↑ Up</source>
+        <translation>↑ Remonter</translation>
+    </message>
+    <message>
+        <source>Smaller files</source>
+        <translation>Fichiers plus petits</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
     </message>
 </context>
 <context>

@@ -598,6 +598,18 @@ L’operazione non può essere annullata!</translation>
         <source>All files have been deleted</source>
         <translation>Tutti i file sono stati eliminati</translation>
     </message>
+    <message>
+        <source>List</source>
+        <translation>Elenco</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Mappa</translation>
+    </message>
+    <message>
+        <source>📂 Open location</source>
+        <translation>📂 Apri percorso</translation>
+    </message>
 </context>
 <context>
     <name>LinkManager</name>
@@ -983,6 +995,90 @@ Copia il collegamento e aprilo manualmente:
     <message>
         <source>Save</source>
         <translation>Salva</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceMap</name>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archivio</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Space map</source>
+        <translation>Mappa dello spazio</translation>
+    </message>
+    <message>
+        <source>%1 smaller files</source>
+        <translation>%1 file più piccoli</translation>
+    </message>
+    <message>
+        <source>All scanned locations</source>
+        <translation>Tutti i percorsi analizzati</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 smaller files in %2</source>
+        <translation>%1 file più piccoli in %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 files)</source>
+        <translation>%1 (%2 file)</translation>
+    </message>
+    <message>
+        <source>%1
+%2, %3% of %4</source>
+        <translation>%1
+%2, %3% di %4</translation>
+    </message>
+    <message>
+        <source>Folder sizes are not known for these results.</source>
+        <translation>Le dimensioni delle cartelle non sono note per questi risultati.</translation>
+    </message>
+    <message>
+        <source>This folder holds no files.</source>
+        <translation>Questa cartella non contiene file.</translation>
+    </message>
+    <message>
+        <source>%1 files, %2</source>
+        <translation>%1 file, %2</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceMapPanel</name>
+    <message>
+        <source>↑ Up</source>
+        <translation>↑ Su</translation>
+    </message>
+    <message>
+        <source>Smaller files</source>
+        <translation>File più piccoli</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
     </message>
 </context>
 <context>

@@ -598,6 +598,18 @@ This action cannot be undone!</source>
         <source>All files have been deleted</source>
         <translation>すべてのファイルが削除されました</translation>
     </message>
+    <message>
+        <source>List</source>
+        <translation>リスト</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>マップ</translation>
+    </message>
+    <message>
+        <source>📂 Open location</source>
+        <translation>📂 場所を開く</translation>
+    </message>
 </context>
 <context>
     <name>LinkManager</name>
@@ -983,6 +995,90 @@ This action cannot be undone!</source>
     <message>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceMap</name>
+    <message>
+        <source>Video</source>
+        <translation>動画</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>アーカイブ</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>文書</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Space map</source>
+        <translation>容量マップ</translation>
+    </message>
+    <message>
+        <source>%1 smaller files</source>
+        <translation>小さいファイル %1 個</translation>
+    </message>
+    <message>
+        <source>All scanned locations</source>
+        <translation>スキャンしたすべての場所</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 smaller files in %2</source>
+        <translation>%2 内の小さいファイル %1 個</translation>
+    </message>
+    <message>
+        <source>%1 (%2 files)</source>
+        <translation>%1（%2 個のファイル）</translation>
+    </message>
+    <message>
+        <source>%1
+%2, %3% of %4</source>
+        <translation>%1
+%2、%4 の %3%</translation>
+    </message>
+    <message>
+        <source>Folder sizes are not known for these results.</source>
+        <translation>この結果ではフォルダーのサイズがわかりません。</translation>
+    </message>
+    <message>
+        <source>This folder holds no files.</source>
+        <translation>このフォルダーにはファイルがありません。</translation>
+    </message>
+    <message>
+        <source>%1 files, %2</source>
+        <translation>%1 個のファイル、%2</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceMapPanel</name>
+    <message>
+        <source>↑ Up</source>
+        <translation>↑ 上へ</translation>
+    </message>
+    <message>
+        <source>Smaller files</source>
+        <translation>小さいファイル</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
     </message>
 </context>
 <context>

@@ -598,6 +598,18 @@ This action cannot be undone!</source>
         <source>All files have been deleted</source>
         <translation>모든 파일이 삭제되었습니다</translation>
     </message>
+    <message>
+        <source>List</source>
+        <translation>목록</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>지도</translation>
+    </message>
+    <message>
+        <source>📂 Open location</source>
+        <translation>📂 위치 열기</translation>
+    </message>
 </context>
 <context>
     <name>LinkManager</name>
@@ -983,6 +995,90 @@ This action cannot be undone!</source>
     <message>
         <source>Save</source>
         <translation>저장</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceMap</name>
+    <message>
+        <source>Video</source>
+        <translation>동영상</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>오디오</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>압축 파일</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>문서</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>기타</translation>
+    </message>
+    <message>
+        <source>Space map</source>
+        <translation>공간 지도</translation>
+    </message>
+    <message>
+        <source>%1 smaller files</source>
+        <translation>작은 파일 %1개</translation>
+    </message>
+    <message>
+        <source>All scanned locations</source>
+        <translation>검사한 모든 위치</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 smaller files in %2</source>
+        <translation>%2의 작은 파일 %1개</translation>
+    </message>
+    <message>
+        <source>%1 (%2 files)</source>
+        <translation>%1 (파일 %2개)</translation>
+    </message>
+    <message>
+        <source>%1
+%2, %3% of %4</source>
+        <translation>%1
+%2, %4의 %3%</translation>
+    </message>
+    <message>
+        <source>Folder sizes are not known for these results.</source>
+        <translation>이 결과에는 폴더 크기 정보가 없습니다.</translation>
+    </message>
+    <message>
+        <source>This folder holds no files.</source>
+        <translation>이 폴더에는 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 files, %2</source>
+        <translation>파일 %1개, %2</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceMapPanel</name>
+    <message>
+        <source>↑ Up</source>
+        <translation>↑ 위로</translation>
+    </message>
+    <message>
+        <source>Smaller files</source>
+        <translation>작은 파일</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>폴더</translation>
     </message>
 </context>
 <context>

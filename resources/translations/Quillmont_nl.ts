@@ -598,6 +598,18 @@ Dit kan niet ongedaan worden gemaakt!</translation>
         <source>All files have been deleted</source>
         <translation>Alle bestanden zijn verwijderd</translation>
     </message>
+    <message>
+        <source>List</source>
+        <translation>Lijst</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Kaart</translation>
+    </message>
+    <message>
+        <source>📂 Open location</source>
+        <translation>📂 Locatie openen</translation>
+    </message>
 </context>
 <context>
     <name>LinkManager</name>
@@ -983,6 +995,90 @@ Kopieer de link en open deze handmatig:
     <message>
         <source>Save</source>
         <translation>Opslaan</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceMap</name>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Afbeelding</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archief</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Overig</translation>
+    </message>
+    <message>
+        <source>Space map</source>
+        <translation>Ruimtekaart</translation>
+    </message>
+    <message>
+        <source>%1 smaller files</source>
+        <translation>%1 kleinere bestanden</translation>
+    </message>
+    <message>
+        <source>All scanned locations</source>
+        <translation>Alle gescande locaties</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 smaller files in %2</source>
+        <translation>%1 kleinere bestanden in %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 files)</source>
+        <translation>%1 (%2 bestanden)</translation>
+    </message>
+    <message>
+        <source>%1
+%2, %3% of %4</source>
+        <translation>%1
+%2, %3% van %4</translation>
+    </message>
+    <message>
+        <source>Folder sizes are not known for these results.</source>
+        <translation>De mapgroottes zijn voor deze resultaten niet bekend.</translation>
+    </message>
+    <message>
+        <source>This folder holds no files.</source>
+        <translation>Deze map bevat geen bestanden.</translation>
+    </message>
+    <message>
+        <source>%1 files, %2</source>
+        <translation>%1 bestanden, %2</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceMapPanel</name>
+    <message>
+        <source>↑ Up</source>
+        <translation>↑ Omhoog</translation>
+    </message>
+    <message>
+        <source>Smaller files</source>
+        <translation>Kleinere bestanden</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Map</translation>
     </message>
 </context>
 <context>

@@ -598,6 +598,18 @@ Esta ação não pode ser anulada!</translation>
         <source>All files have been deleted</source>
         <translation>Todos os ficheiros foram eliminados</translation>
     </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>📂 Open location</source>
+        <translation>📂 Abrir local</translation>
+    </message>
 </context>
 <context>
     <name>LinkManager</name>
@@ -983,6 +995,90 @@ Copie a ligação e abra-a manualmente:
     <message>
         <source>Save</source>
         <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceMap</name>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Áudio</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Arquivo compactado</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Outros</translation>
+    </message>
+    <message>
+        <source>Space map</source>
+        <translation>Mapa de espaço</translation>
+    </message>
+    <message>
+        <source>%1 smaller files</source>
+        <translation>%1 arquivos menores</translation>
+    </message>
+    <message>
+        <source>All scanned locations</source>
+        <translation>Todos os locais verificados</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 smaller files in %2</source>
+        <translation>%1 arquivos menores em %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 files)</source>
+        <translation>%1 (%2 arquivos)</translation>
+    </message>
+    <message>
+        <source>%1
+%2, %3% of %4</source>
+        <translation>%1
+%2, %3% de %4</translation>
+    </message>
+    <message>
+        <source>Folder sizes are not known for these results.</source>
+        <translation>Os tamanhos das pastas não são conhecidos para estes resultados.</translation>
+    </message>
+    <message>
+        <source>This folder holds no files.</source>
+        <translation>Esta pasta não contém arquivos.</translation>
+    </message>
+    <message>
+        <source>%1 files, %2</source>
+        <translation>%1 arquivos, %2</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceMapPanel</name>
+    <message>
+        <source>↑ Up</source>
+        <translation>↑ Subir</translation>
+    </message>
+    <message>
+        <source>Smaller files</source>
+        <translation>Arquivos menores</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
     </message>
 </context>
 <context>
