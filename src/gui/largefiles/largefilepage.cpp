@@ -290,8 +290,8 @@ void LargeFilePage::buildResultsScreen()
     header->addStretch();
     const QString toggleStyle = QStringLiteral(
         "QPushButton {  background-color: %1;  color: %2;  border: none;  padding: 6px 16px;  font-size: 13px;}"
-        "QPushButton:checked {  background-color: %3;  color: white;  font-weight: 600;}")
-                                    .arg(colour(Palette::LightFill), colour(Palette::Text), colour(Palette::Primary));
+        "QPushButton:checked {  background-color: %3;  color: %4;  font-weight: 600;}")
+                                    .arg(colour(Palette::LightFill), colour(Palette::Text), colour(Palette::Primary), colour(Palette::InverseText));
     m_listBtn = new QPushButton(tr("List"), m_resultPage);
     m_listBtn->setObjectName(QStringLiteral("listViewButton"));
     m_mapBtn = new QPushButton(tr("Map"), m_resultPage);

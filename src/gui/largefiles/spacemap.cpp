@@ -557,7 +557,7 @@ void SpaceMap::paintEvent(QPaintEvent* event)
     const QFont header = headerFont(font());
     const QFont label = labelFont(font());
     const QColor headerText(QLatin1String(Palette::Text));
-    const QColor lightText(Qt::white);
+    const QColor lightText(QLatin1String(Palette::InverseText));
     const QColor darkText(QLatin1String(Palette::Text));
     for (const Cell& cell : std::as_const(m_cells)) {
         if (!cell.rect.intersects(dirty))
