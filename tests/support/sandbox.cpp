@@ -54,6 +54,16 @@ bool TestSandbox::writeFile(const QString& path, const QByteArray& data)
     return file.write(data) == data.size();
 }
 
+QString TestSandbox::sparseFile(const QString& relative, qint64 size) const
+{
+    const QString file = path(relative);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || !out.resize(size))
+        qFatal("cannot create %s", qPrintable(file));
+    return QFileInfo(file).absoluteFilePath();
+}
+
 bool TestSandbox::makeDir(const QString& path)
 {
     return QDir().mkpath(path);

@@ -20,6 +20,9 @@ public:
     // Helpers for fixtures.
     static bool writeFile(const QString& path, const QByteArray& data = QByteArray());
     static bool makeDir(const QString& path);
+    // A file of that size below the sandbox, taking no room on disk where the
+    // system allows; its absolute path. Stops the test run when it cannot.
+    QString sparseFile(const QString& relative, qint64 size) const;
 
 private:
     QTemporaryDir m_dir;

@@ -22,15 +22,9 @@ namespace {
 
 constexpr qint64 MiB = 1048576;
 
-// A file of that size that takes no room on disk where the system allows.
 QString makeFile(const QString& relative, qint64 size)
 {
-    const QString path = TestSandbox::current()->path(relative);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.resize(size))
-        qFatal("cannot create %s", qPrintable(path));
-    return QFileInfo(path).absoluteFilePath();
+    return TestSandbox::current()->sparseFile(relative, size);
 }
 
 // Answers question boxes with Yes, everything else as the watcher does.

@@ -20,12 +20,7 @@ constexpr qint64 MiB = 1048576;
 
 QString makeFile(const QString& relative, qint64 size)
 {
-    const QString path = TestSandbox::current()->path(relative);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.resize(size))
-        qFatal("cannot create %s", qPrintable(path));
-    return QFileInfo(path).absoluteFilePath();
+    return TestSandbox::current()->sparseFile(relative, size);
 }
 
 // The top cell of the map showing the folder or file at path; -1 if none.
