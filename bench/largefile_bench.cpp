@@ -7,7 +7,7 @@
 // around the threshold, links to folders and files, a link loop) is built
 // once in the given folder, by default under the temporary folder, and kept
 // for later runs.
-#include "largefiles/filewalk.h"
+#include "engine/walker.h"
 #include "largefiles/largefilescanner.h"
 
 #include <QCoreApplication>
@@ -142,22 +142,29 @@ QStringList runScanner(const QString& root, double* seconds)
 // The scanner's own walk on one thread, to show what the threads add.
 QStringList runSingleWalk(const QString& root, double* seconds)
 {
-    struct Collect : FileWalk::Visitor
+    struct Collect : Walker::Visitor
     {
         QStringList paths;
         bool stopRequested() const override { return false; }
-        void file(const FileWalk::File& file) override
+        void visit(const Walker::Entry& entry, void* context, void** childContext) override
         {
-            if (file.size < threshold)
+            if (entry.hidden())
                 return;
-            const QString path = file.path();
+            if (entry.kind() == Walker::Kind::Folder) {
+                *childContext = context;
+                return;
+            }
+            NativeFs::Node node;
+            if (entry.kind() != Walker::Kind::File || !entry.describe(&node) || node.size < threshold)
+                return;
+            const QString path = entry.path();
             if (!LargeFileScanner::isExcludedPath(path))
                 paths << path;
         }
     } collect;
     QElapsedTimer timer;
     timer.start();
-    FileWalk::walk(root, collect, 1);
+    Walker::walk(root, collect, 1, &collect);
     *seconds = timer.nsecsElapsed() / 1e9;
     return collect.paths;
 }

@@ -3,7 +3,13 @@
 #include <QString>
 #include <QtGlobal>
 
-// Identity of a folder as the file system knows it: device and inode on
+#include <memory>
+
+namespace NativeFs {
+struct Node;
+}
+
+// Identity of a file system entry as the system knows it: device and inode on
 // Unix, volume serial number and file ID on Windows.
 struct FolderIdentity
 {
@@ -18,16 +24,29 @@ struct FolderIdentity
     bool operator!=(const FolderIdentity& other) const { return !(*this == other); }
 };
 
-// Deletion that a link planted between scan and clean cannot redirect.
-// The scan records the identity of the folder holding each entry; deletion
-// opens that folder again by path, checks it is still the same folder, and
-// removes the entry relative to the opened folder without following a link
-// in its last component. Folder trees are removed without descending through
-// links or junctions: a link inside is removed as a link.
+// One folder on the way from a scan's root folder down to an entry, as the
+// scan opened it: the root by path, every folder below it by name relative to
+// its parent.
+struct ChainFolder
+{
+    FolderIdentity id;
+    QString path;      // absolute, '/' separators
+    QString name;      // inside parent; empty for the root
+    std::shared_ptr<const ChainFolder> parent;
+};
+using FolderChain = std::shared_ptr<const ChainFolder>;
+
+// Deletion that nothing swapped in between scan and clean can redirect. The
+// scan records the chain of folders from its root down to each entry and the
+// entry's own identity. Deletion opens the root by path again (a root that
+// was a link at scan time stays allowed), then each folder below relative to
+// its parent without following links, compares every identity, and removes
+// the entry relative to the verified holder. Folder trees are removed without
+// following links or junctions and without crossing into another mount or
+// volume.
 namespace SafeDelete {
 
-// Identity of the folder at path now (links in the path are followed, so a
-// folder that already was a link at scan time is allowed).
+// Identity of the folder at path now (links in the path are followed).
 FolderIdentity identify(const QString& folderPath);
 
 enum class Status { Removed, NotFound, Changed, Failed };
@@ -39,17 +58,29 @@ struct Outcome
     bool ok() const { return status == Status::Removed; }
 };
 
-// The holder is the identity identify() gave for the folder holding path at
-// scan time. When a different folder (or none, or an invalid holder) stands
-// there now, nothing is touched and the status is Changed. NotFound means
-// the entry or its folder is gone.
+struct Target
+{
+    FolderChain holder;   // the folder that held the entry
+    QString name;
+    FolderIdentity id;    // of the entry itself (a link's own)
 
-// Removes one file (or link, removed itself) at path. A real folder there
-// fails.
-Outcome removeFile(const QString& path, const FolderIdentity& holder);
-// Removes the folder at path with everything below it, going on past entries
-// that fail; partial removal is Failed. A link or file at path is removed
-// itself.
-Outcome removeTree(const QString& path, const FolderIdentity& holder);
+    bool isValid() const { return holder && id.valid && !name.isEmpty(); }
+    QString path() const;
+};
+
+// The entry at path as it stands now, for a path no scan walked to: its
+// holding folder opened by path (links followed), the entry not followed.
+// Invalid when either is missing. *entry, when given, describes the entry.
+Target locate(const QString& path, NativeFs::Node* entry = nullptr);
+
+// Changed: a folder of the chain or the entry is not what the scan saw (or
+// the target is invalid); nothing is touched. NotFound: the entry or a folder
+// of its chain is gone.
+
+// Removes one file or link (the link itself). A real folder fails.
+Outcome removeFile(const Target& target);
+// Removes the folder with everything below it, going on past entries that
+// fail; partial removal is Failed. A link recorded as such is removed itself.
+Outcome removeTree(const Target& target);
 
 } // namespace SafeDelete

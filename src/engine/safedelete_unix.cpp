@@ -1,98 +1,41 @@
 #include "engine/safedelete.h"
 
-#include <QDir>
+#include "engine/nativefs.h"
+
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
+
+namespace SafeDelete {
 
 namespace {
 
-FolderIdentity identityOf(const struct stat& st)
-{
-    FolderIdentity id;
-    id.device = quint64(st.st_dev);
-    id.file = quint64(st.st_ino);
-    id.valid = true;
-    return id;
-}
+using NativeFs::Node;
+using NativeFs::OwnedHandle;
 
-class Fd
+Outcome withStatus(Status status)
 {
-public:
-    explicit Fd(int fd = -1) : m_fd(fd) {}
-    ~Fd() { if (m_fd >= 0) ::close(m_fd); }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    void reset(int fd) { if (m_fd >= 0) ::close(m_fd); m_fd = fd; }
-    int get() const { return m_fd; }
-    int release() { const int fd = m_fd; m_fd = -1; return fd; }
-    bool isOpen() const { return m_fd >= 0; }
-
-private:
-    int m_fd;
-};
-
-SafeDelete::Outcome failed(int error)
-{
-    SafeDelete::Outcome out;
-    out.status = SafeDelete::Status::Failed;
-    out.error = qt_error_string(error);
-    return out;
-}
-
-SafeDelete::Outcome withStatus(SafeDelete::Status status)
-{
-    SafeDelete::Outcome out;
+    Outcome out;
     out.status = status;
     return out;
 }
 
-// Splits path into its holding folder and last component.
-bool splitPath(const QString& path, QByteArray* folder, QByteArray* name)
+Outcome failed(int error)
 {
-    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    const int slash = clean.lastIndexOf(QLatin1Char('/'));
-    if (slash < 0 || slash == clean.size() - 1)
-        return false;
-    *folder = QFile::encodeName(slash == 0 ? QStringLiteral("/") : clean.left(slash));
-    *name = QFile::encodeName(clean.mid(slash + 1));
-    return *name != "." && *name != "..";
+    Outcome out;
+    out.status = Status::Failed;
+    out.error = NativeFs::errorText(error);
+    return out;
 }
 
-// Opens the holding folder by path (links followed, as they were at scan
-// time) and checks it is the folder the scan saw. On success *fd holds it.
-SafeDelete::Status openHolder(const QByteArray& folder, const FolderIdentity& holder, Fd* fd, int* error)
-{
-    Fd dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dir.isOpen()) {
-        *error = errno;
-        if (errno == ENOENT)
-            return SafeDelete::Status::NotFound;
-        if (errno == ENOTDIR || errno == ELOOP)
-            return SafeDelete::Status::Changed;
-        return SafeDelete::Status::Failed;
-    }
-    struct stat st;
-    if (::fstat(dir.get(), &st) != 0) {
-        *error = errno;
-        return SafeDelete::Status::Failed;
-    }
-    if (identityOf(st) != holder)
-        return SafeDelete::Status::Changed;
-    fd->reset(dir.release());
-    return SafeDelete::Status::Removed;
-}
-
-// Empties the folder open as dirFd. Sub-folders are opened relative to their
-// parent without following links, so a link met inside is removed as a link.
-// Goes on past failures; returns false (and the first error) if anything is
-// left.
-bool removeContents(int dirFd, int* firstError)
+// Empties the folder open as dirFd, which lies on mount. Sub-folders are
+// opened relative to their parent without following links; a folder on
+// another mount is left alone and counts as a failure. Goes on past failures;
+// returns false (and the first error) if anything is left.
+bool removeContents(int dirFd, quint64 mount, int* firstError)
 {
     const int listFd = ::fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
     if (listFd < 0) {
@@ -122,32 +65,42 @@ bool removeContents(int dirFd, int* firstError)
         const char* name = entry->d_name;
         if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
             continue;
-
         bool isDir = entry->d_type == DT_DIR;
         if (entry->d_type == DT_UNKNOWN) {
-            struct stat st;
-            if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
-                if (errno != ENOENT)
-                    fail(errno);
+            Node node;
+            int error = 0;
+            if (!NativeFs::describeAt(dirFd, name, &node, &error)) {
+                if (error != ENOENT)
+                    fail(error);
                 continue;
             }
-            isDir = S_ISDIR(st.st_mode);
+            isDir = node.type == Node::Folder;
         }
         if (isDir) {
-            Fd sub(::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            int error = 0;
+            OwnedHandle sub = NativeFs::openFolderAt(dirFd, name, &error);
             if (sub.isOpen()) {
-                if (!removeContents(sub.get(), firstError))
+                Node node;
+                if (!NativeFs::describe(sub.get(), &node, &error)) {
+                    fail(error);
+                    continue;
+                }
+                if (node.mount != mount || node.mountRoot) {
+                    fail(EXDEV);
+                    continue;
+                }
+                if (!removeContents(sub.get(), mount, firstError))
                     ok = false;
                 if (::unlinkat(dirFd, name, AT_REMOVEDIR) != 0)
                     fail(errno);
                 continue;
             }
-            if (errno == ENOENT)
+            if (error == ENOENT)
                 continue;
-            // Replaced by a link or a file since it was listed: fall through
-            // and remove it as it stands now.
-            if (errno != ELOOP && errno != ENOTDIR) {
-                fail(errno);
+            // Replaced by a link or a file since it was listed: removed as it
+            // stands now, never followed.
+            if (!NativeFs::isNotFolder(error)) {
+                fail(error);
                 continue;
             }
         }
@@ -158,62 +111,50 @@ bool removeContents(int dirFd, int* firstError)
     return ok;
 }
 
-SafeDelete::Outcome removeInHolder(const QString& path, const FolderIdentity& holder, bool tree)
-{
-    using SafeDelete::Status;
-    QByteArray folder, name;
-    if (!splitPath(path, &folder, &name))
-        return failed(EINVAL);
-    Fd dir;
-    int error = 0;
-    const Status opened = openHolder(folder, holder, &dir, &error);
-    if (opened == Status::Failed)
-        return failed(error);
-    if (opened != Status::Removed)
-        return withStatus(opened);
+} // namespace
 
-    if (tree) {
-        Fd top(::openat(dir.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (top.isOpen()) {
-            int firstError = 0;
-            const bool emptied = removeContents(top.get(), &firstError);
-            if (::unlinkat(dir.get(), name.constData(), AT_REMOVEDIR) != 0)
-                return failed(emptied ? errno : firstError);
-            return withStatus(Status::Removed);
-        }
-        if (errno == ENOENT)
-            return withStatus(Status::NotFound);
-        if (errno != ELOOP && errno != ENOTDIR)
-            return failed(errno);
-        // A link or a file: removed itself, never followed.
+namespace detail {
+
+Outcome removeIn(int holder, const QString& name, const FolderIdentity& id, bool tree)
+{
+    const QByteArray raw = QFile::encodeName(name);
+    Node now;
+    int error = 0;
+    if (!NativeFs::describeAt(holder, raw.constData(), &now, &error))
+        return NativeFs::isNotFound(error) ? withStatus(Status::NotFound) : failed(error);
+    // Another entry under the same name, or the same name turned from a file
+    // into a folder or back.
+    if (now.id != id)
+        return withStatus(Status::Changed);
+    if (now.type != Node::Folder) {
+        if (::unlinkat(holder, raw.constData(), 0) != 0)
+            return errno == ENOENT ? withStatus(Status::NotFound) : failed(errno);
+        return withStatus(Status::Removed);
     }
-    if (::unlinkat(dir.get(), name.constData(), 0) != 0)
-        return errno == ENOENT ? withStatus(Status::NotFound) : failed(errno);
+    if (!tree)
+        return failed(EISDIR);
+
+    OwnedHandle top = NativeFs::openFolderAt(holder, raw.constData(), &error);
+    if (!top.isOpen()) {
+        if (NativeFs::isNotFound(error))
+            return withStatus(Status::NotFound);
+        return NativeFs::isNotFolder(error) ? withStatus(Status::Changed) : failed(error);
+    }
+    Node topNode, holderNode;
+    if (!NativeFs::describe(top.get(), &topNode, &error) || !NativeFs::describe(holder, &holderNode, &error))
+        return failed(error);
+    if (topNode.id != id)
+        return withStatus(Status::Changed);
+    if (topNode.mount != holderNode.mount || topNode.mountRoot)
+        return failed(EXDEV);
+    int firstError = 0;
+    const bool emptied = removeContents(top.get(), topNode.mount, &firstError);
+    if (!emptied)
+        return failed(firstError);
+    if (::unlinkat(holder, raw.constData(), AT_REMOVEDIR) != 0)
+        return failed(errno);
     return withStatus(Status::Removed);
 }
 
-} // namespace
-
-namespace SafeDelete {
-
-FolderIdentity identify(const QString& folderPath)
-{
-    if (folderPath.isEmpty())
-        return {};
-    struct stat st;
-    if (::stat(QFile::encodeName(folderPath).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return {};
-    return identityOf(st);
-}
-
-Outcome removeFile(const QString& path, const FolderIdentity& holder)
-{
-    return removeInHolder(path, holder, false);
-}
-
-Outcome removeTree(const QString& path, const FolderIdentity& holder)
-{
-    return removeInHolder(path, holder, true);
-}
-
+} // namespace detail
 } // namespace SafeDelete

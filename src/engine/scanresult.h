@@ -32,9 +32,9 @@ struct CleanItem
     bool isDirectory = false;
     QString registryRoot;
     QString registryKey;
-    // The folder that held the entry when it was found; deletion refuses to
-    // act when a different folder stands at that path by then.
-    FolderIdentity holder;
+    // Where the scan found the entry; deletion refuses to act when anything
+    // on the way there is not what the scan saw.
+    SafeDelete::Target target;
 };
 
 struct CleanCategory

@@ -2,7 +2,7 @@
 
 #include "core/logger.h"
 #include "engine/scanresult.h"
-#include "largefiles/filewalk.h"
+#include "engine/walker.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,10 +13,6 @@
 #include <memory>
 
 namespace {
-
-// The walk is bound by system calls, which scale well across threads; past
-// this the gain is small and the machine gets crowded.
-constexpr int maxWalkThreads = 8;
 
 const int s_largeFileInfoType = qRegisterMetaType<LargeFileInfo>("LargeFileInfo");
 
@@ -219,7 +215,7 @@ void LargeFileScanner::doScan()
 }
 
 // Receives the walk's files, possibly on several threads at once.
-class LargeFileScanner::Visitor : public FileWalk::Visitor
+class LargeFileScanner::Visitor : public Walker::Visitor
 {
 public:
     Visitor(LargeFileScanner& scanner, qint64 minSize, FolderTotals* totals)
@@ -229,32 +225,44 @@ public:
 
     bool stopRequested() const override { return m_scanner.m_cancelled.load(std::memory_order_relaxed); }
 
-    void file(const FileWalk::File& file) override
+    void visit(const Walker::Entry& entry, void* context, void** childContext) override
     {
+        if (entry.hidden())
+            return;
+        const Walker::Kind kind = entry.kind();
+        if (kind == Walker::Kind::Folder) {
+            *childContext = context;
+            return;
+        }
+        if (kind != Walker::Kind::File && (kind != Walker::Kind::Link || !entry.linkTargetIsFile()))
+            return;
+        NativeFs::Node node;
+        if (!entry.describe(&node))
+            return;
         const int count = ++m_scanner.m_scannedCount;
-        const bool large = file.size >= m_minSize;
+        const bool large = node.size >= m_minSize;
         const bool report = count % 100 == 0;
         // Most files are neither: without folder totals they cost no path
         // and no name, and with them only the name.
         if (!large && !report && !m_totals)
             return;
-        const QString name = file.name();
+        const QString name = entry.name();
+        const QString& folder = entry.holder()->path;
+        const QString path = folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
         if (!large && !report) {
-            if (!nameMayBeExcluded(name) || !isExcludedPath(file.path()))
-                m_totals->add(file.folder, file.size);
+            if (!nameMayBeExcluded(name) || !isExcludedPath(path))
+                m_totals->add(folder, node.size);
             return;
         }
-        const QString path = file.folder.endsWith(QLatin1Char('/')) ? file.folder + name
-                                                                      : file.folder + QLatin1Char('/') + name;
         if (isExcludedPath(path))
             return;
         if (m_totals)
-            m_totals->add(file.folder, file.size);
+            m_totals->add(folder, node.size);
         if (large)
-            m_scanner.addResult(path, name, file.folder, file.size, file.modifiedMsecs);
+            m_scanner.addResult(path, name, node.size, node.modifiedMsecs, SafeDelete::Target{entry.holder(), name, node.id});
         if (report) {
             const auto [found, total] = m_scanner.counts();
-            Q_EMIT m_scanner.scanProgress(0, file.folder, found, total);
+            Q_EMIT m_scanner.scanProgress(0, folder, found, total);
         }
     }
 
@@ -269,21 +277,23 @@ void LargeFileScanner::scanPath(const QString& path, qint64 minSize, FolderTotal
     if (m_cancelled)
         return;
     Visitor visitor(*this, minSize, totals);
-    FileWalk::walk(path, visitor, qBound(1, QThread::idealThreadCount(), maxWalkThreads));
+    // The visitor needs no context of its own, only a non-null one to enter
+    // folders.
+    Walker::walk(path, visitor, Walker::walkThreads(), &visitor);
 }
 
-void LargeFileScanner::addResult(const QString& path, const QString& name, const QString& folder, qint64 size,
-                                 qint64 modifiedMsecs)
+void LargeFileScanner::addResult(const QString& path, const QString& name, qint64 size, qint64 modifiedMsecs,
+                                 const SafeDelete::Target& target)
 {
     LargeFileInfo info;
     info.filePath = path;
     info.fileName = name;
-    info.folderPath = folder;
+    info.folderPath = target.holder->path;
     info.size = size;
     info.lastModified = QDateTime::fromMSecsSinceEpoch(modifiedMsecs);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     info.fileType = fileTypeForSuffix(dot < 0 ? QString() : name.mid(dot + 1));
-    info.holder = SafeDelete::identify(folder);
+    info.target = target;
     QMutexLocker locker(&m_resultsLock);
     m_results.append(info);
     m_totalSize += size;
@@ -292,25 +302,27 @@ void LargeFileScanner::addResult(const QString& path, const QString& name, const
 
 bool LargeFileScanner::deleteFile(const QString& filePath)
 {
-    FolderIdentity holder;
+    SafeDelete::Target target;
     bool known = false;
     {
         QMutexLocker locker(&m_resultsLock);
         for (const LargeFileInfo& info : std::as_const(m_results)) {
             if (info.filePath == filePath) {
-                holder = info.holder;
+                target = info.target;
                 known = true;
                 break;
             }
         }
     }
-    // A path that is not among the results has no recorded folder; its
-    // folder as it stands now is all there is to check against.
+    // A path that is not among the results has no recorded chain; the file
+    // as it stands now is all there is to check against.
     if (!known)
-        holder = SafeDelete::identify(QFileInfo(filePath).absolutePath());
+        target = SafeDelete::locate(filePath);
 
-    const SafeDelete::Outcome outcome = SafeDelete::removeFile(filePath, holder);
+    const SafeDelete::Outcome outcome = SafeDelete::removeFile(target);
     if (!outcome.ok()) {
+        if (outcome.status == SafeDelete::Status::Changed)
+            Logger::instance()->warning(QStringLiteral("Skipped path that changed since the scan: %1").arg(filePath));
         Logger::instance()->error(QStringLiteral("Failed to delete file: %1").arg(filePath));
         return false;
     }

@@ -25,9 +25,9 @@ struct LargeFileInfo
     qint64 size = 0;
     QDateTime lastModified;
     QString fileType;   // "video", "audio", "archive", "image", "document" or "other"
-    // The folder that held the file when it was found; deletion refuses to act
-    // when another folder (or a link to one) stands at folderPath by then.
-    FolderIdentity holder;
+    // Where the scan found the file; deletion refuses to act when anything on
+    // the way there is not what the scan saw.
+    SafeDelete::Target target;
 };
 
 Q_DECLARE_METATYPE(LargeFileInfo)
@@ -85,7 +85,8 @@ private:
     void scanPath(const QString& path, qint64 minSize, FolderTotals* totals);
     // Number of results and their total size, read together.
     std::pair<int, qint64> counts() const;
-    void addResult(const QString& path, const QString& name, const QString& folder, qint64 size, qint64 modifiedMsecs);
+    void addResult(const QString& path, const QString& name, qint64 size, qint64 modifiedMsecs,
+                   const SafeDelete::Target& target);
     void onWorkerFinished(quint64 scan);
 
     QThread* m_worker = nullptr;

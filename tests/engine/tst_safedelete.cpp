@@ -84,9 +84,9 @@ void TestSafeDelete::removesFileInSameFolder()
 {
     QVERIFY(TestSandbox::writeFile(dir("d/a.tmp"), "x"));
     QVERIFY(TestSandbox::writeFile(dir("d/keep.tmp"), "x"));
-    const FolderIdentity holder = SafeDelete::identify(dir("d"));
+    const SafeDelete::Target target = SafeDelete::locate(dir("d/a.tmp"));
 
-    const SafeDelete::Outcome out = SafeDelete::removeFile(dir("d/a.tmp"), holder);
+    const SafeDelete::Outcome out = SafeDelete::removeFile(target);
     QVERIFY(out.ok());
     QVERIFY(!QFileInfo::exists(dir("d/a.tmp")));
     QVERIFY(QFileInfo::exists(dir("d/keep.tmp")));
@@ -105,13 +105,16 @@ void TestSafeDelete::reportsMissingEntries()
 {
     QFETCH(QString, path);
     QFETCH(bool, tree);
-    QVERIFY(TestSandbox::makeDir(dir("d")));
-    QVERIFY(TestSandbox::makeDir(dir("gone")));
-    const FolderIdentity holder = SafeDelete::identify(QFileInfo(dir(path)).absolutePath());
+    QVERIFY(TestSandbox::writeFile(dir("d/gone.tmp")));
+    QVERIFY(TestSandbox::makeDir(dir("d/gone")));
+    QVERIFY(TestSandbox::writeFile(dir("gone/x.tmp")));
+    const SafeDelete::Target target = SafeDelete::locate(dir(path));
+    QVERIFY(target.isValid());
     QVERIFY(QDir(dir("gone")).removeRecursively());
+    QVERIFY(QDir(dir("d/gone")).removeRecursively());
+    QVERIFY(QFile::remove(dir("d/gone.tmp")));
 
-    const SafeDelete::Outcome out = tree ? SafeDelete::removeTree(dir(path), holder)
-                                         : SafeDelete::removeFile(dir(path), holder);
+    const SafeDelete::Outcome out = tree ? SafeDelete::removeTree(target) : SafeDelete::removeFile(target);
     QCOMPARE(out.status, SafeDelete::Status::NotFound);
 }
 
@@ -132,16 +135,15 @@ void TestSafeDelete::refusesChangedFolder()
     QFETCH(bool, invalidHolder);
     QVERIFY(TestSandbox::writeFile(dir("d/a.tmp"), "x"));
     QVERIFY(TestSandbox::writeFile(dir("d/t/inner"), "x"));
-    const FolderIdentity holder = invalidHolder ? FolderIdentity() : SafeDelete::identify(dir("d"));
+    const QString target = tree ? dir("d/t") : dir("d/a.tmp");
+    const SafeDelete::Target scanned = invalidHolder ? SafeDelete::Target() : SafeDelete::locate(target);
     if (!invalidHolder) {
         QVERIFY(QDir(m_root).rename(QStringLiteral("d"), QStringLiteral("moved")));
         QVERIFY(TestSandbox::writeFile(dir("d/a.tmp"), "other"));
         QVERIFY(TestSandbox::writeFile(dir("d/t/inner"), "other"));
     }
 
-    const QString target = tree ? dir("d/t") : dir("d/a.tmp");
-    const SafeDelete::Outcome out = tree ? SafeDelete::removeTree(target, holder)
-                                         : SafeDelete::removeFile(target, holder);
+    const SafeDelete::Outcome out = tree ? SafeDelete::removeTree(scanned) : SafeDelete::removeFile(scanned);
     QCOMPARE(out.status, SafeDelete::Status::Changed);
     QVERIFY(QFileInfo::exists(target));
 }
@@ -152,17 +154,18 @@ void TestSafeDelete::refusesFolderSwappedForLink()
     makeVictim(victim);
     QVERIFY(TestSandbox::writeFile(dir("scanned/a.tmp"), "junk"));
     QVERIFY(TestSandbox::writeFile(dir("scanned/sub/deep.dat"), "junk"));
-    const FolderIdentity holder = SafeDelete::identify(dir("scanned"));
-    const FolderIdentity subHolder = SafeDelete::identify(dir("scanned/sub"));
+    const SafeDelete::Target file = SafeDelete::locate(dir("scanned/a.tmp"));
+    const SafeDelete::Target deep = SafeDelete::locate(dir("scanned/sub/deep.dat"));
+    const SafeDelete::Target sub = SafeDelete::locate(dir("scanned/sub"));
 
     QVERIFY(QDir(dir("scanned")).removeRecursively());
     QString why;
     if (!makeFolderLink(victim, dir("scanned"), &why))
         QSKIP(qPrintable(QStringLiteral("cannot make a folder link here: ") + why));
 
-    QCOMPARE(SafeDelete::removeFile(dir("scanned/a.tmp"), holder).status, SafeDelete::Status::Changed);
-    QCOMPARE(SafeDelete::removeFile(dir("scanned/sub/deep.dat"), subHolder).status, SafeDelete::Status::Changed);
-    QCOMPARE(SafeDelete::removeTree(dir("scanned/sub"), holder).status, SafeDelete::Status::Changed);
+    QCOMPARE(SafeDelete::removeFile(file).status, SafeDelete::Status::Changed);
+    QCOMPARE(SafeDelete::removeFile(deep).status, SafeDelete::Status::Changed);
+    QCOMPARE(SafeDelete::removeTree(sub).status, SafeDelete::Status::Changed);
     checkVictimIntact(victim);
 }
 
@@ -174,11 +177,12 @@ void TestSafeDelete::followsLinkThatWasThereAtScan()
     QString why;
     if (!makeFolderLink(dir("elsewhere"), dir("linked"), &why))
         QSKIP(qPrintable(QStringLiteral("cannot make a folder link here: ") + why));
-    const FolderIdentity holder = SafeDelete::identify(dir("linked"));
-    QVERIFY(holder == SafeDelete::identify(dir("elsewhere")));
+    const SafeDelete::Target file = SafeDelete::locate(dir("linked/a.tmp"));
+    const SafeDelete::Target tree = SafeDelete::locate(dir("linked/t"));
+    QVERIFY(file.holder->id == SafeDelete::identify(dir("elsewhere")));
 
-    QVERIFY(SafeDelete::removeFile(dir("linked/a.tmp"), holder).ok());
-    QVERIFY(SafeDelete::removeTree(dir("linked/t"), holder).ok());
+    QVERIFY(SafeDelete::removeFile(file).ok());
+    QVERIFY(SafeDelete::removeTree(tree).ok());
     QVERIFY(!QFileInfo::exists(dir("elsewhere/a.tmp")));
     QVERIFY(!QFileInfo::exists(dir("elsewhere/t")));
 }
@@ -204,10 +208,9 @@ void TestSafeDelete::removesLinkNotTarget()
                                  : makeFileLink(victim + QStringLiteral("/a.tmp"), dir("d/link"), &why);
     if (!made)
         QSKIP(qPrintable(QStringLiteral("cannot make a link here: ") + why));
-    const FolderIdentity holder = SafeDelete::identify(dir("d"));
+    const SafeDelete::Target target = SafeDelete::locate(dir("d/link"));
 
-    const SafeDelete::Outcome out = tree ? SafeDelete::removeTree(dir("d/link"), holder)
-                                         : SafeDelete::removeFile(dir("d/link"), holder);
+    const SafeDelete::Outcome out = tree ? SafeDelete::removeTree(target) : SafeDelete::removeFile(target);
     QVERIFY2(out.ok(), qPrintable(out.error));
     QVERIFY(!QFileInfo(dir("d/link")).exists() && !QFileInfo(dir("d/link")).isSymLink());
     checkVictimIntact(victim);
@@ -216,7 +219,7 @@ void TestSafeDelete::removesLinkNotTarget()
 void TestSafeDelete::removeFileFailsOnFolder()
 {
     QVERIFY(TestSandbox::writeFile(dir("d/sub/x"), "x"));
-    const SafeDelete::Outcome out = SafeDelete::removeFile(dir("d/sub"), SafeDelete::identify(dir("d")));
+    const SafeDelete::Outcome out = SafeDelete::removeFile(SafeDelete::locate(dir("d/sub")));
     QCOMPARE(out.status, SafeDelete::Status::Failed);
     QVERIFY(!out.error.isEmpty());
     QVERIFY(QFileInfo::exists(dir("d/sub/x")));
@@ -234,7 +237,7 @@ void TestSafeDelete::removesTreeWithoutFollowingLinksInside()
     if (!folderLinked || !fileLinked)
         qInfo("removing the tree without the links: %s", qPrintable(why));
 
-    const SafeDelete::Outcome out = SafeDelete::removeTree(dir("t"), SafeDelete::identify(m_root));
+    const SafeDelete::Outcome out = SafeDelete::removeTree(SafeDelete::locate(dir("t")));
     QVERIFY2(out.ok(), qPrintable(out.error));
     QVERIFY(!QFileInfo::exists(dir("t")));
     checkVictimIntact(victim);
@@ -249,7 +252,7 @@ void TestSafeDelete::treeWithUndeletableEntryIsPartial()
     if (!setUndeletable(dir("t/locked/b"), true, &why))
         QSKIP(qPrintable(why));
 
-    const SafeDelete::Outcome out = SafeDelete::removeTree(dir("t"), SafeDelete::identify(m_root));
+    const SafeDelete::Outcome out = SafeDelete::removeTree(SafeDelete::locate(dir("t")));
     QVERIFY(setUndeletable(dir("t/locked/b"), false, &why));
     QCOMPARE(out.status, SafeDelete::Status::Failed);
     QVERIFY(!out.error.isEmpty());

@@ -105,7 +105,7 @@ private Q_SLOTS:
     void excludedLocations();
     void excludedPathText();
     void hiddenSkipped();
-    void linksFollowedAndLoopEnds();
+    void linksNeitherEnteredNorSizedByTarget();
     void progressEveryHundredthFile();
     void startScanWhileScanningIsIgnored();
     void cancelThenScanAgain();
@@ -145,7 +145,7 @@ void TestLargeFileScanner::thresholdAndRecord()
         QCOMPARE(info.folderPath, fi.absolutePath());
         QCOMPARE(info.size, fi.size());
         QCOMPARE(info.lastModified, fi.lastModified());
-        QVERIFY(info.holder.valid);
+        QVERIFY(info.target.isValid());
     }
     QVERIFY(!scanner.isScanning());
 }
@@ -240,7 +240,7 @@ void TestLargeFileScanner::hiddenSkipped()
     QCOMPARE(sortedPaths(scan({root})), QStringList{root + "/visible/big.bin"});
 }
 
-void TestLargeFileScanner::linksFollowedAndLoopEnds()
+void TestLargeFileScanner::linksNeitherEnteredNorSizedByTarget()
 {
     const QString base = fixture();
     const QString root = base + "/root";
@@ -258,15 +258,11 @@ void TestLargeFileScanner::linksFollowedAndLoopEnds()
     QVERIFY(QDir(base + "/gone").removeRecursively());
 
     LargeFileScanner scanner;
-    const QList<LargeFileInfo> results = scan(scanner, {root});
-    // The loop is not entered; a folder reached both directly and through a
-    // link is listed under both paths.
-    QCOMPARE(sortedPaths(results), QStringList({root + "/filelink", root + "/out/far.bin", root + "/real/big.bin",
-                                                root + "/sibling/big.bin"}));
-    for (const LargeFileInfo& info : results) {
-        if (info.fileName == QLatin1String("filelink"))
-            QCOMPARE(info.size, minSize + 1);
-    }
+    // A link below the root is never entered, and a link to a file is as
+    // large as the link itself: deleting it frees nothing of its target.
+    QCOMPARE(sortedPaths(scan(scanner, {root})), QStringList{root + "/real/big.bin"});
+    // A root that is itself a link is walked.
+    QCOMPARE(sortedPaths(scan(scanner, {root + "/out"})), QStringList{root + "/out/far.bin"});
 }
 
 void TestLargeFileScanner::progressEveryHundredthFile()

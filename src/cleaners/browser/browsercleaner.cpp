@@ -6,17 +6,19 @@
 #include "core/platform.h"
 #include "core/registry.h"
 #include "engine/safedelete.h"
+#include "engine/walker.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QStandardPaths>
 
+#include <functional>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -75,24 +77,79 @@ const char* const s_uninstallPaths[] = {
     "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall",
 };
 
-bool isRealFolder(const QFileInfo& info)
+// A walk of one rule's folder, and which folders below it belong to someone
+// else: a LevelDB database (its CURRENT and MANIFEST-* files) is only ever
+// entered by a rule whose own folder holds it, never by one that covers the
+// whole profile; another rule's folder only by that rule.
+class RuleTree
 {
-    return info.isDir() && !info.isSymLink() && !info.isJunction();
-}
-
-// Sum of every file below folder, hidden ones included; links to folders are
-// not followed.
-qint64 dirSize(const QString& folder)
-{
-    qint64 total = 0;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        total += it.fileInfo().size();
+public:
+    RuleTree(const QString& root, bool recursive, bool profileWide, QSet<QString> otherTargets,
+             const std::function<bool()>& cancelled)
+        : m_profileWide(profileWide), m_otherTargets(std::move(otherTargets))
+    {
+        Walker::TreeOptions options;
+        options.recursive = recursive;
+        // Hidden entries are never items, but count in a folder item's size.
+        options.hidden = true;
+        options.cancelled = cancelled;
+        m_tree = Walker::listTree(root, options);
     }
-    return total;
-}
+
+    const Walker::TreeFolder* root() const
+    {
+        return m_tree.folders.empty() || !m_tree.folders.front().chain ? nullptr : &m_tree.folders.front();
+    }
+    bool cancelled() const { return m_tree.cancelled; }
+
+    // The folder an entry leads to, when it may be entered.
+    const Walker::TreeFolder* enter(const Walker::TreeEntry& entry) const
+    {
+        if (entry.folder < 0)
+            return nullptr;
+        const Walker::TreeFolder& folder = m_tree.folders[size_t(entry.folder)];
+        if (!folder.chain || m_otherTargets.contains(folder.chain->path) || (m_profileWide && isDatabase(folder)))
+            return nullptr;
+        return &folder;
+    }
+
+    // Sum of every entry below, or -1 when a folder below may not be
+    // entered (deleting the folder whole would take it along).
+    qint64 size(const Walker::TreeFolder& folder) const
+    {
+        qint64 total = 0;
+        for (const Walker::TreeEntry& entry : folder.entries) {
+            if (entry.kind != Walker::Kind::Folder) {
+                total += entry.size;
+                continue;
+            }
+            const Walker::TreeFolder* sub = enter(entry);
+            const qint64 part = sub ? size(*sub) : -1;
+            if (part < 0)
+                return -1;
+            total += part;
+        }
+        return total;
+    }
+
+private:
+    static bool isDatabase(const Walker::TreeFolder& folder)
+    {
+        bool current = false;
+        bool manifest = false;
+        for (const Walker::TreeEntry& entry : folder.entries) {
+            if (entry.kind == Walker::Kind::Folder)
+                continue;
+            current = current || entry.name == QLatin1String("CURRENT");
+            manifest = manifest || entry.name.startsWith(QLatin1String("MANIFEST-"));
+        }
+        return current && manifest;
+    }
+
+    Walker::Tree m_tree;
+    bool m_profileWide;
+    QSet<QString> m_otherTargets;
+};
 
 QStringList defaultFirefoxPatterns(const QString& id)
 {
@@ -197,15 +254,15 @@ public:
     {
     }
 
-    void addFile(const QFileInfo& info)
+    void addFile(const Walker::TreeFolder& holder, const Walker::TreeEntry& entry)
     {
-        add(info.fileName(), info.absoluteFilePath(), info.size(), false);
+        add(holder, entry, entry.size, false);
     }
 
-    void addFolder(const QFileInfo& info, qint64 size)
+    void addFolder(const Walker::TreeFolder& holder, const Walker::TreeEntry& entry, qint64 size)
     {
-        add(info.fileName(), info.absoluteFilePath(), size, true);
-        m_folderItems.insert(info.absoluteFilePath());
+        const QString path = add(holder, entry, size, true);
+        m_folderItems.insert(path);
     }
 
     // True when an item is this folder or lies inside it, or when the folder
@@ -230,35 +287,24 @@ public:
     }
 
 private:
-    void add(const QString& name, const QString& path, qint64 size, bool isDirectory)
+    QString add(const Walker::TreeFolder& holder, const Walker::TreeEntry& entry, qint64 size, bool isDirectory)
     {
-        CleanItem item(name, path, size);
+        SafeDelete::Target target{holder.chain, entry.name, entry.id};
+        const QString path = target.path();
+        CleanItem item(entry.name, path, size);
         item.isDirectory = isDirectory;
         item.selected = m_rule.defaultChecked;
         item.riskLevel = m_rule.riskLevel;
-        item.holder = holderOf(path);
+        item.target = std::move(target);
         m_category.items.append(item);
         m_paths.insert(path);
-    }
-
-    FolderIdentity holderOf(const QString& path)
-    {
-        QString parent = path.left(path.lastIndexOf(QLatin1Char('/')));
-        if (parent.isEmpty() || parent.endsWith(QLatin1Char(':')))
-            parent += QLatin1Char('/');   // a root: "/" or "C:/"
-        if (parent != m_lastParent || !m_lastIdentity.valid) {
-            m_lastParent = parent;
-            m_lastIdentity = SafeDelete::identify(parent);
-        }
-        return m_lastIdentity;
+        return path;
     }
 
     CleanCategory& m_category;
     const BrowserRule& m_rule;
     std::set<QString> m_paths;
     QSet<QString> m_folderItems;
-    QString m_lastParent;
-    FolderIdentity m_lastIdentity;
 };
 
 QString Browsers::sourceName(int type)
@@ -497,28 +543,46 @@ void BrowserCleaner::scanChromiumProfile(Collector& out, const QString& profile,
     if (!QFileInfo(folder).isDir())
         return;
     const NameFilter filter(rule.patterns.isEmpty() ? QStringList{QStringLiteral("*")} : rule.patterns);
-
-    QFileInfoList folders;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        if (isCancelled())
-            return;
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        if (!filter.matches(info.fileName()))
-            continue;
-        if (info.isDir()) {
-            if (isRealFolder(info))
-                folders.append(info);
-        } else {
-            out.addFile(info);
-        }
+    QSet<QString> otherTargets;
+    for (const BrowserRule& other : std::as_const(m_rules)) {
+        const QString target = QDir::cleanPath(profile + QLatin1Char('/') + other.subPath);
+        if (!other.subPath.isEmpty() && target != QDir::cleanPath(folder))
+            otherTargets.insert(target);
     }
-    for (const QFileInfo& info : std::as_const(folders)) {
+    const RuleTree tree(QDir::cleanPath(folder), true, rule.subPath.isEmpty(), otherTargets,
+                        [this] { return isCancelled(); });
+    const Walker::TreeFolder* root = tree.root();
+    if (!root || tree.cancelled())
+        return;
+
+    // Files as the walk meets them, each folder's contents right after it;
+    // the matching folders afterwards, where no item covers them already.
+    std::vector<std::pair<const Walker::TreeFolder*, const Walker::TreeEntry*>> folders;
+    std::function<void(const Walker::TreeFolder&)> pass = [&](const Walker::TreeFolder& at) {
+        for (const Walker::TreeEntry& entry : at.entries) {
+            if (entry.hidden)
+                continue;
+            if (entry.kind != Walker::Kind::Folder) {
+                if (filter.matches(entry.name))
+                    out.addFile(at, entry);
+                continue;
+            }
+            const Walker::TreeFolder* sub = tree.enter(entry);
+            if (!sub)
+                continue;
+            if (filter.matches(entry.name))
+                folders.emplace_back(&at, &entry);
+            pass(*sub);
+        }
+    };
+    pass(*root);
+    for (const auto& [holder, entry] : folders) {
         if (isCancelled())
             return;
-        if (!out.covers(info.absoluteFilePath()))
-            out.addFolder(info, dirSize(info.absoluteFilePath()));
+        const QString path = SafeDelete::Target{holder->chain, entry->name, entry->id}.path();
+        const qint64 size = tree.size(*tree.enter(*entry));
+        if (size >= 0 && !out.covers(path))
+            out.addFolder(*holder, *entry, size);
     }
 }
 
@@ -534,10 +598,12 @@ void BrowserCleaner::scanFirefox(Collector& out, const BrowserRule& rule)
     }
     if (rule.id == QLatin1String("logs")) {
         const NameFilter logFilter({QStringLiteral("update.log"), QStringLiteral("install.log"), QStringLiteral("*.log")});
-        const QFileInfoList files = QDir(base).entryInfoList(QDir::Files);
-        for (const QFileInfo& info : files) {
-            if (logFilter.matches(info.fileName()))
-                out.addFile(info);
+        const RuleTree tree(base, false, true, {}, [this] { return isCancelled(); });
+        if (const Walker::TreeFolder* root = tree.root()) {
+            for (const Walker::TreeEntry& entry : root->entries) {
+                if (!entry.hidden && entry.kind != Walker::Kind::Folder && logFilter.matches(entry.name))
+                    out.addFile(*root, entry);
+            }
         }
     }
 
@@ -590,32 +656,37 @@ void BrowserCleaner::scanFirefoxFolder(Collector& out, const QString& folder, co
     if (filters.isEmpty())
         filters = defaultFirefoxPatterns(rule.id);
     const bool recursive = isRecursiveFirefoxRule(rule.id);
-    const QDirIterator::IteratorFlags flags = recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags;
-
     const NameFilter filter(filters);
-    QDirIterator files(folder, QDir::Files | QDir::NoDotAndDotDot, flags);
-    while (files.hasNext()) {
-        if (isCancelled())
-            return;
-        files.next();
-        if (filter.matches(files.fileName()))
-            out.addFile(files.fileInfo());
-    }
-    if (!recursive)
+    const RuleTree tree(QDir::cleanPath(folder), recursive, false, {}, [this] { return isCancelled(); });
+    const Walker::TreeFolder* root = tree.root();
+    if (!root || tree.cancelled())
         return;
 
-    QDirIterator folders(folder, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (folders.hasNext()) {
-        if (isCancelled())
-            return;
-        folders.next();
-        const QFileInfo info = folders.fileInfo();
-        if (!isRealFolder(info) || out.covers(info.absoluteFilePath()))
-            continue;
-        const qint64 size = dirSize(info.absoluteFilePath());
-        if (size >= 1)
-            out.addFolder(info, size);
-    }
+    // Every matching file first, then every folder no item covers yet.
+    std::function<void(const Walker::TreeFolder&, bool)> pass = [&](const Walker::TreeFolder& at, bool files) {
+        for (const Walker::TreeEntry& entry : at.entries) {
+            if (entry.hidden)
+                continue;
+            if (entry.kind != Walker::Kind::Folder) {
+                if (files && filter.matches(entry.name))
+                    out.addFile(at, entry);
+                continue;
+            }
+            const Walker::TreeFolder* sub = tree.enter(entry);
+            if (!sub)
+                continue;
+            if (!files) {
+                const QString path = SafeDelete::Target{at.chain, entry.name, entry.id}.path();
+                const qint64 size = out.covers(path) ? -1 : tree.size(*sub);
+                if (size >= 1)
+                    out.addFolder(at, entry, size);
+            }
+            pass(*sub, files);
+        }
+    };
+    pass(*root, true);
+    if (recursive && !isCancelled())
+        pass(*root, false);
 }
 
 void BrowserCleaner::doClean()
@@ -632,8 +703,8 @@ void BrowserCleaner::doClean()
 
     CleanTotals totals;
     const bool finished = cleanSelectedItems([log](const CleanItem& item) {
-        const SafeDelete::Outcome outcome = item.isDirectory ? SafeDelete::removeTree(item.path, item.holder)
-                                                             : SafeDelete::removeFile(item.path, item.holder);
+        const SafeDelete::Outcome outcome = item.isDirectory ? SafeDelete::removeTree(item.target)
+                                                             : SafeDelete::removeFile(item.target);
         if (!outcome.ok()) {
             if (outcome.status == SafeDelete::Status::Changed)
                 log->warning(QStringLiteral("Skipped path that changed since the scan: %1").arg(item.path));

@@ -2,8 +2,9 @@
 
 #include "core/logger.h"
 #include "engine/namefilter.h"
-#include "cleaners/junk/folderlisting.h"
+#include "engine/nativefs.h"
 #include "engine/safedelete.h"
+#include "engine/walker.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,15 +14,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMutex>
 #include <QStandardPaths>
-#include <QThread>
-#include <QThreadPool>
 #include <QtDebug>
 
-#include <deque>
 #include <functional>
-#include <vector>
 
 namespace {
 
@@ -56,11 +52,6 @@ QString scanLocation(const QString& expanded)
     if (location.isEmpty() || QDir::isRelativePath(location))
         return QString();
     return location;
-}
-
-bool isFolderLink(const QFileInfo& info)
-{
-    return info.isSymLink() || info.isJunction();
 }
 
 } // namespace
@@ -228,10 +219,14 @@ void JunkCleaner::scanRule(const JunkRule& rule, const QProcessEnvironment& envi
             else
                 category.items.append(found);
         } else if (info.isFile()) {
-            CleanItem item(info.fileName(), info.absoluteFilePath(), info.size());
+            NativeFs::Node node;
+            CleanItem item(info.fileName(), info.absoluteFilePath(), 0);
+            item.target = SafeDelete::locate(location, &node);
+            if (!item.target.isValid())
+                continue;
+            item.size = node.type == NativeFs::Node::File && node.links > 1 ? 0 : node.size;
             item.selected = rule.defaultChecked;
             item.riskLevel = rule.riskLevel;
-            item.holder = SafeDelete::identify(info.absolutePath());
             category.items.append(item);
         }
     }
@@ -241,61 +236,34 @@ void JunkCleaner::scanRule(const JunkRule& rule, const QProcessEnvironment& envi
 
 QList<CleanItem> JunkCleaner::scanDirectory(const QString& path, const QStringList& patterns, bool recursive)
 {
-    QList<CleanItem> items;
-    if (!QFileInfo(path).isDir())
-        return items;
     const NameFilter filter(patterns.isEmpty() ? QStringList{QStringLiteral("*")} : patterns);
-    const auto wanted = [&filter](const QString& name) { return filter.matches(name); };
-    const auto cancelled = [this] { return isCancelled(); };
+    Walker::TreeOptions options;
+    options.recursive = recursive;
+    options.wanted = [&filter](const QString& name) { return filter.matches(name); };
+    options.cancelled = [this] { return isCancelled(); };
+    const Walker::Tree tree = Walker::listTree(QFileInfo(path).absoluteFilePath(), options);
 
-    // Folders are listed in parallel: measuring every file costs one system
-    // call each, which dominates a large walk. The items are then put
-    // together in a fixed order: a folder's files, then its sub-folders in
-    // listing order.
-    struct Node
-    {
-        QString path;
-        FolderListing listing;
-        std::vector<Node*> children;
-    };
-    std::deque<Node> nodes;
-    QMutex nodesLock;
-    QThreadPool pool;
-    pool.setMaxThreadCount(qBound(1, QThread::idealThreadCount(), 8));
-
-    std::function<void(Node*, bool)> list = [&](Node* node, bool isRoot) {
-        // Only the rule's own folder may be a link (one the user moved
-        // elsewhere); links below it are not followed.
-        node->listing = listFolder(node->path, isRoot, wanted, cancelled);
-        if (!recursive || node->listing.cancelled)
+    // A folder's files, then its sub-folders in listing order.
+    QList<CleanItem> items;
+    std::function<void(const Walker::TreeFolder&)> collect = [&](const Walker::TreeFolder& folder) {
+        if (!folder.chain)
             return;
-        const QString prefix = node->path.endsWith(QLatin1Char('/')) ? node->path : node->path + QLatin1Char('/');
-        for (const QString& name : std::as_const(node->listing.folders)) {
-            Node* child;
-            {
-                QMutexLocker locker(&nodesLock);
-                nodes.push_back(Node{prefix + name, {}, {}});
-                child = &nodes.back();
-            }
-            node->children.push_back(child);
-            pool.start([&list, child] { list(child, false); });
-        }
-    };
-    nodes.push_back(Node{QFileInfo(path).absoluteFilePath(), {}, {}});
-    list(&nodes.front(), true);
-    pool.waitForDone();
-
-    std::function<void(const Node&)> collect = [&](const Node& node) {
-        const QString prefix = node.path.endsWith(QLatin1Char('/')) ? node.path : node.path + QLatin1Char('/');
-        for (const FolderListing::File& file : node.listing.files) {
-            CleanItem item(file.name, prefix + file.name, file.size);
-            item.holder = node.listing.identity;
+        const QString& at = folder.chain->path;
+        const QString prefix = at.endsWith(QLatin1Char('/')) ? at : at + QLatin1Char('/');
+        for (const Walker::TreeEntry& entry : folder.entries) {
+            if (entry.kind == Walker::Kind::Folder)
+                continue;
+            CleanItem item(entry.name, prefix + entry.name, entry.size);
+            item.target = SafeDelete::Target{folder.chain, entry.name, entry.id};
             items.append(item);
         }
-        for (const Node* child : node.children)
-            collect(*child);
+        for (const Walker::TreeEntry& entry : folder.entries) {
+            if (entry.folder >= 0)
+                collect(tree.folders[size_t(entry.folder)]);
+        }
     };
-    collect(nodes.front());
+    if (!tree.folders.empty())
+        collect(tree.folders.front());
     return items;
 }
 
@@ -303,7 +271,7 @@ void JunkCleaner::doClean()
 {
     Logger::instance()->info(QStringLiteral("Starting junk clean..."));
     CleanTotals totals;
-    if (!cleanSelectedItems([this](const CleanItem& item) { return removeItem(item.path, item.holder); }, &totals))
+    if (!cleanSelectedItems([this](const CleanItem& item) { return removeItem(item); }, &totals))
         return;
     Logger::instance()->info(QStringLiteral("Junk clean finished. Cleaned %1 items, %2. Failed: %3 items")
                                  .arg(totals.cleaned)
@@ -311,12 +279,11 @@ void JunkCleaner::doClean()
                                  .arg(totals.failed));
 }
 
-bool JunkCleaner::removeItem(const QString& path, const FolderIdentity& holder)
+bool JunkCleaner::removeItem(const CleanItem& item)
 {
-    const QFileInfo info(path);
-    const bool folder = info.isDir() && !isFolderLink(info);
-    const SafeDelete::Outcome outcome = folder ? SafeDelete::removeTree(path, holder)
-                                               : SafeDelete::removeFile(path, holder);
+    // The scan lists files only: one that is a folder by now has changed.
+    const SafeDelete::Outcome outcome = SafeDelete::removeFile(item.target);
+    const QString& path = item.path;
     switch (outcome.status) {
     case SafeDelete::Status::Removed:
         return true;
@@ -329,9 +296,6 @@ bool JunkCleaner::removeItem(const QString& path, const FolderIdentity& holder)
     case SafeDelete::Status::Failed:
         break;
     }
-    if (folder)
-        Logger::instance()->warning(QStringLiteral("Failed to remove directory: %1").arg(path));
-    else
-        Logger::instance()->warning(QStringLiteral("Failed to remove file: %1 - %2").arg(path, outcome.error));
+    Logger::instance()->warning(QStringLiteral("Failed to remove file: %1 - %2").arg(path, outcome.error));
     return false;
 }

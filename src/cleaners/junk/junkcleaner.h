@@ -35,9 +35,8 @@ protected:
     void doScan() override;
     void doClean() override;
 
-    // Deletes one scanned file or folder; holder is the identity of the
-    // folder that held it at scan time.
-    bool removeItem(const QString& path, const FolderIdentity& holder);
+    // Deletes one scanned file where the scan found it.
+    bool removeItem(const CleanItem& item);
 
 private:
     void scanRule(const JunkRule& rule, const QProcessEnvironment& environment);

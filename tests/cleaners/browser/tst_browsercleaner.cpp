@@ -374,15 +374,15 @@ void TestBrowserCleaner::chromiumScan()
     QCOMPARE(cache->name, QStringLiteral("Google Chrome - Browser Cache"));
     QVERIFY(cache->selected);
     QVERIFY(cache->description.isEmpty());
+    // Cache/Cache_Data belongs to the network cache rule alone.
     QStringList cachePaths = paths(cache, local() + "/Google/Chrome/User Data");
     cachePaths.sort();
-    QCOMPARE(cachePaths, (QStringList{"Default/Cache/Cache_Data/f1", "Default/Cache/Cache_Data/sub/f2",
-                                      "Default/Cache/index", "Profile 1/Cache/g"}));
+    QCOMPARE(cachePaths, (QStringList{"Default/Cache/index", "Profile 1/Cache/g"}));
     // Default is scanned before the numbered profiles.
     QCOMPARE(cache->items.last().name, QStringLiteral("g"));
-    QCOMPARE(cache->totalSize(), qint64(38));
+    QCOMPARE(cache->totalSize(), qint64(8));
     for (const CleanItem& item : cache->items)
-        QVERIFY(!item.isDirectory && item.selected && item.holder.valid);
+        QVERIFY(!item.isDirectory && item.selected && item.target.isValid());
 
     QStringList network = paths(category(cleaner, "google_chrome_network_cache"), def);
     network.sort();
@@ -564,19 +564,21 @@ void TestBrowserCleaner::cleanDeletesSelectedEntries()
     BrowserCleaner cleaner;
     cleaner.loadRules(QStringLiteral(":/rules/browser_rules.json"));
     QVERIFY(runScan(cleaner));
-    QCOMPARE(ids(cleaner), (QStringList{"google_chrome_cache", "google_chrome_code_cache",
-                                        "google_chrome_network_cache", "google_chrome_cookies"}));
+    // Cache/Cache_Data is the network cache's folder: the cache rule leaves
+    // it alone, so nothing is listed twice.
+    QCOMPARE(ids(cleaner), (QStringList{"google_chrome_code_cache", "google_chrome_network_cache",
+                                        "google_chrome_cookies"}));
     const int listed = cleaner.result().totalCount();
 
     Recorder recorder(&cleaner);
     QVERIFY(runClean(cleaner, recorder));
     QCOMPARE(cleaner.state(), CleanEngine::Finished);
 
-    // The network cache lists the same files again; their second deletion fails.
     QCOMPARE(recorder.freed, qint64(37));
     QCOMPARE(recorder.cleaned, 3);
-    QCOMPARE(recorder.cleanProgress.size(), 5);
-    QCOMPARE(recorder.cleanProgress.last(), (QVariantList{5, 5, qint64(37)}));
+    QCOMPARE(recorder.cleanProgress.size(), 3);
+    // Reported before each item: the last one starts after 17 of the 37 bytes.
+    QCOMPARE(recorder.cleanProgress.last(), (QVariantList{3, 3, qint64(17)}));
     QVERIFY(!QFileInfo::exists(def + "/Cache/Cache_Data/f1"));
     QVERIFY(!QFileInfo::exists(def + "/Code Cache/js"));
     QVERIFY(QFileInfo::exists(def + "/Cookies"));
@@ -584,9 +586,9 @@ void TestBrowserCleaner::cleanDeletesSelectedEntries()
 
     const QString log = newLog();
     QVERIFY(log.contains(QStringLiteral("[INFO] Starting browser clean...")));
-    QVERIFY(log.contains(QStringLiteral("[WARN] Failed to delete: ") + def + "/Cache/Cache_Data/f1"));
+    QVERIFY(!log.contains(QStringLiteral("[WARN] Failed to delete: ")));
     // The summary line follows cleanFinished on the worker.
-    QTRY_VERIFY(newLog().contains(QStringLiteral("[INFO] Browser clean finished. Cleaned 3 items, 37 B. Failed: 2 items")));
+    QTRY_VERIFY(newLog().contains(QStringLiteral("[INFO] Browser clean finished. Cleaned 3 items, 37 B. Failed: 0 items")));
 }
 
 void TestBrowserCleaner::allFiveBrowsersScanAndClean()

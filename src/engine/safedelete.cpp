@@ -1,0 +1,133 @@
+#include "engine/safedelete.h"
+
+#include "engine/nativefs.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <vector>
+
+namespace SafeDelete {
+
+namespace {
+
+Outcome withStatus(Status status, const QString& error = QString())
+{
+    Outcome out;
+    out.status = status;
+    out.error = error;
+    return out;
+}
+
+Outcome failed(NativeFs::Error error)
+{
+    return withStatus(Status::Failed, NativeFs::errorText(error));
+}
+
+// Reopens the chain from its root down and checks each folder. On success
+// *holder is the folder that held the entry.
+Outcome openChain(const FolderChain& chain, NativeFs::OwnedHandle* holder)
+{
+    std::vector<const ChainFolder*> folders;
+    for (const ChainFolder* f = chain.get(); f; f = f->parent.get())
+        folders.push_back(f);
+    NativeFs::OwnedHandle current;
+    for (auto it = folders.rbegin(); it != folders.rend(); ++it) {
+        const ChainFolder& folder = **it;
+        NativeFs::Error error = 0;
+        NativeFs::OwnedHandle next = it == folders.rbegin()
+                                         ? NativeFs::openFolderPath(folder.path, &error)
+                                         : NativeFs::openFolderAt(current.get(), folder.name, &error);
+        if (!next.isOpen()) {
+            if (NativeFs::isNotFound(error))
+                return withStatus(Status::NotFound);
+            if (NativeFs::isNotFolder(error))
+                return withStatus(Status::Changed);
+            return failed(error);
+        }
+        NativeFs::Node node;
+        if (!NativeFs::describe(next.get(), &node, &error))
+            return failed(error);
+        if (node.id != folder.id)
+            return withStatus(Status::Changed);
+        current = std::move(next);
+    }
+    *holder = std::move(current);
+    return withStatus(Status::Removed);
+}
+
+} // namespace
+
+QString Target::path() const
+{
+    if (!holder)
+        return name;
+    return holder->path.endsWith(QLatin1Char('/')) ? holder->path + name : holder->path + QLatin1Char('/') + name;
+}
+
+FolderIdentity identify(const QString& folderPath)
+{
+    if (folderPath.isEmpty())
+        return {};
+    NativeFs::OwnedHandle h = NativeFs::openFolderPath(folderPath, nullptr);
+    NativeFs::Node node;
+    if (!h.isOpen() || !NativeFs::describe(h.get(), &node, nullptr) || node.type != NativeFs::Node::Folder)
+        return {};
+    return node.id;
+}
+
+Target locate(const QString& path, NativeFs::Node* entryOut)
+{
+    Target target;
+    const QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    const QString folder = info.absolutePath();
+    const QString name = info.fileName();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return target;
+    NativeFs::OwnedHandle h = NativeFs::openFolderPath(folder, nullptr);
+    NativeFs::Node folderNode, entry;
+    if (!h.isOpen() || !NativeFs::describe(h.get(), &folderNode, nullptr)
+        || !NativeFs::describeAt(h.get(), name, &entry, nullptr))
+        return target;
+    auto chain = std::make_shared<ChainFolder>();
+    chain->id = folderNode.id;
+    chain->path = folder;
+    target.holder = chain;
+    target.name = name;
+    target.id = entry.id;
+    if (entryOut)
+        *entryOut = entry;
+    return target;
+}
+
+namespace detail {
+// Platform part: removes the entry name inside holder, checked against id.
+Outcome removeIn(NativeFs::Handle holder, const QString& name, const FolderIdentity& id, bool tree);
+} // namespace detail
+
+namespace {
+
+Outcome removeTarget(const Target& target, bool tree)
+{
+    if (!target.isValid())
+        return withStatus(Status::Changed);
+    NativeFs::OwnedHandle holder;
+    const Outcome opened = openChain(target.holder, &holder);
+    if (!opened.ok())
+        return opened;
+    return detail::removeIn(holder.get(), target.name, target.id, tree);
+}
+
+} // namespace
+
+Outcome removeFile(const Target& target)
+{
+    return removeTarget(target, false);
+}
+
+Outcome removeTree(const Target& target)
+{
+    return removeTarget(target, true);
+}
+
+} // namespace SafeDelete
