@@ -95,6 +95,7 @@ Target locate(const QString& path, NativeFs::Node* entryOut)
     target.holder = chain;
     target.name = name;
     target.id = entry.id;
+    target.folder = entry.type == NativeFs::Node::Folder;
     if (entryOut)
         *entryOut = entry;
     return target;
@@ -102,7 +103,7 @@ Target locate(const QString& path, NativeFs::Node* entryOut)
 
 namespace detail {
 // Platform part: removes the entry name inside holder, checked against id.
-Outcome removeIn(NativeFs::Handle holder, const QString& name, const FolderIdentity& id, bool tree);
+Outcome removeIn(NativeFs::Handle holder, const Target& target, bool tree);
 } // namespace detail
 
 namespace {
@@ -115,7 +116,7 @@ Outcome removeTarget(const Target& target, bool tree)
     const Outcome opened = openChain(target.holder, &holder);
     if (!opened.ok())
         return opened;
-    return detail::removeIn(holder.get(), target.name, target.id, tree);
+    return detail::removeIn(holder.get(), target, tree);
 }
 
 } // namespace

@@ -63,6 +63,8 @@ struct Target
     FolderChain holder;   // the folder that held the entry
     QString name;
     FolderIdentity id;    // of the entry itself (a link's own)
+    // What it was: a number freed by a file may come back as a folder's.
+    bool folder = false;
 
     bool isValid() const { return holder && id.valid && !name.isEmpty(); }
     QString path() const;

@@ -115,16 +115,17 @@ bool removeContents(int dirFd, quint64 mount, int* firstError)
 
 namespace detail {
 
-Outcome removeIn(int holder, const QString& name, const FolderIdentity& id, bool tree)
+Outcome removeIn(int holder, const Target& target, bool tree)
 {
-    const QByteArray raw = QFile::encodeName(name);
+    const QByteArray raw = QFile::encodeName(target.name);
+    const FolderIdentity& id = target.id;
     Node now;
     int error = 0;
     if (!NativeFs::describeAt(holder, raw.constData(), &now, &error))
         return NativeFs::isNotFound(error) ? withStatus(Status::NotFound) : failed(error);
     // Another entry under the same name, or the same name turned from a file
     // into a folder or back.
-    if (now.id != id)
+    if (now.id != id || (now.type == Node::Folder) != target.folder)
         return withStatus(Status::Changed);
     if (now.type != Node::Folder) {
         if (::unlinkat(holder, raw.constData(), 0) != 0)

@@ -259,7 +259,7 @@ public:
         if (m_totals)
             m_totals->add(folder, node.size);
         if (large)
-            m_scanner.addResult(path, name, node.size, node.modifiedMsecs, SafeDelete::Target{entry.holder(), name, node.id});
+            m_scanner.addResult(path, name, node.size, node.modifiedMsecs, SafeDelete::Target{entry.holder(), name, node.id, false});
         if (report) {
             const auto [found, total] = m_scanner.counts();
             Q_EMIT m_scanner.scanProgress(0, folder, found, total);

@@ -289,7 +289,7 @@ public:
 private:
     QString add(const Walker::TreeFolder& holder, const Walker::TreeEntry& entry, qint64 size, bool isDirectory)
     {
-        SafeDelete::Target target{holder.chain, entry.name, entry.id};
+        SafeDelete::Target target{holder.chain, entry.name, entry.id, isDirectory};
         const QString path = target.path();
         CleanItem item(entry.name, path, size);
         item.isDirectory = isDirectory;
@@ -579,7 +579,7 @@ void BrowserCleaner::scanChromiumProfile(Collector& out, const QString& profile,
     for (const auto& [holder, entry] : folders) {
         if (isCancelled())
             return;
-        const QString path = SafeDelete::Target{holder->chain, entry->name, entry->id}.path();
+        const QString path = SafeDelete::Target{holder->chain, entry->name, entry->id, true}.path();
         const qint64 size = tree.size(*tree.enter(*entry));
         if (size >= 0 && !out.covers(path))
             out.addFolder(*holder, *entry, size);
@@ -676,7 +676,7 @@ void BrowserCleaner::scanFirefoxFolder(Collector& out, const QString& folder, co
             if (!sub)
                 continue;
             if (!files) {
-                const QString path = SafeDelete::Target{at.chain, entry.name, entry.id}.path();
+                const QString path = SafeDelete::Target{at.chain, entry.name, entry.id, true}.path();
                 const qint64 size = out.covers(path) ? -1 : tree.size(*sub);
                 if (size >= 1)
                     out.addFolder(at, entry, size);

@@ -254,7 +254,7 @@ QList<CleanItem> JunkCleaner::scanDirectory(const QString& path, const QStringLi
             if (entry.kind == Walker::Kind::Folder)
                 continue;
             CleanItem item(entry.name, prefix + entry.name, entry.size);
-            item.target = SafeDelete::Target{folder.chain, entry.name, entry.id};
+            item.target = SafeDelete::Target{folder.chain, entry.name, entry.id, false};
             items.append(item);
         }
         for (const Walker::TreeEntry& entry : folder.entries) {
