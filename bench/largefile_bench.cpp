@@ -87,9 +87,9 @@ bool buildTree(const QString& root)
             }
         }
     }
-    // A link to a sibling folder (its files are listed twice), a link loop
-    // back to the root, a link to a large file, a dangling link and a link
-    // into a hidden folder.
+    // A link to a sibling folder, a link loop back to the root, a link to a
+    // large file, a dangling link and a link into a hidden folder: none is
+    // followed.
     const bool links = QFile::link(root + QStringLiteral("/top3"), root + QStringLiteral("/top0/mid0/sibling"))
                        && QFile::link(root, root + QStringLiteral("/top1/mid1/leaf1/loop"))
                        && QFile::link(root + QStringLiteral("/top2/mid2/leaf2/file0.mp4"), root + QStringLiteral("/top2/filelink"))
@@ -109,7 +109,8 @@ QStringList runFind(const QString& root, const QStringList& extra, double* secon
     find.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer timer;
     timer.start();
-    find.start(QStringLiteral("find"), QStringList{QStringLiteral("-L"), root, QStringLiteral("-name"), QStringLiteral(".*"),
+    // Links are neither followed nor sized by their target, as in the scan.
+    find.start(QStringLiteral("find"), QStringList{root, QStringLiteral("-name"), QStringLiteral(".*"),
                                                    QStringLiteral("-prune"), QStringLiteral("-o"), QStringLiteral("-type"),
                                                    QStringLiteral("f")}
                                            + extra + QStringList{QStringLiteral("-print")});
@@ -175,11 +176,12 @@ QStringList runDirIterator(const QString& root, double* seconds)
     QElapsedTimer timer;
     timer.start();
     QStringList paths;
-    QDirIterator it(root, QDir::Files | QDir::NoDot | QDir::NoDotDot,
-                    QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+    QDirIterator it(root, QDir::Files | QDir::NoDot | QDir::NoDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
         const QFileInfo fi = it.fileInfo();
+        if (fi.isSymLink())
+            continue;
         const QString path = fi.absoluteFilePath();
         if (LargeFileScanner::isExcludedPath(path))
             continue;
