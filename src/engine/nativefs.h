@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 // The handle-level helpers the walker and the safe deletion share.
 namespace NativeFs {
 
@@ -72,7 +74,27 @@ bool describe(Handle h, Node* out, Error* error);
 // name inside parent, not followed.
 bool describeAt(Handle parent, const QString& name, Node* out, Error* error);
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+// NtCreateFile relative to parent (an empty name opens parent again); a
+// reparse point in name is opened itself, never followed.
+OwnedHandle openAt(Handle parent, const QString& name, quint32 access, quint32 options, Error* error);
+struct Listed
+{
+    QString name;
+    quint32 attributes;
+    quint32 reparseTag;   // when the reparse point attribute is set
+    qint64 size;
+    qint64 modifiedMsecs;
+    quint64 fileId;
+};
+// Lists the folder open as folder ("." and ".." left out); each returns false
+// to stop.
+bool list(Handle folder, const std::function<bool(const Listed&)>& each, Error* error);
+bool markForDeletion(Handle h, Error* error);
+qint64 toMsecs(quint64 fileTime);
+// Hard links to the entry name inside parent; 0 when that cannot be read.
+quint32 hardLinksAt(Handle parent, const QString& name);
+#else
 // The same with the name's exact bytes.
 OwnedHandle openFolderAt(Handle parent, const char* rawName, Error* error);
 bool describeAt(Handle parent, const char* rawName, Node* out, Error* error);

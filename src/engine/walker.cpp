@@ -96,7 +96,7 @@ public:
             return;
         TreeEntry item{name, kind, entry.hidden(), 0, node.id, -1};
         if (kind != Kind::Folder)
-            item.size = node.type == NativeFs::Node::File && node.links > 1 ? 0 : node.size;
+            item.size = node.type == NativeFs::Node::File && entry.hardLinks() > 1 ? 0 : node.size;
         if (kind == Kind::Folder && m_options.recursive) {
             std::lock_guard<std::mutex> lock(m_lock);
             item.folder = int(m_tree.folders.size());

@@ -37,6 +37,8 @@ public:
     // Whether a link points at a file that exists (for the scans that list
     // links to files only).
     bool linkTargetIsFile() const;
+    // Names the entry's data has (0 when unknown); Windows reads it only here.
+    quint32 hardLinks() const;
 
     // Set by the platform part.
     Entry(const FolderChain& holder, NativeFs::Handle folder, Kind kind, bool hidden, const void* rawName,

@@ -66,6 +66,12 @@ bool Entry::linkTargetIsFile() const
         && S_ISREG(st.st_mode);
 }
 
+quint32 Entry::hardLinks() const
+{
+    NativeFs::Node node;
+    return describe(&node) ? node.links : 0;
+}
+
 namespace detail {
 
 FolderChain readFolder(const Pending& folder, quint64* rootMount, Visitor& visitor, std::vector<Pending>& found)
