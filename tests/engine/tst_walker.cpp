@@ -204,6 +204,9 @@ void TestWalker::linksSizedByThemselves()
 {
     write("R/plain.bin", QByteArray(1000, 'x'));
     write("outside/target.bin", QByteArray(5000, 'x'));
+    write("R/gone.lnk", QByteArray(77, 'L'));
+    // A shortcut is a file like any other, whether its target exists or not.
+    QCOMPARE(sizes(fx("R")).value("gone.lnk"), qint64(77));
     QString why;
     if (!makeFileLink(fx("outside/target.bin"), fx("R/link.bin"), &why))
         QSKIP(qPrintable(QStringLiteral("cannot make a file link here: ") + why));

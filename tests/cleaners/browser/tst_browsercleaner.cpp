@@ -164,6 +164,7 @@ private Q_SLOTS:
     void cleanDeletesSelectedEntries();
     void allFiveBrowsersScanAndClean();
     void replacedFolderIsNotTouched();
+    void logsRuleKeepsDatabases();
     void runningBrowserWarnedBeforeFirstDeletion_data();
     void runningBrowserWarnedBeforeFirstDeletion();
 
@@ -645,6 +646,42 @@ void TestBrowserCleaner::replacedFolderIsNotTouched()
     QVERIFY(log.contains("[WARN] Skipped path that changed since the scan: " + cache + "/data/f1"));
     QVERIFY(log.contains("[WARN] Failed to delete: " + cache + "/data/f1"));
     QTRY_VERIFY(newLog().contains(QStringLiteral("Cleaned 1 items, 5 B. Failed: 1 items")));
+}
+
+// A profile shaped as Chromium leaves it: LevelDB databases (a CURRENT and a
+// MANIFEST-* file, write-ahead logs named *.log) inside the folders of rules
+// left unticked, and in folders no rule names.
+void TestBrowserCleaner::logsRuleKeepsDatabases()
+{
+    const QString def = chromeProfile();
+    const QStringList databases{"Local Storage/leveldb", "IndexedDB/https_example.org_0.indexeddb.leveldb",
+                                "Session Storage", "Sync Data/LevelDB", "Local Extension Settings/abcdef"};
+    for (const QString& db : databases) {
+        file(def + "/" + db + "/CURRENT", 16);
+        file(def + "/" + db + "/MANIFEST-000001", 50);
+        file(def + "/" + db + "/000003.log", 300);
+    }
+    file(def + "/chrome_debug.log", 7);
+    file(def + "/Crashpad/old.log", 5);
+
+    BrowserCleaner cleaner;
+    cleaner.loadRules(QStringLiteral(":/rules/browser_rules.json"));
+    QVERIFY(runScan(cleaner));
+    QStringList logs = paths(category(cleaner, "google_chrome_logs"), def);
+    logs.sort();
+    QCOMPARE(logs, (QStringList{"Crashpad/old.log", "chrome_debug.log"}));
+    // The rule whose folder holds a database still lists it.
+    QVERIFY(paths(category(cleaner, "google_chrome_local_storage"), def).contains("Local Storage/leveldb/000003.log"));
+    QVERIFY(paths(category(cleaner, "google_chrome_indexeddb"), def)
+                .contains("IndexedDB/https_example.org_0.indexeddb.leveldb/000003.log"));
+
+    Recorder recorder(&cleaner);
+    QVERIFY(runClean(cleaner, recorder));
+    QVERIFY(!QFileInfo::exists(def + "/chrome_debug.log"));
+    for (const QString& db : databases) {
+        for (const char* name : {"CURRENT", "MANIFEST-000001", "000003.log"})
+            QVERIFY2(QFileInfo::exists(def + "/" + db + "/" + QLatin1String(name)), qPrintable(db));
+    }
 }
 
 void TestBrowserCleaner::runningBrowserWarnedBeforeFirstDeletion_data()

@@ -1,6 +1,7 @@
 #include "cleaners/junk/junkcleaner.h"
 
 #include "core/identity.h"
+#include "engine/walker.h"
 #include "support/fsfixture.h"
 #include "support/logcapture.h"
 #include "support/testmain.h"
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void linkSwapDeletesNothingOutside_data();
     void linkSwapDeletesNothingOutside();
     void ruleFolderLinkedBeforeScanIsCleaned();
+    void folderSwappedWhileScanning();
     void cancelDuringScan();
     void cancelDuringClean();
 
@@ -551,6 +553,40 @@ void TestJunkCleaner::ruleFolderLinkedBeforeScanIsCleaned()
     QCOMPARE(freed, 11);
     QVERIFY(!QFileInfo::exists(fx("D/elsewhere/x.tmp")));
     QVERIFY(!QFileInfo::exists(fx("D/elsewhere/sub/y.tmp")));
+}
+
+// The swap lands while the scan runs, right after the walk opened the
+// folder: as another user of a shared temporary folder would time it.
+void TestJunkCleaner::folderSwappedWhileScanning()
+{
+    const QStringList names{"a.tmp", "b.log", "deeper/c.tmp"};
+    for (const QString& name : names) {
+        write("Temp/sub/" + name);
+        write("victim/" + name);
+    }
+    QString why;
+    if (!makeFolderLink(fx("victim"), fx("probe"), &why))
+        QSKIP(qPrintable(QStringLiteral("cannot make a folder link here: ") + why));
+    std::atomic<bool> swapped{false};
+    Walker::setOpenedHook([&](const FolderChain& chain) {
+        if (chain->path == fx("Temp/sub") && !swapped.exchange(true)) {
+            QDir().rename(fx("Temp/sub"), fx("moved"));
+            makeFolderLink(fx("victim"), fx("Temp/sub"), nullptr);
+        }
+    });
+    loadRules({rule("temp", {"%TEMP%"})});
+    const bool scanned = scan();
+    Walker::setOpenedHook({});
+    QVERIFY(scanned && swapped);
+
+    LogCapture log;
+    int cleaned = -1;
+    QVERIFY(clean(nullptr, &cleaned));
+    QCOMPARE(cleaned, 0);
+    for (const QString& name : names) {
+        QVERIFY2(QFileInfo::exists(fx("victim/") + name), qPrintable(name));
+        QVERIFY(log.contains(QStringLiteral("[WARN] Skipped path that changed since the scan: %1").arg(fx("Temp/sub/") + name)));
+    }
 }
 
 void TestJunkCleaner::cancelDuringScan()
