@@ -94,6 +94,8 @@ bool markForDeletion(Handle h, Error* error);
 qint64 toMsecs(quint64 fileTime);
 // Hard links to the entry name inside parent; 0 when that cannot be read.
 quint32 hardLinksAt(Handle parent, const QString& name);
+// Whether name inside parent, followed if it is a link, is a file.
+bool isFileThroughLink(Handle parent, const QString& name);
 #else
 // The same with the name's exact bytes.
 OwnedHandle openFolderAt(Handle parent, const char* rawName, Error* error);

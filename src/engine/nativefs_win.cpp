@@ -71,7 +71,9 @@ qint64 toMsecs(quint64 ticks)
     return qint64((ticks - 116444736000000000ULL) / 10000);
 }
 
-OwnedHandle openAt(Handle parent, const QString& name, quint32 access, quint32 options, Error* error)
+namespace {
+
+OwnedHandle ntOpen(Handle parent, const QString& name, quint32 access, quint32 options, Error* error)
 {
     UNICODE_STRING objectName;
     objectName.Buffer = reinterpret_cast<PWSTR>(const_cast<ushort*>(name.utf16()));
@@ -83,8 +85,7 @@ OwnedHandle openAt(Handle parent, const QString& name, quint32 access, quint32 o
     HANDLE h = nullptr;
     const NTSTATUS status = ::NtCreateFile(&h, access | SYNCHRONIZE, &attributes, &io, nullptr, 0,
                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, FILE_OPEN,
-                                           options | FILE_OPEN_REPARSE_POINT | FILE_OPEN_FOR_BACKUP_INTENT
-                                               | FILE_SYNCHRONOUS_IO_NONALERT,
+                                           options | FILE_OPEN_FOR_BACKUP_INTENT | FILE_SYNCHRONOUS_IO_NONALERT,
                                            nullptr, 0);
     if (!NT_SUCCESS(status)) {
         if (error)
@@ -92,6 +93,18 @@ OwnedHandle openAt(Handle parent, const QString& name, quint32 access, quint32 o
         return OwnedHandle();
     }
     return OwnedHandle(h);
+}
+
+} // namespace
+
+OwnedHandle openAt(Handle parent, const QString& name, quint32 access, quint32 options, Error* error)
+{
+    return ntOpen(parent, name, access, options | FILE_OPEN_REPARSE_POINT, error);
+}
+
+bool isFileThroughLink(Handle parent, const QString& name)
+{
+    return ntOpen(parent, name, FILE_READ_ATTRIBUTES, FILE_NON_DIRECTORY_FILE, nullptr).isOpen();
 }
 
 OwnedHandle openFolderPath(const QString& path, Error* error)

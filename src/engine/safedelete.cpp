@@ -9,19 +9,31 @@
 
 namespace SafeDelete {
 
-namespace {
-
-Outcome withStatus(Status status, const QString& error = QString())
+Outcome Outcome::of(Status status)
 {
     Outcome out;
     out.status = status;
-    out.error = error;
     return out;
+}
+
+Outcome Outcome::failure(int error)
+{
+    Outcome out;
+    out.status = Status::Failed;
+    out.error = NativeFs::errorText(error);
+    return out;
+}
+
+namespace {
+
+Outcome withStatus(Status status)
+{
+    return Outcome::of(status);
 }
 
 Outcome failed(NativeFs::Error error)
 {
-    return withStatus(Status::Failed, NativeFs::errorText(error));
+    return Outcome::failure(error);
 }
 
 // Reopens the chain from its root down and checks each folder. On success

@@ -56,6 +56,10 @@ struct Outcome
     Status status = Status::Failed;
     QString error;   // the system's error text for Failed
     bool ok() const { return status == Status::Removed; }
+
+    static Outcome of(Status status);
+    // Failed, with the text for the system's error code.
+    static Outcome failure(int error);
 };
 
 struct Target

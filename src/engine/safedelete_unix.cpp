@@ -16,20 +16,6 @@ namespace {
 using NativeFs::Node;
 using NativeFs::OwnedHandle;
 
-Outcome withStatus(Status status)
-{
-    Outcome out;
-    out.status = status;
-    return out;
-}
-
-Outcome failed(int error)
-{
-    Outcome out;
-    out.status = Status::Failed;
-    out.error = NativeFs::errorText(error);
-    return out;
-}
 
 // Empties the folder open as dirFd, which lies on mount. Sub-folders are
 // opened relative to their parent without following links; a folder on
@@ -122,39 +108,39 @@ Outcome removeIn(int holder, const Target& target, bool tree)
     Node now;
     int error = 0;
     if (!NativeFs::describeAt(holder, raw.constData(), &now, &error))
-        return NativeFs::isNotFound(error) ? withStatus(Status::NotFound) : failed(error);
+        return NativeFs::isNotFound(error) ? Outcome::of(Status::NotFound) : Outcome::failure(error);
     // Another entry under the same name, or the same name turned from a file
     // into a folder or back.
     if (now.id != id || (now.type == Node::Folder) != target.folder)
-        return withStatus(Status::Changed);
+        return Outcome::of(Status::Changed);
     if (now.type != Node::Folder) {
         if (::unlinkat(holder, raw.constData(), 0) != 0)
-            return errno == ENOENT ? withStatus(Status::NotFound) : failed(errno);
-        return withStatus(Status::Removed);
+            return errno == ENOENT ? Outcome::of(Status::NotFound) : Outcome::failure(errno);
+        return Outcome::of(Status::Removed);
     }
     if (!tree)
-        return failed(EISDIR);
+        return Outcome::failure(EISDIR);
 
     OwnedHandle top = NativeFs::openFolderAt(holder, raw.constData(), &error);
     if (!top.isOpen()) {
         if (NativeFs::isNotFound(error))
-            return withStatus(Status::NotFound);
-        return NativeFs::isNotFolder(error) ? withStatus(Status::Changed) : failed(error);
+            return Outcome::of(Status::NotFound);
+        return NativeFs::isNotFolder(error) ? Outcome::of(Status::Changed) : Outcome::failure(error);
     }
     Node topNode, holderNode;
     if (!NativeFs::describe(top.get(), &topNode, &error) || !NativeFs::describe(holder, &holderNode, &error))
-        return failed(error);
+        return Outcome::failure(error);
     if (topNode.id != id)
-        return withStatus(Status::Changed);
+        return Outcome::of(Status::Changed);
     if (topNode.mount != holderNode.mount || topNode.mountRoot)
-        return failed(EXDEV);
+        return Outcome::failure(EXDEV);
     int firstError = 0;
     const bool emptied = removeContents(top.get(), topNode.mount, &firstError);
     if (!emptied)
-        return failed(firstError);
+        return Outcome::failure(firstError);
     if (::unlinkat(holder, raw.constData(), AT_REMOVEDIR) != 0)
-        return failed(errno);
-    return withStatus(Status::Removed);
+        return Outcome::failure(errno);
+    return Outcome::of(Status::Removed);
 }
 
 } // namespace detail

@@ -13,20 +13,6 @@ namespace {
 using NativeFs::Node;
 using NativeFs::OwnedHandle;
 
-Outcome withStatus(Status status)
-{
-    Outcome out;
-    out.status = status;
-    return out;
-}
-
-Outcome failed(NativeFs::Error error)
-{
-    Outcome out;
-    out.status = Status::Failed;
-    out.error = NativeFs::errorText(error);
-    return out;
-}
 
 bool removeEntry(HANDLE parent, const QString& name, DWORD volume, NativeFs::Error* firstError);
 
@@ -94,27 +80,27 @@ Outcome removeIn(HANDLE holder, const Target& target, bool tree)
     NativeFs::Error error = 0;
     OwnedHandle h = NativeFs::openAt(holder, target.name, DELETE | FILE_READ_ATTRIBUTES | FILE_LIST_DIRECTORY, 0, &error);
     if (!h.isOpen())
-        return NativeFs::isNotFound(error) ? withStatus(Status::NotFound) : failed(error);
+        return NativeFs::isNotFound(error) ? Outcome::of(Status::NotFound) : Outcome::failure(error);
     Node now, holderNode;
     if (!NativeFs::describe(h.get(), &now, &error) || !NativeFs::describe(holder, &holderNode, &error))
-        return failed(error);
+        return Outcome::failure(error);
     // Another entry under the same name, or the same name turned from a file
     // into a folder or back.
     if (now.id != target.id || (now.type == Node::Folder) != target.folder)
-        return withStatus(Status::Changed);
+        return Outcome::of(Status::Changed);
     if (now.type == Node::Folder) {
         if (!tree)
-            return failed(ERROR_DIRECTORY);
+            return Outcome::failure(ERROR_DIRECTORY);
         if (now.mount != holderNode.mount)
-            return failed(ERROR_NOT_SAME_DEVICE);
+            return Outcome::failure(ERROR_NOT_SAME_DEVICE);
         NativeFs::Error firstError = 0;
         if (!removeContents(h.get(), DWORD(now.mount), &firstError))
-            return failed(firstError);
+            return Outcome::failure(firstError);
     }
     // Deleted through the handle that was checked, not by name.
     if (!NativeFs::markForDeletion(h.get(), &error))
-        return failed(error);
-    return withStatus(Status::Removed);
+        return Outcome::failure(error);
+    return Outcome::of(Status::Removed);
 }
 
 } // namespace detail

@@ -44,6 +44,39 @@ void opened(const FolderChain& chain)
         hook(chain);
 }
 
+
+FolderChain openFolder(const Pending& folder, quint64* rootMount, Visitor& visitor,
+                       std::shared_ptr<NativeFs::OwnedHandle>* handleOut, NativeFs::Node* selfOut)
+{
+    const bool isRoot = !folder.parentHandle;
+    auto handle = std::make_shared<NativeFs::OwnedHandle>(
+        isRoot ? NativeFs::openFolderPath(folder.name, nullptr)
+               : NativeFs::openFolderAt(folder.parentHandle->get(), folder.name, nullptr));
+    NativeFs::Node& self = *selfOut;
+    if (!handle->isOpen() || !NativeFs::describe(handle->get(), &self, nullptr))
+        return nullptr;
+    if (isRoot)
+        *rootMount = self.mount;
+    else if (self.id != folder.expected || self.mount != *rootMount || self.mountRoot)
+        return nullptr;   // replaced since it was listed
+
+    auto chain = std::make_shared<ChainFolder>();
+    chain->id = self.id;
+    if (isRoot) {
+        chain->path = folder.name;
+    } else {
+        const QString& up = folder.parent->path;
+        chain->path = up.endsWith(QLatin1Char('/')) ? up + folder.name : up + QLatin1Char('/') + folder.name;
+        chain->name = folder.name;
+        chain->parent = folder.parent;
+    }
+    const FolderChain result = chain;
+    opened(result);
+    visitor.entered(result, folder.context);
+    *handleOut = std::move(handle);
+    return result;
+}
+
 } // namespace detail
 
 int walkThreads()

@@ -145,6 +145,11 @@ struct Pending
 };
 
 void opened(const FolderChain& chain);
+// Opens the folder (the root by path, any other relative to its parent),
+// checks it is the one listed and on the root's mount, and records its chain;
+// null when any of that fails.
+FolderChain openFolder(const Pending& folder, quint64* rootMount, Visitor& visitor,
+                       std::shared_ptr<NativeFs::OwnedHandle>* handle, NativeFs::Node* self);
 // Opens and lists one folder; sub-folders to enter are appended to found.
 // The root sets *rootMount, every other folder must lie on it. Returns the
 // folder's chain, null when it could not be opened.

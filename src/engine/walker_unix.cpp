@@ -76,31 +76,11 @@ namespace detail {
 
 FolderChain readFolder(const Pending& folder, quint64* rootMount, Visitor& visitor, std::vector<Pending>& found)
 {
-    const bool isRoot = !folder.parentHandle;
-    auto handle = std::make_shared<NativeFs::OwnedHandle>(
-        isRoot ? NativeFs::openFolderPath(folder.name, nullptr)
-               : NativeFs::openFolderAt(folder.parentHandle->get(), folder.name, nullptr));
+    std::shared_ptr<NativeFs::OwnedHandle> handle;
     Node self;
-    if (!handle->isOpen() || !NativeFs::describe(handle->get(), &self, nullptr))
+    const FolderChain result = openFolder(folder, rootMount, visitor, &handle, &self);
+    if (!result)
         return nullptr;
-    if (isRoot)
-        *rootMount = self.mount;
-    else if (self.id != folder.expected || self.mount != *rootMount || self.mountRoot)
-        return nullptr;   // replaced since it was listed
-
-    auto chain = std::make_shared<ChainFolder>();
-    chain->id = self.id;
-    if (isRoot) {
-        chain->path = folder.name;
-    } else {
-        const QString& up = folder.parent->path;
-        chain->path = up.endsWith(QLatin1Char('/')) ? up + folder.name : up + QLatin1Char('/') + folder.name;
-        chain->name = folder.name;
-        chain->parent = folder.parent;
-    }
-    const FolderChain result = chain;
-    opened(result);
-    visitor.entered(result, folder.context);
 
     const int listFd = ::fcntl(handle->get(), F_DUPFD_CLOEXEC, 0);
     DIR* dir = listFd < 0 ? nullptr : ::fdopendir(listFd);

@@ -1,7 +1,6 @@
 #include "engine/walker.h"
 
 #include <windows.h>
-#include <winternl.h>
 
 namespace Walker {
 
@@ -36,23 +35,7 @@ bool Entry::linkTargetIsFile() const
 {
     if (m_kind != Kind::Link)
         return false;
-    // Opened through the link, only to look at what it points at.
-    UNICODE_STRING objectName;
-    const QString& name = nameOf(m_rawName);
-    objectName.Buffer = reinterpret_cast<PWSTR>(const_cast<ushort*>(name.utf16()));
-    objectName.Length = USHORT(name.size() * sizeof(wchar_t));
-    objectName.MaximumLength = objectName.Length;
-    OBJECT_ATTRIBUTES attributes;
-    InitializeObjectAttributes(&attributes, &objectName, OBJ_CASE_INSENSITIVE, m_folder, nullptr);
-    IO_STATUS_BLOCK io;
-    HANDLE h = nullptr;
-    const NTSTATUS status = ::NtCreateFile(&h, FILE_READ_ATTRIBUTES | SYNCHRONIZE, &attributes, &io, nullptr, 0,
-                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, FILE_OPEN,
-                                           FILE_NON_DIRECTORY_FILE | FILE_SYNCHRONOUS_IO_NONALERT, nullptr, 0);
-    if (!NT_SUCCESS(status))
-        return false;
-    ::CloseHandle(h);
-    return true;
+    return NativeFs::isFileThroughLink(m_folder, nameOf(m_rawName));
 }
 
 quint32 Entry::hardLinks() const
@@ -64,31 +47,11 @@ namespace detail {
 
 FolderChain readFolder(const Pending& folder, quint64* rootMount, Visitor& visitor, std::vector<Pending>& found)
 {
-    const bool isRoot = !folder.parentHandle;
-    auto handle = std::make_shared<NativeFs::OwnedHandle>(
-        isRoot ? NativeFs::openFolderPath(folder.name, nullptr)
-               : NativeFs::openFolderAt(folder.parentHandle->get(), folder.name, nullptr));
+    std::shared_ptr<NativeFs::OwnedHandle> handle;
     Node self;
-    if (!handle->isOpen() || !NativeFs::describe(handle->get(), &self, nullptr))
+    const FolderChain result = openFolder(folder, rootMount, visitor, &handle, &self);
+    if (!result)
         return nullptr;
-    if (isRoot)
-        *rootMount = self.mount;
-    else if (self.id != folder.expected || self.mount != *rootMount)
-        return nullptr;   // replaced since it was listed
-
-    auto chain = std::make_shared<ChainFolder>();
-    chain->id = self.id;
-    if (isRoot) {
-        chain->path = folder.name;
-    } else {
-        const QString& up = folder.parent->path;
-        chain->path = up.endsWith(QLatin1Char('/')) ? up + folder.name : up + QLatin1Char('/') + folder.name;
-        chain->name = folder.name;
-        chain->parent = folder.parent;
-    }
-    const FolderChain result = chain;
-    opened(result);
-    visitor.entered(result, folder.context);
 
     const HANDLE h = handle->get();
     NativeFs::list(h, [&](const NativeFs::Listed& listed) {
