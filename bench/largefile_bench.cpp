@@ -29,8 +29,8 @@ namespace {
 
 constexpr int topFolders = 20;
 constexpr int midFolders = 40;
-constexpr int leafFolders = 25;   // 20 * 40 * 25 = 20,000 leaves
-constexpr int filesPerLeaf = 15;  // 300,000 files
+constexpr int leafFolders = 25;  // 20 * 40 * 25 = 20,000 leaves
+constexpr int filesPerLeaf = 15; // 300,000 files
 constexpr qint64 threshold = 1024 * 1024;
 const char* const marker = "tree-complete-v1";
 
@@ -72,15 +72,16 @@ bool buildTree(const QString& root)
                     return false;
                 for (int f = 0; f < filesPerLeaf; ++f) {
                     const int n = serial * filesPerLeaf + f;
-                    const QString name = n % 20 == 7 ? QStringLiteral(".file%1.dat").arg(f)
-                                                     : QStringLiteral("file%1.%2").arg(f).arg(n % 3 == 0 ? "mp4" : "bin");
+                    const QString name = n % 20 == 7
+                                             ? QStringLiteral(".file%1.dat").arg(f)
+                                             : QStringLiteral("file%1.%2").arg(f).arg(n % 3 == 0 ? "mp4" : "bin");
                     qint64 size = n % 61;
                     if (n % 997 == 0)
-                        size = threshold + n;        // above
+                        size = threshold + n; // above
                     else if (n % 1999 == 0)
-                        size = threshold;            // exactly the minimum: listed
+                        size = threshold; // exactly the minimum: listed
                     else if (n % 2003 == 0)
-                        size = threshold - 1;        // one byte short: not listed
+                        size = threshold - 1; // one byte short: not listed
                     if (!writeFile(leaf + QLatin1Char('/') + name, size))
                         return false;
                 }
@@ -92,9 +93,11 @@ bool buildTree(const QString& root)
     // followed.
     const bool links = QFile::link(root + QStringLiteral("/top3"), root + QStringLiteral("/top0/mid0/sibling"))
                        && QFile::link(root, root + QStringLiteral("/top1/mid1/leaf1/loop"))
-                       && QFile::link(root + QStringLiteral("/top2/mid2/leaf2/file0.mp4"), root + QStringLiteral("/top2/filelink"))
+                       && QFile::link(root + QStringLiteral("/top2/mid2/leaf2/file0.mp4"),
+                                      root + QStringLiteral("/top2/filelink"))
                        && QFile::link(root + QStringLiteral("/nowhere"), root + QStringLiteral("/top2/dangling"))
-                       && QFile::link(root + QStringLiteral("/top0/mid1/.cache24"), root + QStringLiteral("/top4/intohidden"));
+                       && QFile::link(root + QStringLiteral("/top0/mid1/.cache24"),
+                                      root + QStringLiteral("/top4/intohidden"));
     if (!links)
         return false;
     if (!writeFile(root + QStringLiteral("/top2/mid2/leaf2/file0.mp4"), threshold * 3))
@@ -110,10 +113,10 @@ QStringList runFind(const QString& root, const QStringList& extra, double* secon
     QElapsedTimer timer;
     timer.start();
     // Links are neither followed nor sized by their target, as in the scan.
-    find.start(QStringLiteral("find"), QStringList{root, QStringLiteral("-name"), QStringLiteral(".*"),
-                                                   QStringLiteral("-prune"), QStringLiteral("-o"), QStringLiteral("-type"),
-                                                   QStringLiteral("f")}
-                                           + extra + QStringList{QStringLiteral("-print")});
+    find.start(QStringLiteral("find"),
+               QStringList{root, QStringLiteral("-name"), QStringLiteral(".*"), QStringLiteral("-prune"),
+                           QStringLiteral("-o"), QStringLiteral("-type"), QStringLiteral("f")}
+                   + extra + QStringList{QStringLiteral("-print")});
     find.waitForFinished(-1);
     const QByteArray output = find.readAllStandardOutput();
     if (seconds)
@@ -224,7 +227,8 @@ int main(int argc, char* argv[])
     return 0;
 #else
     const QStringList args = app.arguments();
-    const QString root = QDir::cleanPath(QFileInfo(args.value(1, QDir::tempPath() + QStringLiteral("/quillmont-largefile-bench"))).absoluteFilePath());
+    const QString root = QDir::cleanPath(
+        QFileInfo(args.value(1, QDir::tempPath() + QStringLiteral("/quillmont-largefile-bench"))).absoluteFilePath());
     const int rounds = qMax(1, args.value(2, QStringLiteral("5")).toInt());
     if (!buildTree(root)) {
         out() << "cannot build the tree in " << root << Qt::endl;
@@ -236,7 +240,8 @@ int main(int argc, char* argv[])
     const int walked = int(runFind(root, {}, nullptr).size());
     double t = 0;
     const QStringList expected = runFind(root, sizeTest, &t);
-    out() << "tree: " << walked << " files reachable, " << expected.size() << " at least " << threshold << " bytes" << Qt::endl;
+    out() << "tree: " << walked << " files reachable, " << expected.size() << " at least " << threshold << " bytes"
+          << Qt::endl;
 
     double bestFind = 1e9, bestScanner = 1e9, bestIterator = 1e9, bestSingle = 1e9;
     bool same = true;
@@ -255,15 +260,27 @@ int main(int argc, char* argv[])
         bestIterator = std::min(bestIterator, ti);
         bestSingle = std::min(bestSingle, t1);
         out() << QStringLiteral("round %1: find %2 s, scanner %3 s, one-thread walk %4 s, QDirIterator walk %5 s")
-                     .arg(round + 1).arg(tf, 0, 'f', 3).arg(ts, 0, 'f', 3).arg(t1, 0, 'f', 3).arg(ti, 0, 'f', 3) << Qt::endl;
+                     .arg(round + 1)
+                     .arg(tf, 0, 'f', 3)
+                     .arg(ts, 0, 'f', 3)
+                     .arg(t1, 0, 'f', 3)
+                     .arg(ti, 0, 'f', 3)
+              << Qt::endl;
     }
-    out() << QStringLiteral("best of %1: find %2 files/s, scanner %3 files/s, one-thread walk %4 files/s, QDirIterator walk %5 files/s")
-                 .arg(rounds).arg(walked / bestFind, 0, 'f', 0).arg(walked / bestScanner, 0, 'f', 0)
-                 .arg(walked / bestSingle, 0, 'f', 0).arg(walked / bestIterator, 0, 'f', 0) << Qt::endl;
+    out() << QStringLiteral(
+                 "best of %1: find %2 files/s, scanner %3 files/s, one-thread walk %4 files/s, QDirIterator walk %5 files/s")
+                 .arg(rounds)
+                 .arg(walked / bestFind, 0, 'f', 0)
+                 .arg(walked / bestScanner, 0, 'f', 0)
+                 .arg(walked / bestSingle, 0, 'f', 0)
+                 .arg(walked / bestIterator, 0, 'f', 0)
+          << Qt::endl;
     out() << QStringLiteral("ratio scanner/find: %1 (one-thread walk/find: %2, QDirIterator walk/find: %3), results %4")
-                 .arg(bestFind / bestScanner, 0, 'f', 2).arg(bestFind / bestSingle, 0, 'f', 2)
+                 .arg(bestFind / bestScanner, 0, 'f', 2)
+                 .arg(bestFind / bestSingle, 0, 'f', 2)
                  .arg(bestFind / bestIterator, 0, 'f', 2)
-                 .arg(same ? QStringLiteral("identical") : QStringLiteral("DIFFERENT")) << Qt::endl;
+                 .arg(same ? QStringLiteral("identical") : QStringLiteral("DIFFERENT"))
+          << Qt::endl;
     return same ? 0 : 2;
 #endif
 }

@@ -17,11 +17,11 @@ struct Node
     enum Type { Missing, File, Folder, Link, Other };
     Type type = Missing;
     FolderIdentity id;
-    quint64 mount = 0;       // the mount (Unix) or volume (Windows) it lies on
-    bool mountRoot = false;  // the top folder of a mount
+    quint64 mount = 0;      // the mount (Unix) or volume (Windows) it lies on
+    bool mountRoot = false; // the top folder of a mount
     qint64 size = 0;
     qint64 modifiedMsecs = 0;
-    quint32 links = 1;       // hard links to the same data
+    quint32 links = 1; // hard links to the same data
 };
 
 #ifdef Q_OS_WIN
@@ -34,11 +34,17 @@ class OwnedHandle
 {
 public:
     OwnedHandle() = default;
-    explicit OwnedHandle(Handle h) : m_h(h) {}
+    explicit OwnedHandle(Handle h)
+        : m_h(h)
+    {
+    }
     ~OwnedHandle() { reset(); }
     OwnedHandle(const OwnedHandle&) = delete;
     OwnedHandle& operator=(const OwnedHandle&) = delete;
-    OwnedHandle(OwnedHandle&& other) noexcept : m_h(other.release()) {}
+    OwnedHandle(OwnedHandle&& other) noexcept
+        : m_h(other.release())
+    {
+    }
     OwnedHandle& operator=(OwnedHandle&& other) noexcept
     {
         if (this != &other)
@@ -82,7 +88,7 @@ struct Listed
 {
     QString name;
     quint32 attributes;
-    quint32 reparseTag;   // when the reparse point attribute is set
+    quint32 reparseTag; // when the reparse point attribute is set
     qint64 size;
     qint64 modifiedMsecs;
     quint64 fileId;

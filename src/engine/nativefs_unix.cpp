@@ -114,13 +114,10 @@ QString errorText(Error error)
 {
     switch (error) {
     case EACCES:
-    case EPERM:
-        return QStringLiteral("access denied (%1)").arg(qt_error_string(error));
+    case EPERM: return QStringLiteral("access denied (%1)").arg(qt_error_string(error));
     case EBUSY:
-    case ETXTBSY:
-        return QStringLiteral("in use (%1)").arg(qt_error_string(error));
-    default:
-        return qt_error_string(error);
+    case ETXTBSY: return QStringLiteral("in use (%1)").arg(qt_error_string(error));
+    default: return qt_error_string(error);
     }
 }
 

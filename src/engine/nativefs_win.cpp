@@ -24,7 +24,7 @@ std::wstring longPath(const QString& path)
     else if (native.size() >= 2 && native.at(1) == QLatin1Char(':'))
         native = QLatin1String("\\\\?\\") + native;
     if (native.size() == 6 && native.endsWith(QLatin1Char(':')))
-        native += QLatin1Char('\\');   // a drive's root
+        native += QLatin1Char('\\'); // a drive's root
     return native.toStdWString();
 }
 
@@ -161,7 +161,7 @@ bool describe(Handle h, Node* out, Error* error)
     if (a & FILE_ATTRIBUTE_REPARSE_POINT) {
         FILE_ATTRIBUTE_TAG_INFO tag;
         const bool link = !::GetFileInformationByHandleEx(h, FileAttributeTagInfo, &tag, sizeof(tag))
-            || tag.ReparseTag == IO_REPARSE_TAG_SYMLINK || tag.ReparseTag == IO_REPARSE_TAG_MOUNT_POINT;
+                          || tag.ReparseTag == IO_REPARSE_TAG_SYMLINK || tag.ReparseTag == IO_REPARSE_TAG_MOUNT_POINT;
         out->type = link ? Node::Link : (a & FILE_ATTRIBUTE_DIRECTORY) ? Node::Other : Node::File;
     } else {
         out->type = (a & FILE_ATTRIBUTE_DIRECTORY) ? Node::Folder : Node::File;
@@ -172,7 +172,8 @@ bool describe(Handle h, Node* out, Error* error)
     out->mount = info.dwVolumeSerialNumber;
     out->mountRoot = false;
     out->size = qint64((quint64(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
-    out->modifiedMsecs = toMsecs((quint64(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime);
+    out->modifiedMsecs = toMsecs((quint64(info.ftLastWriteTime.dwHighDateTime) << 32)
+                                 | info.ftLastWriteTime.dwLowDateTime);
     out->links = info.nNumberOfLinks;
     return true;
 }
@@ -210,9 +211,12 @@ bool list(Handle folder, const std::function<bool(const Listed&)>& each, Error* 
             const wchar_t* name = info->FileName;
             const bool dots = name[0] == L'.' && (length == 1 || (length == 2 && name[1] == L'.'));
             if (!dots) {
-                const Listed entry{QString::fromWCharArray(name, length), quint32(info->FileAttributes),
-                                   quint32(info->EaSize), qint64(info->EndOfFile.QuadPart),
-                                   toMsecs(quint64(info->LastWriteTime.QuadPart)), quint64(info->FileId.QuadPart)};
+                const Listed entry{QString::fromWCharArray(name, length),
+                                   quint32(info->FileAttributes),
+                                   quint32(info->EaSize),
+                                   qint64(info->EndOfFile.QuadPart),
+                                   toMsecs(quint64(info->LastWriteTime.QuadPart)),
+                                   quint64(info->FileId.QuadPart)};
                 if (!each(entry))
                     return true;
             }
@@ -247,13 +251,10 @@ bool isNotFolder(Error error)
 QString errorText(Error error)
 {
     switch (error) {
-    case ERROR_ACCESS_DENIED:
-        return QStringLiteral("access denied (%1)").arg(qt_error_string(error));
+    case ERROR_ACCESS_DENIED: return QStringLiteral("access denied (%1)").arg(qt_error_string(error));
     case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-        return QStringLiteral("in use (%1)").arg(qt_error_string(error));
-    default:
-        return qt_error_string(error);
+    case ERROR_LOCK_VIOLATION: return QStringLiteral("in use (%1)").arg(qt_error_string(error));
+    default: return qt_error_string(error);
     }
 }
 

@@ -47,9 +47,8 @@ Outcome openChain(const FolderChain& chain, NativeFs::OwnedHandle* holder)
     for (auto it = folders.rbegin(); it != folders.rend(); ++it) {
         const ChainFolder& folder = **it;
         NativeFs::Error error = 0;
-        NativeFs::OwnedHandle next = it == folders.rbegin()
-                                         ? NativeFs::openFolderPath(folder.path, &error)
-                                         : NativeFs::openFolderAt(current.get(), folder.name, &error);
+        NativeFs::OwnedHandle next = it == folders.rbegin() ? NativeFs::openFolderPath(folder.path, &error)
+                                                            : NativeFs::openFolderAt(current.get(), folder.name, &error);
         if (!next.isOpen()) {
             if (NativeFs::isNotFound(error))
                 return withStatus(Status::NotFound);

@@ -30,8 +30,8 @@ struct FolderIdentity
 struct ChainFolder
 {
     FolderIdentity id;
-    QString path;      // absolute, '/' separators
-    QString name;      // inside parent; empty for the root
+    QString path; // absolute, '/' separators
+    QString name; // inside parent; empty for the root
     std::shared_ptr<const ChainFolder> parent;
 };
 using FolderChain = std::shared_ptr<const ChainFolder>;
@@ -54,7 +54,7 @@ enum class Status { Removed, NotFound, Changed, Failed };
 struct Outcome
 {
     Status status = Status::Failed;
-    QString error;   // the system's error text for Failed
+    QString error; // the system's error text for Failed
     bool ok() const { return status == Status::Removed; }
 
     static Outcome of(Status status);
@@ -64,9 +64,9 @@ struct Outcome
 
 struct Target
 {
-    FolderChain holder;   // the folder that held the entry
+    FolderChain holder; // the folder that held the entry
     QString name;
-    FolderIdentity id;    // of the entry itself (a link's own)
+    FolderIdentity id; // of the entry itself (a link's own)
     // What it was: a number freed by a file may come back as a folder's.
     bool folder = false;
 

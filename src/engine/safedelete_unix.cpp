@@ -16,7 +16,6 @@ namespace {
 using NativeFs::Node;
 using NativeFs::OwnedHandle;
 
-
 // Empties the folder open as dirFd, which lies on mount. Sub-folders are
 // opened relative to their parent without following links; a folder on
 // another mount is left alone and counts as a failure. Goes on past failures;

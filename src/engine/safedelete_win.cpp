@@ -13,7 +13,6 @@ namespace {
 using NativeFs::Node;
 using NativeFs::OwnedHandle;
 
-
 bool removeEntry(HANDLE parent, const QString& name, DWORD volume, NativeFs::Error* firstError);
 
 // Empties the folder open as dir, on volume. Goes on past failures; returns
@@ -27,10 +26,13 @@ bool removeContents(HANDLE dir, DWORD volume, NativeFs::Error* firstError)
         return false;
     }
     QList<QString> names;
-    bool ok = NativeFs::list(listing.get(), [&](const NativeFs::Listed& entry) {
-        names.append(entry.name);
-        return true;
-    }, &error);
+    bool ok = NativeFs::list(
+        listing.get(),
+        [&](const NativeFs::Listed& entry) {
+            names.append(entry.name);
+            return true;
+        },
+        &error);
     if (!ok)
         *firstError = error;
     for (const QString& name : std::as_const(names)) {

@@ -44,7 +44,6 @@ void opened(const FolderChain& chain)
         hook(chain);
 }
 
-
 FolderChain openFolder(const Pending& folder, quint64* rootMount, Visitor& visitor,
                        std::shared_ptr<NativeFs::OwnedHandle>* handleOut, NativeFs::Node* selfOut)
 {
@@ -58,7 +57,7 @@ FolderChain openFolder(const Pending& folder, quint64* rootMount, Visitor& visit
     if (isRoot)
         *rootMount = self.mount;
     else if (self.id != folder.expected || self.mount != *rootMount || self.mountRoot)
-        return nullptr;   // replaced since it was listed
+        return nullptr; // replaced since it was listed
 
     auto chain = std::make_shared<ChainFolder>();
     chain->id = self.id;
@@ -91,7 +90,11 @@ namespace {
 class TreeBuilder : public Visitor
 {
 public:
-    TreeBuilder(Tree& tree, const TreeOptions& options) : m_tree(tree), m_options(options) {}
+    TreeBuilder(Tree& tree, const TreeOptions& options)
+        : m_tree(tree)
+        , m_options(options)
+    {
+    }
 
     bool stopRequested() const override
     {
@@ -104,10 +107,7 @@ public:
         return false;
     }
 
-    void entered(const FolderChain& chain, void* context) override
-    {
-        static_cast<TreeFolder*>(context)->chain = chain;
-    }
+    void entered(const FolderChain& chain, void* context) override { static_cast<TreeFolder*>(context)->chain = chain; }
 
     void visit(const Entry& entry, void* context, void** childContext) override
     {

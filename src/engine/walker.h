@@ -41,10 +41,13 @@ public:
     quint32 hardLinks() const;
 
     // Set by the platform part.
-    Entry(const FolderChain& holder, NativeFs::Handle folder, Kind kind, bool hidden, const void* rawName,
-          int rawLength)
-        : m_holder(holder), m_folder(folder), m_kind(kind), m_hidden(hidden), m_rawName(rawName),
-          m_rawLength(rawLength)
+    Entry(const FolderChain& holder, NativeFs::Handle folder, Kind kind, bool hidden, const void* rawName, int rawLength)
+        : m_holder(holder)
+        , m_folder(folder)
+        , m_kind(kind)
+        , m_hidden(hidden)
+        , m_rawName(rawName)
+        , m_rawLength(rawLength)
     {
     }
     void preset(const NativeFs::Node& node) const
@@ -98,27 +101,27 @@ struct TreeEntry
     QString name;
     Kind kind;
     bool hidden;
-    qint64 size;         // freed by deleting it: the entry's own size, 0 for a file with other hard links
-    FolderIdentity id;   // the entry's own
-    int folder = -1;     // for an entered folder, its index in Tree::folders
+    qint64 size;       // freed by deleting it: the entry's own size, 0 for a file with other hard links
+    FolderIdentity id; // the entry's own
+    int folder = -1;   // for an entered folder, its index in Tree::folders
 };
 
 struct TreeFolder
 {
-    FolderChain chain;   // null when it could not be opened
-    std::vector<TreeEntry> entries;   // in listing order
+    FolderChain chain;              // null when it could not be opened
+    std::vector<TreeEntry> entries; // in listing order
 };
 
 struct Tree
 {
-    std::deque<TreeFolder> folders;   // the root first
+    std::deque<TreeFolder> folders; // the root first
     bool cancelled = false;
 };
 
 struct TreeOptions
 {
     bool recursive = true;
-    bool hidden = false;   // keep hidden entries and enter hidden folders
+    bool hidden = false; // keep hidden entries and enter hidden folders
     // Files and links kept by name; all when empty. Only kept ones are
     // measured.
     std::function<bool(const QString&)> wanted;
@@ -137,11 +140,11 @@ namespace detail {
 
 struct Pending
 {
-    std::shared_ptr<NativeFs::OwnedHandle> parentHandle;   // null for the root
+    std::shared_ptr<NativeFs::OwnedHandle> parentHandle; // null for the root
     FolderChain parent;
-    QString name;   // or the root's path
+    QString name; // or the root's path
     void* context;
-    FolderIdentity expected;   // as listed in the parent
+    FolderIdentity expected; // as listed in the parent
 };
 
 void opened(const FolderChain& chain);

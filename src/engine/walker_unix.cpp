@@ -63,7 +63,7 @@ bool Entry::linkTargetIsFile() const
 {
     struct stat st;
     return m_kind == Kind::Link && ::fstatat(m_folder, static_cast<const char*>(m_rawName), &st, 0) == 0
-        && S_ISREG(st.st_mode);
+           && S_ISREG(st.st_mode);
 }
 
 quint32 Entry::hardLinks() const

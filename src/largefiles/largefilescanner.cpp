@@ -19,7 +19,8 @@ const int s_largeFileInfoType = qRegisterMetaType<LargeFileInfo>("LargeFileInfo"
 const QHash<QString, QString>& suffixClasses()
 {
     static const QHash<QString, QString> classes = [] {
-        const struct {
+        const struct
+        {
             const char* type;
             QStringList suffixes;
         } table[] = {
@@ -211,7 +212,8 @@ void LargeFileScanner::doScan()
         m_tree = std::move(tree);
     }
     const auto [found, total] = counts();
-    Logger::instance()->info(QStringLiteral("Scan completed. Found %1 files, total size: %2").arg(found).arg(formatSize(total)));
+    Logger::instance()->info(
+        QStringLiteral("Scan completed. Found %1 files, total size: %2").arg(found).arg(formatSize(total)));
 }
 
 // Receives the walk's files, possibly on several threads at once.
@@ -219,7 +221,9 @@ class LargeFileScanner::Visitor : public Walker::Visitor
 {
 public:
     Visitor(LargeFileScanner& scanner, qint64 minSize, FolderTotals* totals)
-        : m_scanner(scanner), m_minSize(minSize), m_totals(totals)
+        : m_scanner(scanner)
+        , m_minSize(minSize)
+        , m_totals(totals)
     {
     }
 
@@ -259,7 +263,8 @@ public:
         if (m_totals)
             m_totals->add(folder, node.size);
         if (large)
-            m_scanner.addResult(path, name, node.size, node.modifiedMsecs, SafeDelete::Target{entry.holder(), name, node.id, false});
+            m_scanner.addResult(path, name, node.size, node.modifiedMsecs,
+                                SafeDelete::Target{entry.holder(), name, node.id, false});
         if (report) {
             const auto [found, total] = m_scanner.counts();
             Q_EMIT m_scanner.scanProgress(0, folder, found, total);

@@ -24,7 +24,7 @@ struct LargeFileInfo
     QString folderPath;
     qint64 size = 0;
     QDateTime lastModified;
-    QString fileType;   // "video", "audio", "archive", "image", "document" or "other"
+    QString fileType; // "video", "audio", "archive", "image", "document" or "other"
     // Where the scan found the file; deletion refuses to act when anything on
     // the way there is not what the scan saw.
     SafeDelete::Target target;
@@ -90,7 +90,7 @@ private:
     void onWorkerFinished(quint64 scan);
 
     QThread* m_worker = nullptr;
-    quint64 m_scanSerial = 0;   // counts startScan() calls that started a scan
+    quint64 m_scanSerial = 0; // counts startScan() calls that started a scan
     // The settings have a lock of their own, so that setting them never
     // waits for a receiver of fileFound.
     mutable QMutex m_settingsLock;

@@ -213,7 +213,8 @@ void TestWalker::linksSizedByThemselves()
 #ifndef Q_OS_WIN
     write("R/shared.bin", QByteArray(3000, 'x'));
     QCOMPARE(::link(QFile::encodeName(fx("R/shared.bin")).constData(),
-                    QFile::encodeName(fx("outside/shared.bin")).constData()), 0);
+                    QFile::encodeName(fx("outside/shared.bin")).constData()),
+             0);
 #endif
     const QMap<QString, qint64> found = sizes(fx("R"));
     QCOMPARE(found.value("plain.bin"), qint64(1000));
@@ -268,9 +269,11 @@ void TestWalker::bindMountIsABoundary()
     write("R/mounted/placeholder");
     write("elsewhere/precious.dat", "precious");
     write("elsewhere/deep/precious2.dat", "precious");
-    if (::mount(QFile::encodeName(fx("elsewhere")).constData(), QFile::encodeName(fx("R/mounted")).constData(),
-                nullptr, MS_BIND, nullptr) != 0)
-        QSKIP(qPrintable(QStringLiteral("cannot bind-mount here (needs root and mount rights): ") + qt_error_string(errno)));
+    if (::mount(QFile::encodeName(fx("elsewhere")).constData(), QFile::encodeName(fx("R/mounted")).constData(), nullptr,
+                MS_BIND, nullptr)
+        != 0)
+        QSKIP(qPrintable(QStringLiteral("cannot bind-mount here (needs root and mount rights): ")
+                         + qt_error_string(errno)));
     struct Unmount
     {
         QByteArray at;

@@ -23,7 +23,8 @@ QString fixture()
 {
     QString name = QString::fromLatin1(QTest::currentTestFunction());
     if (QTest::currentDataTag())
-        name += QLatin1Char('-') + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+        name += QLatin1Char('-')
+                + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
     const QString path = TestSandbox::current()->path(name);
     QDir(path).removeRecursively();
     TestSandbox::makeDir(path);
@@ -71,14 +72,18 @@ struct FirstFindHold
     std::atomic<bool> armed{true};
     LargeFileScanner& scanner;
 
-    explicit FirstFindHold(LargeFileScanner& s) : scanner(s)
+    explicit FirstFindHold(LargeFileScanner& s)
+        : scanner(s)
     {
-        QObject::connect(&scanner, &LargeFileScanner::fileFound, &scanner, [this](const LargeFileInfo&) {
-            if (armed.exchange(false)) {
-                reached.release();
-                go.tryAcquire(1, waitMs);
-            }
-        }, Qt::DirectConnection);
+        QObject::connect(
+            &scanner, &LargeFileScanner::fileFound, &scanner,
+            [this](const LargeFileInfo&) {
+                if (armed.exchange(false)) {
+                    reached.release();
+                    go.tryAcquire(1, waitMs);
+                }
+            },
+            Qt::DirectConnection);
     }
 
     // Starts a scan and returns once the worker is held.
@@ -127,8 +132,9 @@ void TestLargeFileScanner::thresholdAndRecord()
     LargeFileScanner scanner;
     QList<LargeFileInfo> delivered;
     // Queued, as the page receives it: the record must survive the trip.
-    connect(&scanner, &LargeFileScanner::fileFound, this,
-            [&](const LargeFileInfo& info) { delivered << info; }, Qt::QueuedConnection);
+    connect(
+        &scanner, &LargeFileScanner::fileFound, this, [&](const LargeFileInfo& info) { delivered << info; },
+        Qt::QueuedConnection);
     QSignalSpy finished(&scanner, &LargeFileScanner::scanFinished);
     const QList<LargeFileInfo> results = scan(scanner, {root});
 
@@ -154,17 +160,25 @@ void TestLargeFileScanner::fileTypes_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("type");
-    QTest::newRow("upper-case video") << "clip.MP4" << "video";
-    QTest::newRow("double suffix") << "archive.tar.gz" << "archive";
-    QTest::newRow("no suffix") << "README" << "other";
+    QTest::newRow("upper-case video") << "clip.MP4"
+                                      << "video";
+    QTest::newRow("double suffix") << "archive.tar.gz"
+                                   << "archive";
+    QTest::newRow("no suffix") << "README"
+                               << "other";
 #ifndef Q_OS_WIN
     // Windows drops a trailing dot from names.
-    QTest::newRow("trailing dot") << "name." << "other";
+    QTest::newRow("trailing dot") << "name."
+                                  << "other";
 #endif
-    QTest::newRow("audio") << "song.Flac" << "audio";
-    QTest::newRow("image") << "photo.jpeg" << "image";
-    QTest::newRow("document") << "slides.pptx" << "document";
-    QTest::newRow("unknown") << "data.bin" << "other";
+    QTest::newRow("audio") << "song.Flac"
+                           << "audio";
+    QTest::newRow("image") << "photo.jpeg"
+                           << "image";
+    QTest::newRow("document") << "slides.pptx"
+                              << "document";
+    QTest::newRow("unknown") << "data.bin"
+                             << "other";
 }
 
 void TestLargeFileScanner::fileTypes()

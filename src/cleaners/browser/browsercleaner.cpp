@@ -86,7 +86,8 @@ class RuleTree
 public:
     RuleTree(const QString& root, bool recursive, bool profileWide, QSet<QString> otherTargets,
              const std::function<bool()>& cancelled)
-        : m_profileWide(profileWide), m_otherTargets(std::move(otherTargets))
+        : m_profileWide(profileWide)
+        , m_otherTargets(std::move(otherTargets))
     {
         Walker::TreeOptions options;
         options.recursive = recursive;
@@ -158,17 +159,17 @@ QStringList defaultFirefoxPatterns(const QString& id)
         {QStringLiteral("shader_cache"), {QStringLiteral("*")}},
         {QStringLiteral("local_storage"), {QStringLiteral("*")}},
         {QStringLiteral("indexeddb"), {QStringLiteral("*")}},
-        {QStringLiteral("cookies"), {QStringLiteral("cookies.sqlite"), QStringLiteral("cookies.sqlite-wal"),
-                                     QStringLiteral("cookies.sqlite-shm")}},
-        {QStringLiteral("history"), {QStringLiteral("places.sqlite"), QStringLiteral("places.sqlite-wal"),
-                                     QStringLiteral("places.sqlite-shm")}},
+        {QStringLiteral("cookies"),
+         {QStringLiteral("cookies.sqlite"), QStringLiteral("cookies.sqlite-wal"), QStringLiteral("cookies.sqlite-shm")}},
+        {QStringLiteral("history"),
+         {QStringLiteral("places.sqlite"), QStringLiteral("places.sqlite-wal"), QStringLiteral("places.sqlite-shm")}},
         {QStringLiteral("downloads"), {QStringLiteral("downloads.sqlite"), QStringLiteral("downloads.sqlite-wal")}},
-        {QStringLiteral("form_data"), {QStringLiteral("formhistory.sqlite"),
-                                       QStringLiteral("formhistory.sqlite-wal")}},
-        {QStringLiteral("favicons"), {QStringLiteral("favicons.sqlite"), QStringLiteral("favicons.sqlite-wal"),
-                                      QStringLiteral("favicons.sqlite-shm")}},
-        {QStringLiteral("session"), {QStringLiteral("sessionstore.jsonlz4"), QStringLiteral("sessionstore-backups"),
-                                     QStringLiteral("*.jsonlz4")}},
+        {QStringLiteral("form_data"), {QStringLiteral("formhistory.sqlite"), QStringLiteral("formhistory.sqlite-wal")}},
+        {QStringLiteral("favicons"),
+         {QStringLiteral("favicons.sqlite"), QStringLiteral("favicons.sqlite-wal"),
+          QStringLiteral("favicons.sqlite-shm")}},
+        {QStringLiteral("session"),
+         {QStringLiteral("sessionstore.jsonlz4"), QStringLiteral("sessionstore-backups"), QStringLiteral("*.jsonlz4")}},
         {QStringLiteral("logs"), {QStringLiteral("*.log"), QStringLiteral("*.txt")}},
         {QStringLiteral("crash_reports"), {QStringLiteral("*.dmp"), QStringLiteral("*.extra"), QStringLiteral("*")}},
     };
@@ -178,8 +179,8 @@ QStringList defaultFirefoxPatterns(const QString& id)
 bool isRecursiveFirefoxRule(const QString& id)
 {
     static const QSet<QString> ids = {
-        QStringLiteral("cache"), QStringLiteral("shader_cache"), QStringLiteral("local_storage"),
-        QStringLiteral("indexeddb"), QStringLiteral("crash_reports"), QStringLiteral("thumbnails"),
+        QStringLiteral("cache"),          QStringLiteral("shader_cache"),  QStringLiteral("local_storage"),
+        QStringLiteral("indexeddb"),      QStringLiteral("crash_reports"), QStringLiteral("thumbnails"),
         QStringLiteral("service_worker"),
     };
     return ids.contains(id);
@@ -250,7 +251,8 @@ class BrowserCleaner::Collector
 {
 public:
     Collector(CleanCategory& category, const BrowserRule& rule)
-        : m_category(category), m_rule(rule)
+        : m_category(category)
+        , m_rule(rule)
     {
     }
 
@@ -353,28 +355,20 @@ void BrowserCleaner::detectBrowsers()
         info.name = displayName(entry.type);
         const QString source = QString::fromLatin1(entry.sourceName);
         switch (entry.type) {
-        case Chrome:
-            info.dataPath = local + QStringLiteral("/Google/Chrome/User Data");
-            break;
-        case Edge:
-            info.dataPath = local + QStringLiteral("/Microsoft/Edge/User Data");
-            break;
+        case Chrome: info.dataPath = local + QStringLiteral("/Google/Chrome/User Data"); break;
+        case Edge: info.dataPath = local + QStringLiteral("/Microsoft/Edge/User Data"); break;
         case Firefox:
             info.dataPath = local + QStringLiteral("/Mozilla/Firefox/Profiles");
             info.cachePath = info.dataPath;
             info.profilesPath = roaming + QStringLiteral("/Mozilla/Firefox/Profiles");
             break;
-        case Opera:
-            info.dataPath = roaming + QStringLiteral("/Opera Software/Opera Stable");
-            break;
-        case Brave:
-            info.dataPath = local + QStringLiteral("/BraveSoftware/Brave-Browser/User Data");
-            break;
+        case Opera: info.dataPath = roaming + QStringLiteral("/Opera Software/Opera Stable"); break;
+        case Brave: info.dataPath = local + QStringLiteral("/BraveSoftware/Brave-Browser/User Data"); break;
         }
         if (entry.type == Firefox) {
             info.installed = QFileInfo(roaming + QStringLiteral("/Mozilla/Firefox/profiles.ini")).isFile()
-                || folderExists(info.cachePath) || folderExists(info.profilesPath)
-                || isInstalledInRegistry(source);
+                             || folderExists(info.cachePath) || folderExists(info.profilesPath)
+                             || isInstalledInRegistry(source);
         } else {
             info.installed = folderExists(info.dataPath) || isInstalledInRegistry(source);
         }
@@ -387,9 +381,9 @@ void BrowserCleaner::detectBrowsers()
     Logger* log = Logger::instance();
     log->info(QStringLiteral("Detected %1 browsers").arg(installed));
     for (const BrowserInfo& browser : std::as_const(m_browsers)) {
-        log->info(QStringLiteral("Browser: %1, Installed: %2, Path: %3")
-                      .arg(browser.name, browser.installed ? QStringLiteral("Yes") : QStringLiteral("No"),
-                           browser.dataPath));
+        log->info(
+            QStringLiteral("Browser: %1, Installed: %2, Path: %3")
+                .arg(browser.name, browser.installed ? QStringLiteral("Yes") : QStringLiteral("No"), browser.dataPath));
     }
 }
 
@@ -447,8 +441,7 @@ QStringList BrowserCleaner::firefoxProfiles() const
         for (const auto& [path, isRelative] : entries) {
             if (path.isEmpty())
                 continue;
-            const QString folder = isRelative == 1 ? base + QLatin1Char('/') + path
-                                                   : QDir::fromNativeSeparators(path);
+            const QString folder = isRelative == 1 ? base + QLatin1Char('/') + path : QDir::fromNativeSeparators(path);
             if (QFileInfo(folder).isDir() && !profiles.contains(folder)) {
                 profiles.append(folder);
                 Logger::instance()->info(QStringLiteral("Found Firefox profile: %1").arg(folder));
@@ -702,16 +695,18 @@ void BrowserCleaner::doClean()
     }
 
     CleanTotals totals;
-    const bool finished = cleanSelectedItems([log](const CleanItem& item) {
-        const SafeDelete::Outcome outcome = item.isDirectory ? SafeDelete::removeTree(item.target)
-                                                             : SafeDelete::removeFile(item.target);
-        if (!outcome.ok()) {
-            if (outcome.status == SafeDelete::Status::Changed)
-                log->warning(QStringLiteral("Skipped path that changed since the scan: %1").arg(item.path));
-            log->warning(QStringLiteral("Failed to delete: %1").arg(item.path));
-        }
-        return outcome.ok();
-    }, &totals);
+    const bool finished = cleanSelectedItems(
+        [log](const CleanItem& item) {
+            const SafeDelete::Outcome outcome = item.isDirectory ? SafeDelete::removeTree(item.target)
+                                                                 : SafeDelete::removeFile(item.target);
+            if (!outcome.ok()) {
+                if (outcome.status == SafeDelete::Status::Changed)
+                    log->warning(QStringLiteral("Skipped path that changed since the scan: %1").arg(item.path));
+                log->warning(QStringLiteral("Failed to delete: %1").arg(item.path));
+            }
+            return outcome.ok();
+        },
+        &totals);
     if (!finished)
         return;
     log->info(QStringLiteral("Browser clean finished. Cleaned %1 items, %2. Failed: %3 items")

@@ -285,16 +285,14 @@ bool JunkCleaner::removeItem(const CleanItem& item)
     const SafeDelete::Outcome outcome = SafeDelete::removeFile(item.target);
     const QString& path = item.path;
     switch (outcome.status) {
-    case SafeDelete::Status::Removed:
-        return true;
+    case SafeDelete::Status::Removed: return true;
     case SafeDelete::Status::NotFound:
         Logger::instance()->warning(QStringLiteral("File not found: %1").arg(path));
         return false;
     case SafeDelete::Status::Changed:
         Logger::instance()->warning(QStringLiteral("Skipped path that changed since the scan: %1").arg(path));
         return false;
-    case SafeDelete::Status::Failed:
-        break;
+    case SafeDelete::Status::Failed: break;
     }
     Logger::instance()->warning(QStringLiteral("Failed to remove file: %1 - %2").arg(path, outcome.error));
     return false;

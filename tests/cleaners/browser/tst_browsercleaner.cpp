@@ -93,17 +93,26 @@ class Recorder : public QObject
 public:
     explicit Recorder(CleanEngine* engine)
     {
-        connect(engine, &CleanEngine::scanProgress, this, [this](int current, int total, const QString& text) {
-            scanProgress.append({current, total, text});
-        }, Qt::QueuedConnection);
-        connect(engine, &CleanEngine::cleanProgress, this, [this](int current, int total, qint64 size) {
-            cleanProgress.append({current, total, size});
-        }, Qt::QueuedConnection);
-        connect(engine, &CleanEngine::cleanFinished, this, [this](qint64 size, int count) {
-            finished = true;
-            freed = size;
-            cleaned = count;
-        }, Qt::QueuedConnection);
+        connect(
+            engine, &CleanEngine::scanProgress, this,
+            [this](int current, int total, const QString& text) {
+                scanProgress.append({current, total, text});
+            },
+            Qt::QueuedConnection);
+        connect(
+            engine, &CleanEngine::cleanProgress, this,
+            [this](int current, int total, qint64 size) {
+                cleanProgress.append({current, total, size});
+            },
+            Qt::QueuedConnection);
+        connect(
+            engine, &CleanEngine::cleanFinished, this,
+            [this](qint64 size, int count) {
+                finished = true;
+                freed = size;
+                cleaned = count;
+            },
+            Qt::QueuedConnection);
     }
 
     QList<QVariantList> scanProgress;
@@ -188,9 +197,9 @@ void TestBrowserCleaner::init()
 
 void TestBrowserCleaner::cleanup()
 {
-    for (const QString& path : {local() + "/Google", local() + "/Microsoft/Edge", local() + "/Mozilla",
-                                local() + "/BraveSoftware", roaming() + "/Mozilla", roaming() + "/Opera Software",
-                                elsewhere()})
+    for (const QString& path :
+         {local() + "/Google", local() + "/Microsoft/Edge", local() + "/Mozilla", local() + "/BraveSoftware",
+          roaming() + "/Mozilla", roaming() + "/Opera Software", elsewhere()})
         QDir(path).removeRecursively();
     for (const auto& [hive, path] : std::as_const(m_keys))
         Registry::backend().deleteKey(hive, path);
@@ -317,20 +326,20 @@ void TestBrowserCleaner::firefoxProfileFolders()
     folder(firefoxLocal() + "/abc.default");
     folder(absolute);
     QVERIFY(TestSandbox::writeFile(firefoxRoaming() + "/profiles.ini",
-        "[General]\r\nStartWithLastProfile=1\r\n\r\n"
-        "[Profile0]\r\nName=default\r\nIsRelative=1\r\nPath=Profiles/abc.default\r\n\r\n"
-        "[Install308046B0AF4A39CB]\r\nDefault=Profiles/abc.default\r\nLocked=1\r\n\r\n"
-        // Written with the platform's separators, as the browser does.
-        "[Profile1]\r\nName=absolute\r\nIsRelative=0\r\nPath=" + QDir::toNativeSeparators(absolute).toUtf8()
-        + "\r\n\r\n"
-        "[Profile2]\r\nName=gone\r\nPath=Profiles/gone\r\n\r\n"
-        "[Profile3]\r\nName=no flag\r\nPath=Profiles/rel2\r\n\r\n"
-        "[Backup]\r\nPath=Profiles/zzz.extra\r\n"));
+                                   "[General]\r\nStartWithLastProfile=1\r\n\r\n"
+                                   "[Profile0]\r\nName=default\r\nIsRelative=1\r\nPath=Profiles/abc.default\r\n\r\n"
+                                   "[Install308046B0AF4A39CB]\r\nDefault=Profiles/abc.default\r\nLocked=1\r\n\r\n"
+                                   // Written with the platform's separators, as the browser does.
+                                   "[Profile1]\r\nName=absolute\r\nIsRelative=0\r\nPath="
+                                       + QDir::toNativeSeparators(absolute).toUtf8()
+                                       + "\r\n\r\n"
+                                         "[Profile2]\r\nName=gone\r\nPath=Profiles/gone\r\n\r\n"
+                                         "[Profile3]\r\nName=no flag\r\nPath=Profiles/rel2\r\n\r\n"
+                                         "[Backup]\r\nPath=Profiles/zzz.extra\r\n"));
 
     const QStringList profiles = BrowserCleaner().firefoxProfiles();
-    const QStringList expected{firefoxRoaming() + "/Profiles/abc.default", absolute,
-                               firefoxRoaming() + "/Profiles/rel2", firefoxRoaming() + "/Profiles/zzz.extra",
-                               firefoxLocal() + "/abc.default"};
+    const QStringList expected{firefoxRoaming() + "/Profiles/abc.default", absolute, firefoxRoaming() + "/Profiles/rel2",
+                               firefoxRoaming() + "/Profiles/zzz.extra", firefoxLocal() + "/abc.default"};
     QCOMPARE(profiles, expected);
 
     const QString log = newLog();
@@ -419,9 +428,9 @@ void TestBrowserCleaner::firefoxScan()
     const QString roam = firefoxRoaming() + "/Profiles/abc.default";
     const QString loc = firefoxLocal() + "/abc.default";
     const QString absolute = elsewhere() + "/ffabs";
-    QVERIFY(TestSandbox::writeFile(firefoxRoaming() + "/profiles.ini",
-        "[Profile0]\nIsRelative=1\nPath=Profiles/abc.default\n"
-        "[Profile1]\nIsRelative=0\nPath=" + absolute.toUtf8() + "\n"));
+    QVERIFY(TestSandbox::writeFile(firefoxRoaming() + "/profiles.ini", "[Profile0]\nIsRelative=1\nPath=Profiles/abc.default\n"
+                                                                       "[Profile1]\nIsRelative=0\nPath="
+                                                                           + absolute.toUtf8() + "\n"));
     file(roam + "/places.sqlite", 10);
     file(roam + "/places.sqlite-wal", 2);
     file(roam + "/places.sqlite.bak", 3);
@@ -442,10 +451,10 @@ void TestBrowserCleaner::firefoxScan()
     cleaner.loadRules(QStringLiteral(":/rules/browser_rules.json"));
     QVERIFY(runScan(cleaner));
 
-    QCOMPARE(ids(cleaner), (QStringList{"mozilla_firefox_cache", "mozilla_firefox_crash_reports",
-                                        "mozilla_firefox_logs", "mozilla_firefox_local_storage",
-                                        "mozilla_firefox_indexeddb", "mozilla_firefox_cookies",
-                                        "mozilla_firefox_history", "mozilla_firefox_session"}));
+    QCOMPARE(ids(cleaner),
+             (QStringList{"mozilla_firefox_cache", "mozilla_firefox_crash_reports", "mozilla_firefox_logs",
+                          "mozilla_firefox_local_storage", "mozilla_firefox_indexeddb", "mozilla_firefox_cookies",
+                          "mozilla_firefox_history", "mozilla_firefox_session"}));
 
     const CleanCategory* cache = category(cleaner, "mozilla_firefox_cache");
     QCOMPARE(cache->name, QStringLiteral("Mozilla Firefox - Browser Cache"));
@@ -496,7 +505,7 @@ void TestBrowserCleaner::disabledBrowserIsLeftOut()
     BrowserCleaner cleaner;
     cleaner.loadRules(QStringLiteral(":/rules/browser_rules.json"));
     cleaner.setBrowserEnabled(Chrome, false);
-    cleaner.setBrowserEnabled(42, true);   // unknown types change nothing
+    cleaner.setBrowserEnabled(42, true); // unknown types change nothing
     Recorder recorder(&cleaner);
     QVERIFY(runScan(cleaner));
 
@@ -525,8 +534,7 @@ void TestBrowserCleaner::germanInterfaceKeepsIds()
     BrowserCleaner cleaner;
     cleaner.loadRules(QStringLiteral(":/rules/browser_rules.json"));
     QCOMPARE(cleaner.browsers().at(Brave).name, QStringLiteral("Tapfer"));
-    QCOMPARE(cleaner.browsers().at(Chrome).name,
-             QCoreApplication::translate("BrowserCleaner", "Google Chrome"));
+    QCOMPARE(cleaner.browsers().at(Chrome).name, QCoreApplication::translate("BrowserCleaner", "Google Chrome"));
     QVERIFY(newLog().contains(QStringLiteral("Browser: Tapfer, Installed: Yes")));
 
     QVERIFY(runScan(cleaner));
@@ -543,13 +551,13 @@ void TestBrowserCleaner::cancelInsideTheLastBrowserEndsQuietly()
         BrowserCleaner cleaner;
         cleaner.loadRules(QStringLiteral(":/rules/browser_rules.json"));
         // Cancelled from the worker as soon as the only browser begins.
-        connect(&cleaner, &CleanEngine::scanProgress, &cleaner, [&cleaner] { cleaner.cancel(); },
-                Qt::DirectConnection);
+        connect(
+            &cleaner, &CleanEngine::scanProgress, &cleaner, [&cleaner] { cleaner.cancel(); }, Qt::DirectConnection);
         QSignalSpy finished(&cleaner, &CleanEngine::scanFinished);
         cleaner.startScan();
         QVERIFY(!finished.wait(500));
         QCOMPARE(cleaner.state(), CleanEngine::Cancelled);
-    }   // the destructor waits for the worker
+    } // the destructor waits for the worker
     QVERIFY(newLog().contains(QStringLiteral("Starting browser scan...")));
     QVERIFY(!newLog().contains(QStringLiteral("Browser scan finished")));
 }
@@ -567,8 +575,8 @@ void TestBrowserCleaner::cleanDeletesSelectedEntries()
     QVERIFY(runScan(cleaner));
     // Cache/Cache_Data is the network cache's folder: the cache rule leaves
     // it alone, so nothing is listed twice.
-    QCOMPARE(ids(cleaner), (QStringList{"google_chrome_code_cache", "google_chrome_network_cache",
-                                        "google_chrome_cookies"}));
+    QCOMPARE(ids(cleaner),
+             (QStringList{"google_chrome_code_cache", "google_chrome_network_cache", "google_chrome_cookies"}));
     const int listed = cleaner.result().totalCount();
 
     Recorder recorder(&cleaner);
@@ -589,13 +597,13 @@ void TestBrowserCleaner::cleanDeletesSelectedEntries()
     QVERIFY(log.contains(QStringLiteral("[INFO] Starting browser clean...")));
     QVERIFY(!log.contains(QStringLiteral("[WARN] Failed to delete: ")));
     // The summary line follows cleanFinished on the worker.
-    QTRY_VERIFY(newLog().contains(QStringLiteral("[INFO] Browser clean finished. Cleaned 3 items, 37 B. Failed: 0 items")));
+    QTRY_VERIFY(
+        newLog().contains(QStringLiteral("[INFO] Browser clean finished. Cleaned 3 items, 37 B. Failed: 0 items")));
 }
 
 void TestBrowserCleaner::allFiveBrowsersScanAndClean()
 {
-    const QStringList files{chromeProfile() + "/Cache/c",
-                            local() + "/Microsoft/Edge/User Data/Profile 1/Cache/e",
+    const QStringList files{chromeProfile() + "/Cache/c", local() + "/Microsoft/Edge/User Data/Profile 1/Cache/e",
                             firefoxLocal() + "/x.default/cache2/entries/f",
                             roaming() + "/Opera Software/Opera Stable/Default/Cache/o",
                             local() + "/BraveSoftware/Brave-Browser/User Data/Default/Cache/b"};
@@ -723,10 +731,13 @@ void TestBrowserCleaner::runningBrowserWarnedBeforeFirstDeletion()
     const QString warning = QStringLiteral("[WARN] Google Chrome is running, some files may not be deleted");
     // Read on the worker, just before the first deletion.
     std::atomic<int> warningsAtFirstDeletion{-1};
-    connect(&cleaner, &CleanEngine::cleanProgress, this, [&](int current) {
-        if (current == 1)
-            warningsAtFirstDeletion = newLog().count(warning);
-    }, Qt::DirectConnection);
+    connect(
+        &cleaner, &CleanEngine::cleanProgress, this,
+        [&](int current) {
+            if (current == 1)
+                warningsAtFirstDeletion = newLog().count(warning);
+        },
+        Qt::DirectConnection);
     Recorder recorder(&cleaner);
     QVERIFY(runClean(cleaner, recorder));
 

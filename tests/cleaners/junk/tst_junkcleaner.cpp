@@ -160,14 +160,16 @@ bool TestJunkCleaner::clean(qint64* freed, int* cleaned)
 {
     // Worker signals are recorded through queued connections, on this thread.
     bool done = false;
-    const QMetaObject::Connection connection = connect(m_cleaner.get(), &CleanEngine::cleanFinished, this,
+    const QMetaObject::Connection connection = connect(
+        m_cleaner.get(), &CleanEngine::cleanFinished, this,
         [&](qint64 bytes, int items) {
             done = true;
             if (freed)
                 *freed = bytes;
             if (cleaned)
                 *cleaned = items;
-        }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
     m_cleaner->startClean();
     QDeadlineTimer deadline(20000);
     while (!done && !deadline.hasExpired())
@@ -196,7 +198,8 @@ void TestJunkCleaner::givenEnvironmentSteersScan()
     m_cleaner->setEnvironment(QProcessEnvironment());
     QVERIFY(scan());
     QVERIFY(itemNames(findCategory(m_cleaner->result(), "wer")).isEmpty());
-    QVERIFY(log.contains(QStringLiteral("Skipped rule path with an unset placeholder: %PROGRAMDATA%\\Microsoft\\Windows\\WER")));
+    QVERIFY(log.contains(
+        QStringLiteral("Skipped rule path with an unset placeholder: %PROGRAMDATA%\\Microsoft\\Windows\\WER")));
 }
 
 void TestJunkCleaner::shippedRulesFindFixture()
@@ -227,9 +230,12 @@ void TestJunkCleaner::shippedRulesFindFixture()
 
     m_cleaner->loadRules(QStringLiteral(":/rules/junk_rules.json"));
     QList<QVariantList> progress;
-    connect(m_cleaner.get(), &CleanEngine::scanProgress, this, [&progress](int current, int total, const QString& name) {
-        progress.append({current, total, name});
-    }, Qt::QueuedConnection);
+    connect(
+        m_cleaner.get(), &CleanEngine::scanProgress, this,
+        [&progress](int current, int total, const QString& name) {
+            progress.append({current, total, name});
+        },
+        Qt::QueuedConnection);
     LogCapture log;
     QVERIFY(scan());
 
@@ -290,15 +296,15 @@ void TestJunkCleaner::matching_data()
     QTest::newRow("case ignored") << QStringList{"*.log"} << false << QStringList{"a.log", "SETUP.LOG"};
     QTest::newRow("whole name") << QStringList{"setup.log"} << false << QStringList{"SETUP.LOG"};
     QTest::newRow("question mark") << QStringList{"?.log"} << false << QStringList{"a.log"};
-    QTest::newRow("folder of a matching name not listed") << QStringList{"thumbcache_*.db"} << false
-                                                          << QStringList{"thumbcache_256.db"};
+    QTest::newRow("folder of a matching name not listed")
+        << QStringList{"thumbcache_*.db"} << false << QStringList{"thumbcache_256.db"};
     QTest::newRow("recursive reaches any depth, not hidden folders")
         << QStringList{"*.db"} << true << QStringList{"deep.db", "inner.db", "thumbcache_256.db"};
-    QTest::newRow("no patterns means all") << QStringList{} << false
-                                           << QStringList{"a.log", "notes.txt", "SETUP.LOG", "thumbcache_256.db"};
-    QTest::newRow("star lists all but hidden") << QStringList{"*"} << true
-                                               << QStringList{"a.log", "deep.db", "inner.db", "notes.txt",
-                                                              "SETUP.LOG", "thumbcache_256.db"};
+    QTest::newRow("no patterns means all")
+        << QStringList{} << false << QStringList{"a.log", "notes.txt", "SETUP.LOG", "thumbcache_256.db"};
+    QTest::newRow("star lists all but hidden")
+        << QStringList{"*"} << true
+        << QStringList{"a.log", "deep.db", "inner.db", "notes.txt", "SETUP.LOG", "thumbcache_256.db"};
 }
 
 void TestJunkCleaner::matching()
@@ -406,9 +412,12 @@ void TestJunkCleaner::cleanDeletesSelectedOnly()
     QCOMPARE(result.selectedCount(), 3);
 
     QList<QVariantList> progress;
-    connect(m_cleaner.get(), &CleanEngine::cleanProgress, this, [&progress](int current, int total, qint64 bytes) {
-        progress.append({current, total, bytes});
-    }, Qt::QueuedConnection);
+    connect(
+        m_cleaner.get(), &CleanEngine::cleanProgress, this,
+        [&progress](int current, int total, qint64 bytes) {
+            progress.append({current, total, bytes});
+        },
+        Qt::QueuedConnection);
     LogCapture log;
     qint64 freed = 0;
     int cleaned = 0;
@@ -437,9 +446,12 @@ void TestJunkCleaner::cleanNothingSelected()
     m_cleaner->result().categories[0].setSelected(false);
 
     QList<QVariantList> progress;
-    connect(m_cleaner.get(), &CleanEngine::cleanProgress, this, [&progress](int current, int total, qint64 bytes) {
-        progress.append({current, total, bytes});
-    }, Qt::QueuedConnection);
+    connect(
+        m_cleaner.get(), &CleanEngine::cleanProgress, this,
+        [&progress](int current, int total, qint64 bytes) {
+            progress.append({current, total, bytes});
+        },
+        Qt::QueuedConnection);
     LogCapture log;
     qint64 freed = -1;
     int cleaned = -1;
@@ -473,7 +485,8 @@ void TestJunkCleaner::undeletableFileFailsAndCleanGoesOn()
     QCOMPARE(freed, 40);
     QVERIFY(QFileInfo::exists(fx("A/2.tmp")));
     QVERIFY(!QFileInfo::exists(fx("A/1.tmp")) && !QFileInfo::exists(fx("A/3.tmp")));
-    QVERIFY2(log.contains(QStringLiteral("[WARN] Failed to remove file: %1 - ").arg(fx("A/2.tmp"))), qPrintable(log.text()));
+    QVERIFY2(log.contains(QStringLiteral("[WARN] Failed to remove file: %1 - ").arg(fx("A/2.tmp"))),
+             qPrintable(log.text()));
     QVERIFY(log.contains(QStringLiteral("Cleaned 2 items, 40 B. Failed: 1 items")));
 }
 
@@ -585,7 +598,8 @@ void TestJunkCleaner::folderSwappedWhileScanning()
     QCOMPARE(cleaned, 0);
     for (const QString& name : names) {
         QVERIFY2(QFileInfo::exists(fx("victim/") + name), qPrintable(name));
-        QVERIFY(log.contains(QStringLiteral("[WARN] Skipped path that changed since the scan: %1").arg(fx("Temp/sub/") + name)));
+        QVERIFY(log.contains(
+            QStringLiteral("[WARN] Skipped path that changed since the scan: %1").arg(fx("Temp/sub/") + name)));
     }
 }
 
@@ -601,12 +615,14 @@ void TestJunkCleaner::cancelDuringScan()
     std::atomic<int> rulesStarted{0};
     // Cancel from the worker the moment the second rule starts, so the
     // first entry of its folder already sees the flag.
-    const QMetaObject::Connection hook = connect(m_cleaner.get(), &CleanEngine::scanProgress, m_cleaner.get(),
+    const QMetaObject::Connection hook = connect(
+        m_cleaner.get(), &CleanEngine::scanProgress, m_cleaner.get(),
         [this, &rulesStarted](int current, int, const QString&) {
             rulesStarted = current;
             if (current == 2)
                 m_cleaner->cancel();
-        }, Qt::DirectConnection);
+        },
+        Qt::DirectConnection);
     LogCapture log;
     m_cleaner->startScan();
     QTRY_COMPARE_WITH_TIMEOUT(m_cleaner->state(), CleanEngine::Cancelled, 20000);
@@ -633,10 +649,13 @@ void TestJunkCleaner::cancelDuringClean()
     loadRules({rule("a", {fx("A")})});
     QVERIFY(scan());
 
-    connect(m_cleaner.get(), &CleanEngine::cleanProgress, m_cleaner.get(), [this](int current, int, qint64) {
-        if (current == 2)
-            m_cleaner->cancel();
-    }, Qt::DirectConnection);
+    connect(
+        m_cleaner.get(), &CleanEngine::cleanProgress, m_cleaner.get(),
+        [this](int current, int, qint64) {
+            if (current == 2)
+                m_cleaner->cancel();
+        },
+        Qt::DirectConnection);
     LogCapture log;
     qint64 freed = 0;
     int cleaned = 0;
