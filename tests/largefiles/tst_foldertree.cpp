@@ -92,7 +92,8 @@ private Q_SLOTS:
 // Hidden entries, links to files, a link to a hidden folder, a dangling link,
 // a link to an ancestor, the recycle bin and a name that holds it: the totals
 // count what du counts over the same tree when hidden and recycled names are
-// excluded, links followed and hard-linked files counted every time.
+// excluded and hard-linked files counted every time. Links are never entered;
+// one to a file counts as a file of its own size, others count nothing.
 void TestFolderTree::totalsMatchDu()
 {
     const QString du = QStandardPaths::findExecutable(QStringLiteral("du"));
@@ -120,7 +121,7 @@ void TestFolderTree::totalsMatchDu()
         QSKIP(qPrintable(why));
 
     QProcess process;
-    process.start(du, {QStringLiteral("-L"), QStringLiteral("-l"), QStringLiteral("-b"), QStringLiteral("--apparent-size"),
+    process.start(du, {QStringLiteral("-l"), QStringLiteral("-b"), QStringLiteral("--apparent-size"),
                        QStringLiteral("-a"), QStringLiteral("--exclude=.*"), QStringLiteral("--exclude=*$Recycle.Bin*"), root});
     QVERIFY(process.waitForFinished(30000));
     QList<std::pair<qint64, QString>> files;
@@ -128,7 +129,7 @@ void TestFolderTree::totalsMatchDu()
     for (const QString& line : lines) {
         const qsizetype tab = line.indexOf(QLatin1Char('\t'));
         const QString path = line.mid(tab + 1);
-        if (!QFileInfo(path).isDir())
+        if (QFileInfo(path).isFile())
             files.append({line.left(tab).toLongLong(), path});
     }
     QVERIFY(files.size() >= 6);
@@ -155,7 +156,8 @@ void TestFolderTree::totalsMatchDu()
     scanner.startScan();
     QVERIFY(finished.wait(30000));
     QVERIFY(scanner.folderTree().isEmpty());
-    QCOMPARE(scanner.results().size(), 2);
+    // big.mp4 alone: the link to it is as small as its target's name.
+    QCOMPARE(scanner.results().size(), 1);
 }
 
 void TestFolderTree::nestedRootsCountOnce()
