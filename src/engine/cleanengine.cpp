@@ -20,6 +20,12 @@ CleanEngine::~CleanEngine()
     stopWorker();
 }
 
+bool CleanEngine::isBusy() const
+{
+    const State current = state();
+    return current == Scanning || current == Cleaning;
+}
+
 void CleanEngine::loadRules(const QString& path)
 {
     Q_UNUSED(path);

@@ -25,6 +25,8 @@ public:
     ~CleanEngine() override;
 
     State state() const { return m_state.load(); }
+    // Scanning or cleaning: the result must not be read or marked meanwhile.
+    bool isBusy() const;
     ScanResult& result() { return m_result; }
     const ScanResult& result() const { return m_result; }
 

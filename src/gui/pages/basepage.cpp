@@ -164,12 +164,6 @@ void BasePage::setEngine(CleanEngine* engine)
     connect(m_engine, &CleanEngine::stateChanged, this, &BasePage::onEngineStateChanged);
 }
 
-bool BasePage::engineBusy() const
-{
-    const CleanEngine::State state = m_engine->state();
-    return state == CleanEngine::Scanning || state == CleanEngine::Cleaning;
-}
-
 void BasePage::discardProgressDialog()
 {
     if (!m_progressDialog)
@@ -197,7 +191,7 @@ void BasePage::setContentLocked(bool locked)
 
 void BasePage::startScan()
 {
-    if (!m_engine || engineBusy())
+    if (!m_engine || m_engine->isBusy())
         return;
     m_scanButton->setEnabled(false);
     m_cleanButton->setEnabled(false);
@@ -213,7 +207,7 @@ void BasePage::startScan()
 
 void BasePage::startClean()
 {
-    if (!m_engine || engineBusy())
+    if (!m_engine || m_engine->isBusy())
         return;
     const int count = m_engine->result().selectedCount();
     if (count == 0) {
@@ -228,7 +222,7 @@ void BasePage::startClean()
             tr("Are you sure you want to clean %1 selected items?\nThis action cannot be undone!").arg(count),
             QMessageBox::Yes | QMessageBox::No);
         // The question's event loop may have let a scan start meanwhile.
-        if (answer != QMessageBox::Yes || engineBusy())
+        if (answer != QMessageBox::Yes || m_engine->isBusy())
             return;
     }
     beginClean(true);
@@ -282,7 +276,7 @@ void BasePage::onScanFinished(const ScanResult& result)
     QCoreApplication::processEvents();
     // The event turn above may have started the next scan; its own end
     // builds the rows.
-    if (!m_engine || engineBusy())
+    if (!m_engine || m_engine->isBusy())
         return;
     enableButtonsAfterOperation();
     displayResults();
@@ -351,7 +345,7 @@ void BasePage::onCleanFinished(qint64 totalCleaned, int itemsCleaned)
     if (m_progressDialog)
         m_progressDialog->setFinished(true, tr("Cleaned %1 items, freed %2").arg(itemsCleaned).arg(formatSize(totalCleaned)));
     setContentLocked(false);
-    m_scanButton->setEnabled(!(m_engine && engineBusy()));
+    m_scanButton->setEnabled(!(m_engine && m_engine->isBusy()));
     m_cleanButton->setEnabled(false);
     clearResults();
     m_emptyState->show();

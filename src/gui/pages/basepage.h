@@ -73,7 +73,6 @@ protected:
     void beginClean(bool closePrevious);
     void discardProgressDialog();
     void enableButtonsAfterOperation();
-    bool engineBusy() const;
 
     QVBoxLayout* contentLayout() const { return m_contentLayout; }
     QVBoxLayout* pageLayout() const { return m_pageLayout; }

@@ -21,7 +21,7 @@ RegistryPage::RegistryPage(QWidget* parent)
 
 void RegistryPage::startClean()
 {
-    if (!m_registryCleaner || engineBusy())
+    if (!m_registryCleaner || m_registryCleaner->isBusy())
         return;
     const int count = m_registryCleaner->result().selectedCount();
     if (count == 0) {
@@ -31,7 +31,7 @@ void RegistryPage::startClean()
     // The backup dialog is this page's confirmation.
     RegistryBackupDialog dialog(count, this);
     // The dialog's event loop may have let a scan start meanwhile.
-    if (dialog.exec() != QDialog::Accepted || engineBusy())
+    if (dialog.exec() != QDialog::Accepted || m_registryCleaner->isBusy())
         return;
     m_registryCleaner->setBackupPath(dialog.backupPath());
     beginClean(false);
