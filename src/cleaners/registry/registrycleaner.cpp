@@ -20,7 +20,6 @@ const QString kMuiCache =
     QStringLiteral("SOFTWARE\\Classes\\Local Settings\\Software\\Microsoft\\Windows\\Shell\\MuiCache");
 
 const int kComLimit = 1000;
-const int kSteps = 7;
 
 struct HoldingKey
 {
@@ -302,21 +301,20 @@ RegistryCleaner::EntryAddress RegistryCleaner::entryAddress(const QString& regis
 
 // ---- scan ----
 
-void RegistryCleaner::doScan()
+struct RegistryCleaner::Step
 {
-    Logger::instance()->info(QStringLiteral("Starting registry scan..."));
+    const char* id;
+    const char* name;
+    const char* description;
+    int risk;
+    bool selected;
+    const char* progress;
+    bool (RegistryCleaner::*check)(CleanCategory&);
+};
 
-    struct Step
-    {
-        const char* id;
-        const char* name;
-        const char* description;
-        int risk;
-        bool selected;
-        const char* progress;
-        bool (RegistryCleaner::*check)(CleanCategory&);
-    };
-    static const Step steps[kSteps] = {
+const QList<RegistryCleaner::Step>& RegistryCleaner::steps()
+{
+    static const QList<Step> table = {
         {"invalid_software", QT_TR_NOOP("Invalid Software Paths"),
          QT_TR_NOOP("Registry entries pointing to non-existent locations"), 0, true,
          QT_TR_NOOP("Scanning invalid software paths..."), &RegistryCleaner::scanSoftwarePaths},
@@ -338,10 +336,25 @@ void RegistryCleaner::doScan()
         {"mui_cache", QT_TR_NOOP("MUI Cache"), QT_TR_NOOP("Application MUI cache data"), 0, true,
          QT_TR_NOOP("Scanning MUI cache..."), &RegistryCleaner::scanMuiCache},
     };
+    return table;
+}
 
-    for (int i = 0; i < kSteps; ++i) {
-        const Step& step = steps[i];
-        Q_EMIT scanProgress(i + 1, kSteps, tr(step.progress));
+QStringList RegistryCleaner::checkIds()
+{
+    QStringList ids;
+    for (const Step& step : steps())
+        ids << QString::fromLatin1(step.id);
+    return ids;
+}
+
+void RegistryCleaner::doScan()
+{
+    Logger::instance()->info(QStringLiteral("Starting registry scan..."));
+
+    const QList<Step>& table = steps();
+    for (int i = 0; i < table.size(); ++i) {
+        const Step& step = table.at(i);
+        Q_EMIT scanProgress(i + 1, int(table.size()), tr(step.progress));
         if (isCancelled())
             continue;
         CleanCategory category(QString::fromLatin1(step.id), tr(step.name));

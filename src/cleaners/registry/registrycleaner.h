@@ -4,6 +4,7 @@
 #include "engine/cleanengine.h"
 
 #include <QString>
+#include <QStringList>
 
 // Finds registry entries that point at files, programs or components that no
 // longer exist, and deletes the selected ones after an optional backup into
@@ -24,6 +25,9 @@ public:
     // items of selected categories), with CR LF line ends. Reads the
     // registry, changes nothing.
     QString createBackupContent() const;
+
+    // The category id of each check, in scan order.
+    static QStringList checkIds();
 
     // The existence test of every check. Environment placeholders are
     // expanded; a text that still holds a placeholder afterwards is not
@@ -52,6 +56,9 @@ protected:
     void doClean() override;
 
 private:
+    struct Step;
+    static const QList<Step>& steps();
+
     // Each check fills its category and returns false when it saw the
     // cancel flag; the category is then dropped.
     bool scanSoftwarePaths(CleanCategory& category);

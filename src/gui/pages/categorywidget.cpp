@@ -1,5 +1,6 @@
 #include "gui/pages/categorywidget.h"
 
+#include "cleaners/registry/registrycleaner.h"
 #include "engine/scanresult.h"
 #include "gui/common/statcard.h"
 #include "gui/pages/cleanitemwidget.h"
@@ -37,16 +38,20 @@ QPixmap tintedIcon(const QString& path)
 const QHash<QString, QString>& iconTable()
 {
     static const QHash<QString, QString> table = [] {
+        // Junk and browser rule ids with an icon of their own; every
+        // registry check has one.
         const char* const ids[] = {
             "temp_files", "prefetch", "thumbnails", "log_files", "windows_update", "error_reports",
             "delivery_optimization", "installer_cache", "recent_files", "font_cache", "cache", "code_cache",
             "gpu_cache", "service_worker", "cookies", "history", "downloads", "session", "form_data",
-            "media_cache", "invalid_software", "invalid_file_assoc", "invalid_com", "invalid_fonts",
-            "invalid_startup", "invalid_shared_dll", "mui_cache",
+            "media_cache",
         };
-        QHash<QString, QString> map;
+        QStringList all = RegistryCleaner::checkIds();
         for (const char* id : ids)
-            map.insert(QLatin1String(id), QStringLiteral(":/icons/categories/%1.svg").arg(QLatin1String(id)));
+            all << QLatin1String(id);
+        QHash<QString, QString> map;
+        for (const QString& id : std::as_const(all))
+            map.insert(id, QStringLiteral(":/icons/categories/%1.svg").arg(id));
         return map;
     }();
     return table;
