@@ -2,6 +2,8 @@
 
 #include "core/regfile.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace RegistryBackup {
@@ -78,6 +80,20 @@ bool writeFile(const QString& path, const QString& content, QString* error)
         return false;
     }
     return true;
+}
+
+QString defaultBackupPath(const QString& folder, const QDateTime& time)
+{
+    const QString stem = folder + QStringLiteral("/registry_backup_") + time.toString(QStringLiteral("yyyyMMdd_hhmmss"));
+    const auto taken = [](const QString& path) {
+        // A dangling link counts: saving would replace the link.
+        const QFileInfo info(path);
+        return info.exists() || info.isSymLink();
+    };
+    QString path = stem + QStringLiteral(".reg");
+    for (int n = 2; taken(path); ++n)
+        path = stem + QStringLiteral("_%1.reg").arg(n);
+    return path;
 }
 
 } // namespace RegistryBackup

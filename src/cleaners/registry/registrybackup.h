@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QDateTime;
+
 // The sections of the registry backup file. Value lines, escaping and the
 // encoding are the registry-editor format's own (app/regfile.h).
 namespace RegistryBackup {
@@ -26,5 +28,10 @@ QString valueSection(RegistryHive hive, const QString& fileHive, const QString& 
 // a double-click. Written through a temporary file, so a failed write never
 // replaces an existing file.
 bool writeFile(const QString& path, const QString& content, QString* error);
+
+// "registry_backup_<yyyyMMdd_hhmmss>.reg" in the folder, or with "_2",
+// "_3", ... before ".reg" while that name is taken: a default name never
+// replaces an earlier backup.
+QString defaultBackupPath(const QString& folder, const QDateTime& time);
 
 } // namespace RegistryBackup

@@ -1,10 +1,11 @@
 #include "gui/registry/registrybackupdialog.h"
 
+#include "cleaners/registry/registrybackup.h"
 #include "gui/common/cardpainter.h"
 #include "gui/common/palette.h"
 
 #include <QCheckBox>
-#include <QDate>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,10 +54,7 @@ RegistryBackupDialog::RegistryBackupDialog(int itemCount, QWidget* parent)
     pathLayout->addWidget(saveTo);
 
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    m_pathEdit = new QLineEdit(desktop + QLatin1Char('/')
-                                   + QStringLiteral("registry_backup_%1.reg")
-                                         .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))),
-                               pathRow);
+    m_pathEdit = new QLineEdit(RegistryBackup::defaultBackupPath(desktop, QDateTime::currentDateTime()), pathRow);
     m_pathEdit->setStyleSheet(QStringLiteral("QLineEdit {  background-color: %1;  border: 1px solid %2;  border-radius: 6px;"
                                              "  padding: 8px 12px;  font-size: 12px;  color: %3;}"
                                              "QLineEdit:focus {  border-color: %4;}")

@@ -1,8 +1,10 @@
+#include "cleaners/registry/registrybackup.h"
 #include "gui/registry/registrybackupdialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDate>
+#include <QDateTime>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,14 +71,38 @@ private Q_SLOTS:
 
     void proposedPathIsReturned()
     {
+        const QDateTime opened = QDateTime::currentDateTime();
         RegistryBackupDialog dialog(3);
-        const QString expected = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
-                                 + QStringLiteral("/registry_backup_")
-                                 + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".reg");
-        QCOMPARE(field(dialog)->text(), expected);
+        const QString expected = field(dialog)->text();
+        // Named to the second the dialog opened, on the desktop.
+        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        QStringList candidates;
+        for (QDateTime t = opened; t <= QDateTime::currentDateTime().addSecs(1); t = t.addSecs(1))
+            candidates << desktop + QStringLiteral("/registry_backup_") + t.toString(QStringLiteral("yyyyMMdd_hhmmss"))
+                              + QStringLiteral(".reg");
+        QVERIFY2(candidates.contains(expected), qPrintable(expected));
         QTimer::singleShot(0, &dialog, [&] { QTest::mouseClick(button(dialog, QStringLiteral("Start Cleaning")), Qt::LeftButton); });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
         QCOMPARE(dialog.backupPath(), expected);
+    }
+
+    void proposedPathNeverNamesAnEarlierBackup()
+    {
+        // Every name the next seconds could give is taken already.
+        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        const QDateTime now = QDateTime::currentDateTime();
+        QStringList taken;
+        for (int s = 0; s < 10; ++s) {
+            taken << RegistryBackup::defaultBackupPath(desktop, now.addSecs(s));
+            QVERIFY(TestSandbox::writeFile(taken.last(), "earlier backup"));
+        }
+        RegistryBackupDialog dialog(1);
+        const QString proposed = field(dialog)->text();
+        for (const QString& file : std::as_const(taken))
+            QVERIFY(QFile::remove(file));
+        QVERIFY2(proposed.startsWith(desktop + QStringLiteral("/registry_backup_")) && proposed.endsWith(QStringLiteral("_2.reg")),
+                 qPrintable(proposed));
+        QVERIFY(!taken.contains(proposed));
     }
 
     void typedPath_data()
