@@ -1,11 +1,9 @@
 #include "engine/cleanallsequence.h"
 
-#include "cleaners/registry/registrybackup.h"
 #include "cleaners/registry/registrycleaner.h"
 #include "core/logger.h"
 
 #include <QDateTime>
-#include <QDir>
 
 CleanAllSequence::CleanAllSequence(const Engines& engines, QObject* parent)
     : QObject(parent)
@@ -91,20 +89,14 @@ CleanAllSequence::Plan CleanAllSequence::plan() const
     return plan;
 }
 
-bool CleanAllSequence::start(const Plan& plan, const Backup& backup)
+bool CleanAllSequence::start(const Plan& plan, const RegistryBackup::Destination& backup)
 {
     if (m_running || plan.isEmpty())
         return false;
     m_summary = Summary();
     m_summary.parts = plan.parts;
-    if (plan.parts.last().slot == Registry) {
-        if (!backup.file.isEmpty()) {
-            m_summary.backupPath = backup.file;
-        } else if (!backup.folder.isEmpty()) {
-            QDir().mkpath(backup.folder);
-            m_summary.backupPath = RegistryBackup::defaultBackupPath(backup.folder, QDateTime::currentDateTime());
-        }
-    }
+    if (plan.parts.last().slot == Registry)
+        m_summary.backupPath = backup.resolve(QDateTime::currentDateTime());
     Logger::instance()->info(QStringLiteral("Clean All of %1 items started").arg(plan.items));
     m_total = plan.items;
     m_current = -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cleaners/registry/registrybackup.h"
 #include "engine/cleanengine.h"
 
 #include <QList>
@@ -30,15 +31,6 @@ public:
         CleanEngine* junk = nullptr;
         CleanEngine* browser = nullptr;
         RegistryCleaner* registry = nullptr;
-    };
-
-    // Where the registry entries go before they are deleted: the file when
-    // one is named, else a new default-named file in the folder; no backup
-    // when both are empty.
-    struct Backup
-    {
-        QString file;
-        QString folder;
     };
 
     // One engine's part of a run.
@@ -89,9 +81,10 @@ public:
     bool isRunning() const { return m_running; }
 
     Plan plan() const;
-    // Cleans what the plan lists; false, doing nothing, when it is empty or
-    // a run is going on. Ends with finished().
-    bool start(const Plan& plan, const Backup& backup);
+    // Cleans what the plan lists, the registry entries after their backup
+    // to the destination; false, doing nothing, when the plan is empty or a
+    // run is going on. Ends with finished().
+    bool start(const Plan& plan, const RegistryBackup::Destination& backup);
     // Of the last run; complete once finished() was emitted.
     const Summary& summary() const { return m_summary; }
 

@@ -90,7 +90,7 @@ bool scan(CleanEngine* engine)
 }
 
 // Runs the sequence to its end and returns the progress it reported.
-QList<QPair<int, CleanAllSequence::Slot>> run(CleanAllSequence& sequence, const CleanAllSequence::Backup& backup)
+QList<QPair<int, CleanAllSequence::Slot>> run(CleanAllSequence& sequence, const RegistryBackup::Destination& backup)
 {
     QList<QPair<int, CleanAllSequence::Slot>> reports;
     QObject::connect(&sequence, &CleanAllSequence::progress, &sequence,
@@ -301,7 +301,7 @@ void TestCleanAllSequence::backup()
     // Left over from an earlier clean of the registry page.
     m_registry->setBackupPath(QStringLiteral("/left/over.reg"));
 
-    CleanAllSequence::Backup backup;
+    RegistryBackup::Destination backup;
     if (toFolder)
         backup.folder = backupsFolder();
     if (toFile)
@@ -336,7 +336,7 @@ void TestCleanAllSequence::failedBackupStopsOnlyTheRegistry()
     CleanAllSequence sequence(engines());
     QVERIFY(scan(m_junk.get()));
     QVERIFY(scan(m_registry.get()));
-    CleanAllSequence::Backup backup;
+    RegistryBackup::Destination backup;
     backup.folder = backupsFolder();
     run(sequence, backup);
 
@@ -364,7 +364,7 @@ void TestCleanAllSequence::rescannedWhileWaitingIsSkipped()
     for (CleanEngine* engine : {static_cast<CleanEngine*>(m_junk.get()), static_cast<CleanEngine*>(m_browser.get()),
                                 static_cast<CleanEngine*>(m_registry.get())})
         QVERIFY(scan(engine));
-    CleanAllSequence::Backup backup;
+    RegistryBackup::Destination backup;
     backup.folder = backupsFolder();
     QSignalSpy finished(&sequence, &CleanAllSequence::finished);
     QVERIFY(sequence.start(sequence.plan(), backup));

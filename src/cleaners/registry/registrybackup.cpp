@@ -3,6 +3,7 @@
 #include "core/regfile.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -94,6 +95,17 @@ QString defaultBackupPath(const QString& folder, const QDateTime& time)
     for (int n = 2; taken(path); ++n)
         path = stem + QStringLiteral("_%1.reg").arg(n);
     return path;
+}
+
+QString Destination::resolve(const QDateTime& time) const
+{
+    if (!file.isEmpty())
+        return file;
+    if (folder.isEmpty())
+        return QString();
+    // A folder that cannot be made fails the backup write, with its reason.
+    QDir().mkpath(folder);
+    return defaultBackupPath(folder, time);
 }
 
 } // namespace RegistryBackup

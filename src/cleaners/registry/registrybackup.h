@@ -34,4 +34,16 @@ bool writeFile(const QString& path, const QString& content, QString* error);
 // replaces an earlier backup.
 QString defaultBackupPath(const QString& folder, const QDateTime& time);
 
+// Where a clean writes its backup: the named file, else a new default-named
+// file in the folder; nowhere when both are empty.
+struct Destination
+{
+    QString file;
+    QString folder;
+
+    // The file to write for a clean starting at that time, with the folder
+    // made when missing; empty for no backup.
+    QString resolve(const QDateTime& time) const;
+};
+
 } // namespace RegistryBackup

@@ -76,7 +76,7 @@ void CleanAllRunner::start()
             return;
     }
 
-    CleanAllSequence::Backup backup;
+    RegistryBackup::Destination backup;
     if (settingOn("clean/backupRegistry"))
         backup.folder = Identity::backupsDir();
     if (m_summary)

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 class TestRegistryBackup : public QObject
 {
@@ -12,6 +13,8 @@ class TestRegistryBackup : public QObject
 private Q_SLOTS:
     void defaultBackupPath_data();
     void defaultBackupPath();
+    void destination_data();
+    void destination();
 };
 
 void TestRegistryBackup::defaultBackupPath_data()
@@ -48,6 +51,36 @@ void TestRegistryBackup::defaultBackupPath()
     }
     const QDateTime time(QDate(2026, 3, 4), QTime(5, 6, 7));
     QCOMPARE(RegistryBackup::defaultBackupPath(folder, time), folder + QLatin1Char('/') + expected);
+}
+
+void TestRegistryBackup::destination_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("expected");
+    const QString named = QStringLiteral("/chosen/before.reg");
+    const QString fresh = QStringLiteral("new/backups");
+    QTest::newRow("nowhere") << QString() << QString() << QString();
+    QTest::newRow("named file") << named << QString() << named;
+    QTest::newRow("named file wins over the folder") << named << fresh << named;
+    QTest::newRow("new name in a folder made for it") << QString() << fresh
+                                                      << fresh + "/registry_backup_20260304_050607.reg";
+}
+
+void TestRegistryBackup::destination()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, folder);
+    QFETCH(QString, expected);
+    const QString root = TestSandbox::current()->path(QStringLiteral("destination/") + QTest::currentDataTag());
+    RegistryBackup::Destination destination;
+    destination.file = file;
+    destination.folder = folder.isEmpty() ? QString() : root + QLatin1Char('/') + folder;
+    const QString path = destination.resolve(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
+    QCOMPARE(path, file.isEmpty() && !folder.isEmpty() ? root + QLatin1Char('/') + expected : expected);
+    // Only a default name needs its folder made; nothing is written yet.
+    QCOMPARE(QFileInfo(root + QLatin1Char('/') + folder).isDir(), file.isEmpty() && !folder.isEmpty());
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 QUILLMONT_TEST_MAIN(TestRegistryBackup)
