@@ -1,15 +1,9 @@
 #include "cli/engines.h"
 
-#include "core/regfile.h"
-#include "core/registry.h"
 #include "cleaners/browser/browsercleaner.h"
 #include "cleaners/junk/junkcleaner.h"
 #include "cleaners/registry/registrycleaner.h"
-#include "cli/cli.h"
-#include "cli/output.h"
 
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,138 +11,119 @@
 namespace Engines {
 namespace {
 
-const QStringList& registryCheckIds()
-{
-    static const QStringList ids = {
-        QStringLiteral("invalid_software"), QStringLiteral("invalid_file_assoc"), QStringLiteral("invalid_com"),
-        QStringLiteral("invalid_fonts"),    QStringLiteral("invalid_startup"),    QStringLiteral("invalid_shared_dll"),
-        QStringLiteral("mui_cache"),
-    };
-    return ids;
-}
-
 QJsonArray toJson(const QStringList& list)
 {
     return QJsonArray::fromStringList(list);
 }
 
-} // namespace
-
-std::unique_ptr<CleanEngine> create(const QString& name, QString* error)
+QString checkBox(bool on)
 {
-    if (name == QLatin1String("junk")) {
-        auto engine = std::make_unique<JunkCleaner>();
-        engine->loadRules(QStringLiteral(":/rules/junk_rules.json"));
-        if (engine->rules().isEmpty()) {
-            *error = QStringLiteral("could not load the junk rules (see the log)");
-            return nullptr;
-        }
-        return engine;
-    }
-    if (name == QLatin1String("browser")) {
-        auto engine = std::make_unique<BrowserCleaner>();
-        engine->loadRules(QStringLiteral(":/rules/browser_rules.json"));
-        if (engine->rules().isEmpty()) {
-            *error = QStringLiteral("could not load the browser rules (see the log)");
-            return nullptr;
-        }
-        return engine;
-    }
-    if (name == QLatin1String("registry"))
-        return std::make_unique<RegistryCleaner>();
-    *error = QStringLiteral("unknown engine: %1").arg(name);
-    return nullptr;
+    return on ? QStringLiteral("[x]") : QStringLiteral("[ ]");
 }
 
-QSet<QString> categoryIds(const QString& name, const CleanEngine& engine)
+QString listing(const QString& engine, const QJsonArray& rules, const QString& text, bool json)
 {
-    QSet<QString> ids;
-    if (name == QLatin1String("junk")) {
-        for (const JunkRule& rule : static_cast<const JunkCleaner&>(engine).rules())
-            ids.insert(rule.id);
-    } else if (name == QLatin1String("browser")) {
-        const auto& browser = static_cast<const BrowserCleaner&>(engine);
-        for (const BrowserInfo& info : browser.browsers())
-            for (const BrowserRule& rule : browser.rules())
-                ids.insert(Browsers::key(info.type) + QLatin1Char('_') + rule.id);
-    } else if (name == QLatin1String("registry")) {
-        for (const QString& id : registryCheckIds())
-            ids.insert(id);
-    }
-    return ids;
-}
-
-void setBackupPath(CleanEngine& registryEngine, const QString& path)
-{
-    static_cast<RegistryCleaner&>(registryEngine).setBackupPath(path);
-}
-
-QString rulesListing(const QString& name, const CleanEngine& engine, bool json)
-{
-    QJsonArray rules;
-    QString text;
-    if (name == QLatin1String("junk")) {
-        for (const JunkRule& rule : static_cast<const JunkCleaner&>(engine).rules()) {
-            rules.append(QJsonObject{
-                {QStringLiteral("id"), rule.id},
-                {QStringLiteral("name"), rule.name},
-                {QStringLiteral("description"), rule.description},
-                {QStringLiteral("paths"), toJson(rule.paths)},
-                {QStringLiteral("patterns"), toJson(rule.patterns)},
-                {QStringLiteral("defaultChecked"), rule.defaultChecked},
-                {QStringLiteral("riskLevel"), rule.riskLevel},
-                {QStringLiteral("recursive"), rule.recursive},
-            });
-            text += QStringLiteral("%1 %2  %3\n    paths: %4\n    patterns: %5%6\n")
-                        .arg(rule.defaultChecked ? QStringLiteral("[x]") : QStringLiteral("[ ]"), rule.id.leftJustified(24),
-                             rule.name, rule.paths.join(QStringLiteral("; ")), rule.patterns.join(QStringLiteral(" ")),
-                             rule.recursive ? QStringLiteral(" (recursive)") : QString());
-        }
-    } else {
-        for (const BrowserRule& rule : static_cast<const BrowserCleaner&>(engine).rules()) {
-            rules.append(QJsonObject{
-                {QStringLiteral("id"), rule.id},
-                {QStringLiteral("name"), rule.name},
-                {QStringLiteral("description"), rule.description},
-                {QStringLiteral("subPath"), rule.subPath},
-                {QStringLiteral("firefoxSubPath"), rule.firefoxSubPath},
-                {QStringLiteral("patterns"), toJson(rule.patterns)},
-                {QStringLiteral("firefoxPatterns"), toJson(rule.firefoxPatterns)},
-                {QStringLiteral("defaultChecked"), rule.defaultChecked},
-                {QStringLiteral("riskLevel"), rule.riskLevel},
-            });
-            text += QStringLiteral("%1 %2  %3\n")
-                        .arg(rule.defaultChecked ? QStringLiteral("[x]") : QStringLiteral("[ ]"), rule.id.leftJustified(16),
-                             rule.name);
-        }
-    }
     if (!json)
         return text;
-    return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("engine"), name}, {QStringLiteral("rules"), rules}})
+    return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("engine"), engine}, {QStringLiteral("rules"), rules}})
                                  .toJson(QJsonDocument::Indented));
 }
 
-int importRegistryFile(const QString& path)
+} // namespace
+
+std::unique_ptr<JunkCleaner> junk(const QProcessEnvironment& environment, QString* error)
 {
-    // Read and parse first: a file that cannot be applied at all changes
-    // nothing and is a different failure from a change that did not take.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Console::error(QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
-        return Cli::CouldNotRun;
+    auto engine = std::make_unique<JunkCleaner>();
+    engine->setEnvironment(environment);
+    engine->loadRules(QStringLiteral(":/rules/junk_rules.json"));
+    if (engine->rules().isEmpty()) {
+        *error = QStringLiteral("could not load the junk rules (see the log)");
+        return nullptr;
     }
-    const RegFile::Document document = RegFile::parse(file.readAll());
-    if (!document.ok()) {
-        Console::error(QStringLiteral("%1, line %2: %3").arg(path).arg(document.errorLine).arg(document.error));
-        return Cli::CouldNotRun;
+    return engine;
+}
+
+std::unique_ptr<BrowserCleaner> browser(QString* error)
+{
+    auto engine = std::make_unique<BrowserCleaner>();
+    engine->loadRules(QStringLiteral(":/rules/browser_rules.json"));
+    if (engine->rules().isEmpty()) {
+        *error = QStringLiteral("could not load the browser rules (see the log)");
+        return nullptr;
     }
-    QString error;
-    if (!Registry::importFile(path, &error)) {
-        Console::error(QStringLiteral("import of %1 incomplete: %2").arg(path, error));
-        return Cli::SomeFailed;
+    return engine;
+}
+
+std::unique_ptr<RegistryCleaner> registry()
+{
+    return std::make_unique<RegistryCleaner>();
+}
+
+QSet<QString> categoryIds(const JunkCleaner& engine)
+{
+    QSet<QString> ids;
+    for (const JunkRule& rule : engine.rules())
+        ids.insert(rule.id);
+    return ids;
+}
+
+QSet<QString> categoryIds(const BrowserCleaner& engine)
+{
+    QSet<QString> ids;
+    for (const BrowserInfo& info : engine.browsers())
+        for (const BrowserRule& rule : engine.rules())
+            ids.insert(Browsers::key(info.type) + QLatin1Char('_') + rule.id);
+    return ids;
+}
+
+QSet<QString> categoryIds(const RegistryCleaner&)
+{
+    const QStringList ids = RegistryCleaner::checkIds();
+    return QSet<QString>(ids.begin(), ids.end());
+}
+
+QString rulesListing(const QString& name, const JunkCleaner& engine, bool json)
+{
+    QJsonArray rules;
+    QString text;
+    for (const JunkRule& rule : engine.rules()) {
+        rules.append(QJsonObject{
+            {QStringLiteral("id"), rule.id},
+            {QStringLiteral("name"), rule.name},
+            {QStringLiteral("description"), rule.description},
+            {QStringLiteral("paths"), toJson(rule.paths)},
+            {QStringLiteral("patterns"), toJson(rule.patterns)},
+            {QStringLiteral("defaultChecked"), rule.defaultChecked},
+            {QStringLiteral("riskLevel"), rule.riskLevel},
+            {QStringLiteral("recursive"), rule.recursive},
+        });
+        text += QStringLiteral("%1 %2  %3\n    paths: %4\n    patterns: %5%6\n")
+                    .arg(checkBox(rule.defaultChecked), rule.id.leftJustified(24), rule.name,
+                         rule.paths.join(QStringLiteral("; ")), rule.patterns.join(QStringLiteral(" ")),
+                         rule.recursive ? QStringLiteral(" (recursive)") : QString());
     }
-    Console::out(QStringLiteral("Imported %1 (%2 changes)\n").arg(QDir::toNativeSeparators(path)).arg(document.operations.size()));
-    return Cli::Success;
+    return listing(name, rules, text, json);
+}
+
+QString rulesListing(const QString& name, const BrowserCleaner& engine, bool json)
+{
+    QJsonArray rules;
+    QString text;
+    for (const BrowserRule& rule : engine.rules()) {
+        rules.append(QJsonObject{
+            {QStringLiteral("id"), rule.id},
+            {QStringLiteral("name"), rule.name},
+            {QStringLiteral("description"), rule.description},
+            {QStringLiteral("subPath"), rule.subPath},
+            {QStringLiteral("firefoxSubPath"), rule.firefoxSubPath},
+            {QStringLiteral("patterns"), toJson(rule.patterns)},
+            {QStringLiteral("firefoxPatterns"), toJson(rule.firefoxPatterns)},
+            {QStringLiteral("defaultChecked"), rule.defaultChecked},
+            {QStringLiteral("riskLevel"), rule.riskLevel},
+        });
+        text += QStringLiteral("%1 %2  %3\n").arg(checkBox(rule.defaultChecked), rule.id.leftJustified(16), rule.name);
+    }
+    return listing(name, rules, text, json);
 }
 
 } // namespace Engines

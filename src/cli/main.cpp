@@ -5,5 +5,5 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    return Cli::run(QCoreApplication::arguments().mid(1));
+    return Cli::run(QCoreApplication::arguments().mid(1), QProcessEnvironment::systemEnvironment());
 }

@@ -82,9 +82,9 @@ void endProgress()
     write(stderr, QStringLiteral("\r\x1b[K"));
 }
 
-void quietDiagnostics()
+void quietDiagnostics(const QProcessEnvironment& environment)
 {
-    if (qEnvironmentVariableIntValue("QUILLMONT_CLI_DEBUG") == 0)
+    if (environment.value(QStringLiteral("QUILLMONT_CLI_DEBUG")).toInt() == 0)
         qInstallMessageHandler(messageHandler);
 }
 
@@ -157,6 +157,23 @@ QString sizeColumn(qint64 bytes)
     return formatSize(bytes).rightJustified(10);
 }
 
+QJsonObject cleanObject(const QString& engine, const ScanResult& result, const CleanTotals& totals)
+{
+    QJsonObject object = resultJson(engine, result, true);
+    object.insert(QStringLiteral("cleanedCount"), totals.cleaned);
+    object.insert(QStringLiteral("failedCount"), totals.failed);
+    object.insert(QStringLiteral("freedBytes"), double(totals.freed));
+    object.insert(QStringLiteral("backupPath"), totals.backupPath);
+    return object;
+}
+
+QJsonObject planObject(const QString& engine, const ScanResult& result)
+{
+    QJsonObject object = cleanObject(engine, result, CleanTotals());
+    object.insert(QStringLiteral("dryRun"), true);
+    return object;
+}
+
 } // namespace
 
 QString scanText(const QString& engine, const ScanResult& result, bool items)
@@ -205,18 +222,11 @@ QString planText(const QString& engine, const ScanResult& result)
 
 QString planJson(const QString& engine, const ScanResult& result)
 {
-    QJsonObject object = resultJson(engine, result, true);
-    object.insert(QStringLiteral("cleanedCount"), 0);
-    object.insert(QStringLiteral("failedCount"), 0);
-    object.insert(QStringLiteral("freedBytes"), 0);
-    object.insert(QStringLiteral("backupPath"), QString());
-    object.insert(QStringLiteral("dryRun"), true);
-    return toText(object);
+    return toText(planObject(engine, result));
 }
 
-QString cleanText(const QString& engine, const ScanResult& result, const CleanTotals& totals)
+QString cleanText(const QString& engine, const CleanTotals& totals)
 {
-    Q_UNUSED(result);
     QString text = QStringLiteral("%1 clean: cleaned %2 items, freed %3, failed %4\n")
                        .arg(engine)
                        .arg(totals.cleaned)
@@ -229,12 +239,7 @@ QString cleanText(const QString& engine, const ScanResult& result, const CleanTo
 
 QString cleanJson(const QString& engine, const ScanResult& result, const CleanTotals& totals)
 {
-    QJsonObject object = resultJson(engine, result, true);
-    object.insert(QStringLiteral("cleanedCount"), totals.cleaned);
-    object.insert(QStringLiteral("failedCount"), totals.failed);
-    object.insert(QStringLiteral("freedBytes"), double(totals.freed));
-    object.insert(QStringLiteral("backupPath"), totals.backupPath);
-    return toText(object);
+    return toText(cleanObject(engine, result, totals));
 }
 
 QString largeText(const QList<LargeFileInfo>& files)

@@ -5,6 +5,7 @@
 #include "startup/startupmanager.h"
 
 #include <QList>
+#include <QProcessEnvironment>
 #include <QString>
 
 // Where the command-line program writes: results to standard output,
@@ -20,7 +21,7 @@ void progress(int current, int total, const QString& what);
 void endProgress();
 // The engines' diagnostic console lines and the log echo stay out of the
 // terminal; warnings still show. QUILLMONT_CLI_DEBUG=1 keeps everything.
-void quietDiagnostics();
+void quietDiagnostics(const QProcessEnvironment& environment);
 
 } // namespace Console
 
@@ -39,8 +40,9 @@ QString scanText(const QString& engine, const ScanResult& result, bool items);
 QString scanJson(const QString& engine, const ScanResult& result, bool items);
 QString planText(const QString& engine, const ScanResult& result);
 QString planJson(const QString& engine, const ScanResult& result);
-QString cleanText(const QString& engine, const ScanResult& result, const CleanTotals& totals);
+QString cleanText(const QString& engine, const CleanTotals& totals);
 QString cleanJson(const QString& engine, const ScanResult& result, const CleanTotals& totals);
+
 QString largeText(const QList<LargeFileInfo>& files);
 QString largeJson(const QList<LargeFileInfo>& files);
 QString appsText(const QList<InstalledApp>& apps);

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void largeScanAgreesWithScanner();
     void rulesListing();
     void registryCleanBackupRestores();
+    void commandHelp_data();
+    void commandHelp();
 
 private:
     struct Run
@@ -40,6 +42,9 @@ private:
     };
     Run cli(const QStringList& arguments);
     void makeJunkFixture();
+    // Broken App Paths and Run entries beside one that is fine; returns the
+    // registry as text.
+    QString makeRegistryFixture();
 
     QString m_program;
     QString m_tempDir;
@@ -84,6 +89,25 @@ void TestCli::makeJunkFixture()
     QVERIFY(TestSandbox::writeFile(m_shaderDir + QStringLiteral("/deep/more.bin"), QByteArray(400, 'm')));
 }
 
+QString TestCli::makeRegistryFixture()
+{
+    const QString registryFile = PortableRegistry::defaultFilePath();
+    const QString fixture = QStringLiteral(
+        "Windows Registry Editor Version 5.00\r\n\r\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\gone.exe]\r\n"
+        "@=\"C:\\\\Nowhere\\\\gone.exe\"\r\n"
+        "\"Path\"=\"C:\\\\Nowhere\"\r\n\r\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\gone.exe\\Extra]\r\n"
+        "\"Blob\"=hex:01,02,03\r\n\r\n"
+        "[HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run]\r\n"
+        "\"Ghost\"=\"\\\"C:\\\\Nowhere\\\\ghost.exe\\\" /min\"\r\n"
+        "\r\n[HKEY_CURRENT_USER\\Software\\Kept]\r\n"
+        "\"Count\"=dword:00000007\r\n\r\n");
+    if (!TestSandbox::writeFile(registryFile, RegFile::encode(fixture)))
+        return QString();
+    return PortableRegistry(registryFile).toText();
+}
+
 void TestCli::badUsage_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -102,6 +126,8 @@ void TestCli::badUsage_data()
     QTest::newRow("backup and no-backup") << QStringList{"clean", "registry", "--backup", "x.reg", "--no-backup"};
     QTest::newRow("startup without action") << QStringList{"startup"};
     QTest::newRow("rules for registry") << QStringList{"rules", "registry"};
+    QTest::newRow("option given twice") << QStringList{"clean", "junk", "--json", "--json"};
+    QTest::newRow("value for a flag") << QStringList{"scan", "junk", "--json=yes"};
 }
 
 void TestCli::badUsage()
@@ -248,19 +274,7 @@ void TestCli::registryCleanBackupRestores()
     QSKIP("the Windows build cleans the real registry; registry fixtures apply to the portable registry only");
 #else
     const QString registryFile = PortableRegistry::defaultFilePath();
-    const QString fixture = QStringLiteral(
-        "Windows Registry Editor Version 5.00\r\n\r\n"
-        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\gone.exe]\r\n"
-        "@=\"C:\\\\Nowhere\\\\gone.exe\"\r\n"
-        "\"Path\"=\"C:\\\\Nowhere\"\r\n\r\n"
-        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\gone.exe\\Extra]\r\n"
-        "\"Blob\"=hex:01,02,03\r\n\r\n"
-        "[HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run]\r\n"
-        "\"Ghost\"=\"\\\"C:\\\\Nowhere\\\\ghost.exe\\\" /min\"\r\n"
-        "\r\n[HKEY_CURRENT_USER\\Software\\Kept]\r\n"
-        "\"Count\"=dword:00000007\r\n\r\n");
-    QVERIFY(TestSandbox::writeFile(registryFile, RegFile::encode(fixture)));
-    const QString original = PortableRegistry(registryFile).toText();
+    const QString original = makeRegistryFixture();
     QVERIFY(original.contains(QLatin1String("gone.exe")));
 
     const QString backup = TestSandbox::current()->path(QStringLiteral("cli-backup/restore.reg"));
@@ -283,6 +297,38 @@ void TestCli::registryCleanBackupRestores()
     QCOMPARE(run.exitCode, 3);
 #endif
 }
+
+void TestCli::commandHelp_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("usage");
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("scan") << QStringList{"scan", "registry", "--help"} << "scan junk|browser|registry [--json] [--items]"
+                          << QStringList{"--json", "--items"};
+    QTest::newRow("scan large") << QStringList{"scan", "large", "--help"}
+                                << "scan large PATH... [--min-size SIZE] [--json]"
+                                << QStringList{"--json", "--min-size SIZE"};
+    QTest::newRow("registry import") << QStringList{"registry", "import", "--help"} << "registry import FILE"
+                                     << QStringList();
+}
+
+void TestCli::commandHelp()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, usage);
+    QFETCH(QStringList, options);
+    const Run run = cli(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.isEmpty());
+    const QString text = QString::fromUtf8(run.out);
+    QVERIFY2(text.startsWith(QStringLiteral("Usage: quillmont-cli ") + usage + QLatin1Char('\n')), qPrintable(text));
+    // The general usage lists the same line.
+    QVERIFY(cli({QStringLiteral("--help")}).out.contains(("  quillmont-cli " + usage + '\n').toUtf8()));
+    for (const QString& option : options)
+        QVERIFY2(text.contains(QStringLiteral("\n  ") + option + QLatin1Char(' ')), qPrintable(option));
+    QCOMPARE(text.count(QStringLiteral("\n  --")), options.size());
+}
+
 
 QUILLMONT_TEST_MAIN(TestCli)
 #include "tst_cli.moc"

@@ -1,0 +1,118 @@
+#include "cli/commands/commands.h"
+
+#include "cleaners/registry/registrycleaner.h"
+#include "cli/cli.h"
+#include "cli/output.h"
+#include "core/identity.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace Cli {
+
+bool CleanBase::checkBackupOptions(const Invocation& call, bool registry, int* exitCode)
+{
+    QString problem;
+    if (!registry && (call.isSet("backup") || call.isSet("no-backup")))
+        problem = QStringLiteral("--backup and --no-backup apply to registry cleans only");
+    else if (call.isSet("backup") && call.isSet("no-backup"))
+        problem = QStringLiteral("--backup and --no-backup exclude each other");
+    else if (call.isSet("backup") && call.value("backup").trimmed().isEmpty())
+        problem = QStringLiteral("--backup needs a file name");
+    if (problem.isEmpty())
+        return true;
+    *exitCode = usageError(problem);
+    return false;
+}
+
+RegistryBackup::Destination CleanBase::backupDestination(const Invocation& call)
+{
+    RegistryBackup::Destination destination;
+    if (call.isSet("backup"))
+        destination.file = QFileInfo(call.value("backup")).absoluteFilePath();
+    else if (!call.isSet("no-backup"))
+        destination.folder = Identity::backupsDir();
+    return destination;
+}
+
+bool CleanBase::readOnly(const Invocation& call, const QString& engines, const QSet<QString>& valid,
+                         QSet<QString>* only, int* exitCode)
+{
+    if (!call.isSet("only"))
+        return true;
+    for (const QString& id : call.value("only").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString trimmed = id.trimmed();
+        if (!valid.contains(trimmed)) {
+            *exitCode = usageError(QStringLiteral("unknown category id for %1: %2").arg(engines, trimmed));
+            return false;
+        }
+        only->insert(trimmed);
+    }
+    if (!only->isEmpty())
+        return true;
+    *exitCode = usageError(QStringLiteral("--only needs at least one category id"));
+    return false;
+}
+
+void CleanBase::select(const Invocation& call, const QSet<QString>& only, ScanResult& result)
+{
+    if (!call.isSet("only"))
+        return;
+    for (CleanCategory& category : result.categories)
+        category.setSelected(only.contains(category.id));
+}
+
+CleanCommand::CleanCommand()
+    : CleanBase("clean", engineNames(), "[--only ID,ID...] [--backup FILE | --no-backup] [--yes] [--json]",
+                "Scans with one engine, then lists what it would delete; with --yes it deletes that. Without --only "
+                "the scan's marks stand; with it exactly the listed categories go. A registry clean writes its "
+                "backup first (by default into the backups folder) and deletes nothing when it cannot.",
+                {QStringLiteral("json"), QStringLiteral("only"), QStringLiteral("backup"), QStringLiteral("no-backup"),
+                 QStringLiteral("yes")})
+{
+}
+
+int CleanCommand::execute(const Invocation& call)
+{
+    int exitCode = Success;
+    if (!noFurtherArguments(call, &exitCode))
+        return exitCode;
+    NamedEngine built;
+    if (!buildEngine(call.target(), call, &built))
+        return CouldNotRun;
+    QSet<QString> only;
+    if (!checkBackupOptions(call, built.registry, &exitCode)
+        || !readOnly(call, built.name, built.categoryIds, &only, &exitCode))
+        return exitCode;
+
+    if (!runScan(*built.engine))
+        return couldNotRun(QStringLiteral("the scan did not finish"));
+    ScanResult& result = built.engine->result();
+    select(call, only, result);
+    const bool json = call.isSet("json");
+    if (!call.isSet("yes")) {
+        Console::out(json ? Output::planJson(built.name, result) : Output::planText(built.name, result));
+        return Success;
+    }
+
+    Output::CleanTotals totals;
+    if (built.registry) {
+        totals.backupPath = backupDestination(call).resolve(QDateTime::currentDateTime());
+        built.registry->setBackupPath(totals.backupPath);
+    }
+    const int selected = result.selectedCount();
+    const CleanOutcome outcome = runClean(*built.engine);
+    if (!outcome.error.isEmpty())
+        return couldNotRun(outcome.error);
+    if (!outcome.finished)
+        return couldNotRun(QStringLiteral("the clean did not finish"));
+    totals.cleaned = outcome.cleaned;
+    totals.failed = std::max(0, selected - outcome.cleaned);
+    totals.freed = outcome.freed;
+    Console::out(json ? Output::cleanJson(built.name, result, totals) : Output::cleanText(built.name, totals));
+    return totals.failed > 0 ? SomeFailed : Success;
+}
+
+} // namespace Cli

@@ -1,0 +1,32 @@
+#include "cli/commands/commands.h"
+
+#include "cli/cli.h"
+#include "cli/output.h"
+
+namespace Cli {
+
+ScanCommand::ScanCommand()
+    : Command("scan", engineNames(), "[--json] [--items]",
+              "Scans with one engine and lists the categories it found, with counts, sizes and risk. Deletes nothing.",
+              {QStringLiteral("json"), QStringLiteral("items")})
+{
+}
+
+int ScanCommand::execute(const Invocation& call)
+{
+    int exitCode = Success;
+    if (!noFurtherArguments(call, &exitCode))
+        return exitCode;
+    NamedEngine built;
+    if (!buildEngine(call.target(), call, &built))
+        return CouldNotRun;
+    if (!runScan(*built.engine))
+        return couldNotRun(QStringLiteral("the scan did not finish"));
+    const bool items = call.isSet("items");
+    const ScanResult& result = built.engine->result();
+    Console::out(call.isSet("json") ? Output::scanJson(built.name, result, items)
+                                    : Output::scanText(built.name, result, items));
+    return Success;
+}
+
+} // namespace Cli
