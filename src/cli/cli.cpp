@@ -23,6 +23,7 @@ const std::vector<std::unique_ptr<Command>>& commands()
         all.push_back(std::make_unique<ScanCommand>());
         all.push_back(std::make_unique<ScanLargeCommand>());
         all.push_back(std::make_unique<CleanCommand>());
+        all.push_back(std::make_unique<CleanAllCommand>());
         all.push_back(std::make_unique<StartupListCommand>());
         all.push_back(std::make_unique<StartupSwitchCommand>());
         all.push_back(std::make_unique<RegistryImportCommand>());

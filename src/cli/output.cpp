@@ -174,6 +174,53 @@ QJsonObject planObject(const QString& engine, const ScanResult& result)
     return object;
 }
 
+struct Selection
+{
+    int count = 0;
+    qint64 size = 0;
+};
+
+Selection selectionOf(const QList<EngineResult>& engines)
+{
+    Selection selection;
+    for (const EngineResult& engine : engines) {
+        selection.count += engine.result->selectedCount();
+        selection.size += engine.result->selectedSize();
+    }
+    return selection;
+}
+
+// The totals over every engine, with each engine's own document.
+QJsonObject allObject(const QList<EngineResult>& engines, const CleanTotals& totals, const QJsonArray& parts)
+{
+    const Selection selection = selectionOf(engines);
+    return QJsonObject{
+        {QStringLiteral("engine"), QStringLiteral("all")},
+        {QStringLiteral("selectedCount"), selection.count},
+        {QStringLiteral("selectedSize"), double(selection.size)},
+        {QStringLiteral("cleanedCount"), totals.cleaned},
+        {QStringLiteral("failedCount"), totals.failed},
+        {QStringLiteral("freedBytes"), double(totals.freed)},
+        {QStringLiteral("backupPath"), totals.backupPath},
+        {QStringLiteral("engines"), parts},
+    };
+}
+
+// The engine's part of the run; null when it took none.
+const CleanAllSequence::Part* partOf(const CleanAllSequence::Summary& summary, int slot)
+{
+    for (const CleanAllSequence::Part& part : summary.parts)
+        if (part.slot == slot)
+            return &part;
+    return nullptr;
+}
+
+CleanTotals partTotals(const CleanAllSequence::Summary& summary, const CleanAllSequence::Part* part)
+{
+    const QString backup = part->slot == CleanAllSequence::Registry ? summary.backupPath : QString();
+    return {part->cleaned, part->failed, part->freed, backup};
+}
+
 } // namespace
 
 QString scanText(const QString& engine, const ScanResult& result, bool items)
@@ -240,6 +287,60 @@ QString cleanText(const QString& engine, const CleanTotals& totals)
 QString cleanJson(const QString& engine, const ScanResult& result, const CleanTotals& totals)
 {
     return toText(cleanObject(engine, result, totals));
+}
+
+QString planAllText(const QList<EngineResult>& engines)
+{
+    QString text;
+    for (const EngineResult& engine : engines)
+        text += planText(engine.engine, *engine.result);
+    const Selection selection = selectionOf(engines);
+    return text + QStringLiteral("Total of all: %1 items, %2\n").arg(selection.count).arg(formatSize(selection.size));
+}
+
+QString planAllJson(const QList<EngineResult>& engines)
+{
+    QJsonArray parts;
+    for (const EngineResult& engine : engines)
+        parts.append(planObject(engine.engine, *engine.result));
+    QJsonObject object = allObject(engines, CleanTotals(), parts);
+    object.insert(QStringLiteral("dryRun"), true);
+    return toText(object);
+}
+
+QString cleanAllText(const QList<EngineResult>& engines, const CleanAllSequence::Summary& summary)
+{
+    QString text;
+    for (int slot = 0; slot < engines.size(); ++slot) {
+        const QString& name = engines[slot].engine;
+        const CleanAllSequence::Part* part = partOf(summary, slot);
+        if (!part)
+            text += QStringLiteral("%1 clean: nothing selected\n").arg(name);
+        else if (part->skipped)
+            text += QStringLiteral("%1 clean: skipped, scanned again meanwhile\n").arg(name);
+        else if (!part->error.isEmpty())
+            text += QStringLiteral("%1 clean: not cleaned: %2\n").arg(name, part->error);
+        else
+            text += cleanText(name, partTotals(summary, part));
+    }
+    return text + cleanText(QStringLiteral("all"), {summary.cleaned, summary.failed, summary.freed, QString()});
+}
+
+QString cleanAllJson(const QList<EngineResult>& engines, const CleanAllSequence::Summary& summary)
+{
+    QJsonArray parts;
+    for (int slot = 0; slot < engines.size(); ++slot) {
+        const CleanAllSequence::Part* part = partOf(summary, slot);
+        QJsonObject object = cleanObject(engines[slot].engine, *engines[slot].result,
+                                         part ? partTotals(summary, part) : CleanTotals());
+        object.insert(QStringLiteral("status"), !part                   ? QStringLiteral("notSelected")
+                                                : part->skipped         ? QStringLiteral("skipped")
+                                                : !part->error.isEmpty() ? QStringLiteral("error")
+                                                                         : QStringLiteral("cleaned"));
+        object.insert(QStringLiteral("error"), part ? part->error : QString());
+        parts.append(object);
+    }
+    return toText(allObject(engines, {summary.cleaned, summary.failed, summary.freed, summary.backupPath}, parts));
 }
 
 QString largeText(const QList<LargeFileInfo>& files)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/cleanallsequence.h"
 #include "engine/scanresult.h"
 #include "largefiles/largefilescanner.h"
 #include "startup/startupmanager.h"
@@ -42,6 +43,18 @@ QString planText(const QString& engine, const ScanResult& result);
 QString planJson(const QString& engine, const ScanResult& result);
 QString cleanText(const QString& engine, const CleanTotals& totals);
 QString cleanJson(const QString& engine, const ScanResult& result, const CleanTotals& totals);
+
+// The engines of a clean all, in the order they run.
+struct EngineResult
+{
+    QString engine;
+    const ScanResult* result = nullptr;
+};
+
+QString planAllText(const QList<EngineResult>& engines);
+QString planAllJson(const QList<EngineResult>& engines);
+QString cleanAllText(const QList<EngineResult>& engines, const CleanAllSequence::Summary& summary);
+QString cleanAllJson(const QList<EngineResult>& engines, const CleanAllSequence::Summary& summary);
 
 QString largeText(const QList<LargeFileInfo>& files);
 QString largeJson(const QList<LargeFileInfo>& files);

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void registryCleanBackupRestores();
     void commandHelp_data();
     void commandHelp();
+    void cleanAll_data();
+    void cleanAll();
 
 private:
     struct Run
@@ -126,6 +128,10 @@ void TestCli::badUsage_data()
     QTest::newRow("backup and no-backup") << QStringList{"clean", "registry", "--backup", "x.reg", "--no-backup"};
     QTest::newRow("startup without action") << QStringList{"startup"};
     QTest::newRow("rules for registry") << QStringList{"rules", "registry"};
+    QTest::newRow("clean all id unknown") << QStringList{"clean", "all", "--only", "directx_cache,no_such_id"};
+    QTest::newRow("clean all with a word more") << QStringList{"clean", "all", "junk"};
+    QTest::newRow("clean all with a scan option") << QStringList{"clean", "all", "--items"};
+    QTest::newRow("clean all backup and no-backup") << QStringList{"clean", "all", "--backup", "x.reg", "--no-backup"};
     QTest::newRow("option given twice") << QStringList{"clean", "junk", "--json", "--json"};
     QTest::newRow("value for a flag") << QStringList{"scan", "junk", "--json=yes"};
 }
@@ -308,6 +314,9 @@ void TestCli::commandHelp_data()
     QTest::newRow("scan large") << QStringList{"scan", "large", "--help"}
                                 << "scan large PATH... [--min-size SIZE] [--json]"
                                 << QStringList{"--json", "--min-size SIZE"};
+    QTest::newRow("clean all") << QStringList{"clean", "all", "--help"}
+                               << "clean all [--only ID,ID...] [--backup FILE | --no-backup] [--yes] [--json]"
+                               << QStringList{"--json", "--only ID,ID...", "--backup FILE", "--no-backup", "--yes"};
     QTest::newRow("registry import") << QStringList{"registry", "import", "--help"} << "registry import FILE"
                                      << QStringList();
 }
@@ -329,6 +338,107 @@ void TestCli::commandHelp()
     QCOMPARE(text.count(QStringLiteral("\n  --")), options.size());
 }
 
+void TestCli::cleanAll_data()
+{
+    QTest::addColumn<bool>("only");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("unwritableBackup");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("the scan's marks, without --yes") << false << false << false << 0;
+    QTest::newRow("chosen categories, without --yes") << true << false << false << 0;
+    QTest::newRow("chosen categories, with --yes") << true << true << false << 0;
+    QTest::newRow("backup cannot be written") << true << true << true << 3;
+}
+
+void TestCli::cleanAll()
+{
+    QFETCH(bool, only);
+    QFETCH(bool, yes);
+    QFETCH(bool, unwritableBackup);
+    QFETCH(int, exitCode);
+#ifdef Q_OS_WIN
+    QSKIP("the Windows build cleans the real registry; registry fixtures apply to the portable registry only");
+#endif
+    makeJunkFixture();
+    const QString registryFile = PortableRegistry::defaultFilePath();
+    const QString original = makeRegistryFixture();
+    QVERIFY(original.contains(QLatin1String("Ghost")));
+    const QDir backups(Identity::backupsDir());
+    const QStringList backupsBefore = backups.entryList(QDir::Files);
+
+    QStringList arguments{QStringLiteral("clean"), QStringLiteral("all"), QStringLiteral("--json")};
+    if (only)
+        arguments << QStringLiteral("--only") << QStringLiteral("directx_cache,invalid_software,invalid_startup");
+    if (yes)
+        arguments << QStringLiteral("--yes");
+    if (unwritableBackup)
+        arguments << QStringLiteral("--backup") << TestSandbox::current()->path(QStringLiteral("no/such/folder/x.reg"));
+    const Run run = cli(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    const bool junkCleaned = yes;
+    const bool registryCleaned = yes && !unwritableBackup;
+
+    // Junk first, the registry after its backup; the rest stays.
+    QCOMPARE(QFileInfo::exists(m_shaderDir + QStringLiteral("/shader.bin")), !junkCleaned);
+    QCOMPARE(QFileInfo::exists(m_shaderDir + QStringLiteral("/deep/more.bin")), !junkCleaned);
+    QVERIFY(QFileInfo::exists(m_tempDir + QStringLiteral("/a.tmp")) || !only);
+    const QString after = PortableRegistry(registryFile).toText();
+    QCOMPARE(after.contains(QLatin1String("gone.exe")), !registryCleaned);
+    QCOMPARE(after.contains(QLatin1String("Ghost")), !registryCleaned);
+    QVERIFY(after.contains(QLatin1String("Kept")));
+    QStringList written = backups.entryList(QDir::Files);
+    for (const QString& name : backupsBefore)
+        written.removeOne(name);
+    QCOMPARE(written.size(), registryCleaned ? 1 : 0);
+
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    QCOMPARE(json.value(QStringLiteral("engine")).toString(), QStringLiteral("all"));
+    QCOMPARE(json.value(QStringLiteral("dryRun")).toBool(), !yes);
+    QCOMPARE(json.value(QStringLiteral("cleanedCount")).toInt(), (junkCleaned ? 2 : 0) + (registryCleaned ? 2 : 0));
+    QCOMPARE(json.value(QStringLiteral("failedCount")).toInt(), 0);
+    QCOMPARE(qint64(json.value(QStringLiteral("freedBytes")).toDouble()), junkCleaned ? qint64(700) : qint64(0));
+    const QString backupPath = json.value(QStringLiteral("backupPath")).toString();
+    if (registryCleaned)
+        QCOMPARE(backupPath, backups.filePath(written.first()));
+    else
+        QVERIFY(backupPath.isEmpty());
+
+    const QJsonArray engines = json.value(QStringLiteral("engines")).toArray();
+    QCOMPARE(engines.size(), 3);
+    const QStringList names{QStringLiteral("junk"), QStringLiteral("browser"), QStringLiteral("registry")};
+    const int selected[] = {only ? 2 : -1, 0, 2};
+    const QString status[] = {QStringLiteral("cleaned"), QStringLiteral("notSelected"),
+                              unwritableBackup ? QStringLiteral("error") : QStringLiteral("cleaned")};
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject engine = engines[i].toObject();
+        QCOMPARE(engine.value(QStringLiteral("engine")).toString(), names[i]);
+        if (selected[i] >= 0)
+            QCOMPARE(engine.value(QStringLiteral("selectedCount")).toInt(), selected[i]);
+        if (yes)
+            QCOMPARE(engine.value(QStringLiteral("status")).toString(), status[i]);
+    }
+    const QJsonObject registry = engines[2].toObject();
+    QCOMPARE(registry.value(QStringLiteral("cleanedCount")).toInt(), registryCleaned ? 2 : 0);
+    QCOMPARE(registry.value(QStringLiteral("backupPath")).toString(), backupPath);
+    if (unwritableBackup) {
+        QVERIFY(!registry.value(QStringLiteral("error")).toString().isEmpty());
+        QVERIFY2(run.err.contains("registry: "), run.err.constData());
+    }
+    if (!yes) {
+        // The scan's marks: every shader file and both registry entries.
+        bool shaders = false;
+        for (const QJsonValue& category : engines[0].toObject().value(QStringLiteral("categories")).toArray())
+            shaders |= category.toObject().value(QStringLiteral("id")).toString() == QLatin1String("directx_cache")
+                       && category.toObject().value(QStringLiteral("selected")).toBool();
+        QVERIFY(shaders);
+        return;
+    }
+    if (registryCleaned) {
+        const Run restore = cli({QStringLiteral("registry"), QStringLiteral("import"), backupPath});
+        QCOMPARE(restore.exitCode, 0);
+        QCOMPARE(PortableRegistry(registryFile).toText(), original);
+    }
+}
 
 QUILLMONT_TEST_MAIN(TestCli)
 #include "tst_cli.moc"

@@ -51,6 +51,13 @@ public:
     int execute(const Invocation& call) override;
 };
 
+class CleanAllCommand : public CleanBase
+{
+public:
+    CleanAllCommand();
+    int execute(const Invocation& call) override;
+};
+
 class StartupListCommand : public Command
 {
 public:
