@@ -234,4 +234,14 @@ bool Command::noFurtherArguments(const Invocation& call, int* exitCode)
     return false;
 }
 
+bool Command::targetEngine(const Invocation& call, NamedEngine* built, int* exitCode)
+{
+    if (!noFurtherArguments(call, exitCode))
+        return false;
+    if (buildEngine(call.target(), call, built))
+        return true;
+    *exitCode = CouldNotRun;
+    return false;
+}
+
 } // namespace Cli

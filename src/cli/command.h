@@ -106,6 +106,9 @@ protected:
     static int couldNotRun(const QString& message);
     // Refuses words after the target.
     static bool noFurtherArguments(const Invocation& call, int* exitCode);
+    // The engine the target names, for a command that takes no further
+    // words; false with the exit code set.
+    static bool targetEngine(const Invocation& call, NamedEngine* built, int* exitCode);
 
 private:
     QString m_name;

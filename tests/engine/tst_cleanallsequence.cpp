@@ -1,7 +1,6 @@
 #include "engine/cleanallsequence.h"
 
 #include "cleaners/registry/registrycleaner.h"
-#include "core/portableregistry.h"
 #include "core/registry.h"
 #include "core/regfile.h"
 #include "support/registrydata.h"
@@ -64,17 +63,6 @@ protected:
     }
 };
 
-void installRegistry()
-{
-    auto registry = std::make_unique<PortableRegistry>();
-    const QString missing = QDir::toNativeSeparators(TestSandbox::current()->path(QStringLiteral("apps/gone.exe")));
-    registry->setValue(RegistryHive::LocalMachine, kAppPathsKey,
-                       {QString(), RegistryType::String, RegistryData::text(missing)});
-    registry->setValue(RegistryHive::CurrentUser, kRunKey,
-                       {QStringLiteral("SequenceGhost"), RegistryType::String, RegistryData::text(missing)});
-    Registry::setBackend(std::move(registry));
-}
-
 bool registryEntriesGone()
 {
     RegistryBackend& registry = Registry::backend();
@@ -133,7 +121,7 @@ private:
 
 void TestCleanAllSequence::init()
 {
-    installRegistry();
+    RegistryData::installMissingProgram(kAppPathsKey, kRunKey, QStringLiteral("SequenceGhost"));
     QDir(backupsFolder()).removeRecursively();
     QFile::remove(backupsFolder());
     m_junk = std::make_unique<FakeEngine>();

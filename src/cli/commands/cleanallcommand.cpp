@@ -12,13 +12,11 @@
 namespace Cli {
 
 CleanAllCommand::CleanAllCommand()
-    : CleanBase("clean", {QStringLiteral("all")}, "[--only ID,ID...] [--backup FILE | --no-backup] [--yes] [--json]",
+    : CleanBase({QStringLiteral("all")},
                 "Scans with the junk, browser and registry engines, then lists what they would delete; with --yes "
                 "it cleans them in that order, as the dashboard's Clean All does. --only takes the category ids of "
                 "all three. The registry entries are backed up first (by default into the backups folder); when "
-                "that backup cannot be written they stay and the others are still cleaned.",
-                {QStringLiteral("json"), QStringLiteral("only"), QStringLiteral("backup"), QStringLiteral("no-backup"),
-                 QStringLiteral("yes")})
+                "that backup cannot be written they stay and the others are still cleaned.")
 {
 }
 

@@ -12,6 +12,13 @@
 
 namespace Cli {
 
+CleanBase::CleanBase(const QStringList& targets, const char* description)
+    : Command("clean", targets, "[--only ID,ID...] [--backup FILE | --no-backup] [--yes] [--json]", description,
+              {QStringLiteral("json"), QStringLiteral("only"), QStringLiteral("backup"), QStringLiteral("no-backup"),
+               QStringLiteral("yes")})
+{
+}
+
 bool CleanBase::checkBackupOptions(const Invocation& call, bool registry, int* exitCode)
 {
     QString problem;
@@ -65,23 +72,19 @@ void CleanBase::select(const Invocation& call, const QSet<QString>& only, ScanRe
 }
 
 CleanCommand::CleanCommand()
-    : CleanBase("clean", engineNames(), "[--only ID,ID...] [--backup FILE | --no-backup] [--yes] [--json]",
+    : CleanBase(engineNames(),
                 "Scans with one engine, then lists what it would delete; with --yes it deletes that. Without --only "
                 "the scan's marks stand; with it exactly the listed categories go. A registry clean writes its "
-                "backup first (by default into the backups folder) and deletes nothing when it cannot.",
-                {QStringLiteral("json"), QStringLiteral("only"), QStringLiteral("backup"), QStringLiteral("no-backup"),
-                 QStringLiteral("yes")})
+                "backup first (by default into the backups folder) and deletes nothing when it cannot.")
 {
 }
 
 int CleanCommand::execute(const Invocation& call)
 {
     int exitCode = Success;
-    if (!noFurtherArguments(call, &exitCode))
-        return exitCode;
     NamedEngine built;
-    if (!buildEngine(call.target(), call, &built))
-        return CouldNotRun;
+    if (!targetEngine(call, &built, &exitCode))
+        return exitCode;
     QSet<QString> only;
     if (!checkBackupOptions(call, built.registry, &exitCode)
         || !readOnly(call, built.name, built.categoryIds, &only, &exitCode))

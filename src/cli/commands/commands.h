@@ -30,7 +30,7 @@ public:
 class CleanBase : public Command
 {
 protected:
-    using Command::Command;
+    CleanBase(const QStringList& targets, const char* description);
 
     // False after a usage error; registry says whether the registry takes
     // part, since only it has a backup.

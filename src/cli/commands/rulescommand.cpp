@@ -15,11 +15,9 @@ RulesCommand::RulesCommand()
 int RulesCommand::execute(const Invocation& call)
 {
     int exitCode = Success;
-    if (!noFurtherArguments(call, &exitCode))
-        return exitCode;
     NamedEngine built;
-    if (!buildEngine(call.target(), call, &built))
-        return CouldNotRun;
+    if (!targetEngine(call, &built, &exitCode))
+        return exitCode;
     Console::out(built.rulesListing(call.isSet("json")));
     return Success;
 }

@@ -15,11 +15,9 @@ ScanCommand::ScanCommand()
 int ScanCommand::execute(const Invocation& call)
 {
     int exitCode = Success;
-    if (!noFurtherArguments(call, &exitCode))
-        return exitCode;
     NamedEngine built;
-    if (!buildEngine(call.target(), call, &built))
-        return CouldNotRun;
+    if (!targetEngine(call, &built, &exitCode))
+        return exitCode;
     if (!runScan(*built.engine))
         return couldNotRun(QStringLiteral("the scan did not finish"));
     const bool items = call.isSet("items");

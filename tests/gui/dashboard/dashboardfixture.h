@@ -52,15 +52,7 @@ inline void createBrowserProfile()
 
 inline PortableRegistry* installRegistry()
 {
-    auto registry = std::make_unique<PortableRegistry>();
-    const QString missing = QDir::toNativeSeparators(TestSandbox::current()->path(QStringLiteral("apps/gone.exe")));
-    registry->setValue(RegistryHive::LocalMachine, kAppPathsKey,
-                       {QString(), RegistryType::String, RegistryData::text(missing)});
-    registry->setValue(RegistryHive::CurrentUser, kRunKey,
-                       {QStringLiteral("DashboardGhost"), RegistryType::String, RegistryData::text(missing)});
-    PortableRegistry* raw = registry.get();
-    Registry::setBackend(std::move(registry));
-    return raw;
+    return RegistryData::installMissingProgram(kAppPathsKey, kRunKey, QStringLiteral("DashboardGhost"));
 }
 
 // Fresh files, rules, registry and settings for one test.
