@@ -14,8 +14,7 @@
 namespace Cli {
 namespace {
 
-template <class Engine>
-void keep(std::unique_ptr<Engine> engine, NamedEngine* built)
+template <class Engine> void keep(std::unique_ptr<Engine> engine, NamedEngine* built)
 {
     if (!engine)
         return;
@@ -24,8 +23,7 @@ void keep(std::unique_ptr<Engine> engine, NamedEngine* built)
 }
 
 // The rule table listing of an engine that has one.
-template <class Engine>
-void keepWithRules(std::unique_ptr<Engine> engine, NamedEngine* built)
+template <class Engine> void keepWithRules(std::unique_ptr<Engine> engine, NamedEngine* built)
 {
     if (!engine)
         return;
@@ -201,9 +199,8 @@ Command::CleanOutcome Command::runClean(CleanEngine& engine)
 {
     CleanOutcome outcome;
     QEventLoop loop;
-    QObject::connect(&engine, &CleanEngine::cleanProgress, &loop, [](int current, int total, qint64) {
-        Console::progress(current, total, QString());
-    });
+    QObject::connect(&engine, &CleanEngine::cleanProgress, &loop,
+                     [](int current, int total, qint64) { Console::progress(current, total, QString()); });
     QObject::connect(&engine, &CleanEngine::cleanFinished, &loop, [&](qint64 freed, int cleaned) {
         outcome.finished = true;
         outcome.freed = freed;

@@ -28,9 +28,7 @@ void CleanAllSequence::onStateChanged(int slot, CleanEngine::State state)
         watch.holdsScan = false;
         ++watch.scans;
         break;
-    case CleanEngine::Cleaning:
-        watch.scanning = false;
-        break;
+    case CleanEngine::Cleaning: watch.scanning = false; break;
     case CleanEngine::Finished:
         watch.holdsScan = watch.scanning;
         watch.scanning = false;
@@ -45,8 +43,7 @@ void CleanAllSequence::onStateChanged(int slot, CleanEngine::State state)
         // Only a clean that deleted nothing ends so; the result stands.
         watch.scanning = false;
         break;
-    case CleanEngine::Idle:
-        break;
+    case CleanEngine::Idle: break;
     }
 }
 

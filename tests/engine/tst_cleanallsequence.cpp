@@ -54,12 +54,14 @@ protected:
         if (held)
             gate.acquire();
         CleanTotals totals;
-        cleanSelectedItems([this](const CleanItem& item) {
-            if (undeletable.contains(item.path))
-                return false;
-            removed << item.path;
-            return true;
-        }, &totals);
+        cleanSelectedItems(
+            [this](const CleanItem& item) {
+                if (undeletable.contains(item.path))
+                    return false;
+                removed << item.path;
+                return true;
+            },
+            &totals);
     }
 };
 
@@ -82,7 +84,9 @@ QList<QPair<int, CleanAllSequence::Slot>> run(CleanAllSequence& sequence, const 
 {
     QList<QPair<int, CleanAllSequence::Slot>> reports;
     QObject::connect(&sequence, &CleanAllSequence::progress, &sequence,
-                     [&reports](int percent, CleanAllSequence::Slot slot) { reports.append({percent, slot}); });
+                     [&reports](int percent, CleanAllSequence::Slot slot) {
+                         reports.append({percent, slot});
+                     });
     QSignalSpy finished(&sequence, &CleanAllSequence::finished);
     if (!sequence.start(sequence.plan(), backup))
         return reports;
@@ -151,18 +155,28 @@ void TestCleanAllSequence::plan_data()
     QTest::addColumn<int>("items");
     QTest::addColumn<qint64>("fileBytes");
     const QList<int> all{CleanAllSequence::Junk, CleanAllSequence::Browser, CleanAllSequence::Registry};
-    QTest::newRow("nothing scanned") << "" << "" << "" << false << QList<int>() << 0 << qint64(0);
-    QTest::newRow("all scanned") << "jbr" << "" << "" << false << all << 5 + 1 + kRegistryItems << qint64(400 + 4096);
-    QTest::newRow("junk unticked") << "jbr" << "" << "j" << false
-                                   << QList<int>{CleanAllSequence::Browser, CleanAllSequence::Registry}
+    QTest::newRow("nothing scanned") << ""
+                                     << ""
+                                     << "" << false << QList<int>() << 0 << qint64(0);
+    QTest::newRow("all scanned") << "jbr"
+                                 << ""
+                                 << "" << false << all << 5 + 1 + kRegistryItems << qint64(400 + 4096);
+    QTest::newRow("junk unticked") << "jbr"
+                                   << ""
+                                   << "j" << false << QList<int>{CleanAllSequence::Browser, CleanAllSequence::Registry}
                                    << 1 + kRegistryItems << qint64(4096);
-    QTest::newRow("browser cleaned since its scan") << "jbr" << "b" << "" << false
-                                                    << QList<int>{CleanAllSequence::Junk, CleanAllSequence::Registry}
-                                                    << 5 + kRegistryItems << qint64(400);
-    QTest::newRow("registry only") << "r" << "" << "" << false << QList<int>{CleanAllSequence::Registry}
-                                   << kRegistryItems << qint64(0);
-    QTest::newRow("no browser engine") << "jr" << "" << "" << true
-                                       << QList<int>{CleanAllSequence::Junk, CleanAllSequence::Registry}
+    QTest::newRow("browser cleaned since its scan")
+        << "jbr"
+        << "b"
+        << "" << false << QList<int>{CleanAllSequence::Junk, CleanAllSequence::Registry} << 5 + kRegistryItems
+        << qint64(400);
+    QTest::newRow("registry only") << "r"
+                                   << ""
+                                   << "" << false << QList<int>{CleanAllSequence::Registry} << kRegistryItems
+                                   << qint64(0);
+    QTest::newRow("no browser engine") << "jr"
+                                       << ""
+                                       << "" << true << QList<int>{CleanAllSequence::Junk, CleanAllSequence::Registry}
                                        << 5 + kRegistryItems << qint64(400);
 }
 
@@ -178,8 +192,9 @@ void TestCleanAllSequence::plan()
     if (browserAbsent)
         m_browser.reset();
     CleanAllSequence sequence(engines());
-    const std::pair<QChar, CleanEngine*> named[] = {
-        {QLatin1Char('j'), m_junk.get()}, {QLatin1Char('b'), m_browser.get()}, {QLatin1Char('r'), m_registry.get()}};
+    const std::pair<QChar, CleanEngine*> named[] = {{QLatin1Char('j'), m_junk.get()},
+                                                    {QLatin1Char('b'), m_browser.get()},
+                                                    {QLatin1Char('r'), m_registry.get()}};
     for (const auto& [letter, engine] : named) {
         if (!engine)
             continue;
@@ -303,7 +318,9 @@ void TestCleanAllSequence::backup()
         QCOMPARE(path, named);
     } else if (toFolder) {
         QCOMPARE(QFileInfo(path).absolutePath(), backupsFolder());
-        QVERIFY2(QRegularExpression(QStringLiteral("^registry_backup_\\d{8}_\\d{6}\\.reg$")).match(QFileInfo(path).fileName()).hasMatch(),
+        QVERIFY2(QRegularExpression(QStringLiteral("^registry_backup_\\d{8}_\\d{6}\\.reg$"))
+                     .match(QFileInfo(path).fileName())
+                     .hasMatch(),
                  qPrintable(path));
     } else {
         QVERIFY(path.isEmpty());

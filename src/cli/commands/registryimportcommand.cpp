@@ -34,7 +34,8 @@ int RegistryImportCommand::execute(const Invocation& call)
         Console::error(QStringLiteral("import of %1 incomplete: %2").arg(path, error));
         return SomeFailed;
     }
-    Console::out(QStringLiteral("Imported %1 (%2 changes)\n").arg(QDir::toNativeSeparators(path)).arg(document.operations.size()));
+    Console::out(
+        QStringLiteral("Imported %1 (%2 changes)\n").arg(QDir::toNativeSeparators(path)).arg(document.operations.size()));
     return Success;
 }
 

@@ -57,7 +57,8 @@ int StartupSwitchCommand::execute(const Invocation& call)
         Console::error(QStringLiteral("could not %1 start at log-on for \"%2\"").arg(action, found->displayName));
         return SomeFailed;
     }
-    Console::out(QStringLiteral("%1: start at log-on %2\n").arg(found->displayName, enable ? QStringLiteral("on") : QStringLiteral("off")));
+    Console::out(QStringLiteral("%1: start at log-on %2\n")
+                     .arg(found->displayName, enable ? QStringLiteral("on") : QStringLiteral("off")));
     return Success;
 }
 

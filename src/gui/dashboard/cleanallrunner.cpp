@@ -65,13 +65,13 @@ void CleanAllRunner::start()
         return;
     }
     if (settingOn("clean/confirmClean")) {
-        const auto answer = QMessageBox::question(
-            m_dialogParent, tr("Confirm Clean"),
-            tr("Are you sure you want to clean %1 selected items (%2 of files and browser data)?\n"
-               "This action cannot be undone!")
-                .arg(plan.items)
-                .arg(formatSize(plan.fileBytes)),
-            QMessageBox::Yes | QMessageBox::No);
+        const auto answer =
+            QMessageBox::question(m_dialogParent, tr("Confirm Clean"),
+                                  tr("Are you sure you want to clean %1 selected items (%2 of files and browser data)?\n"
+                                     "This action cannot be undone!")
+                                      .arg(plan.items)
+                                      .arg(formatSize(plan.fileBytes)),
+                                  QMessageBox::Yes | QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return;
     }
@@ -139,23 +139,17 @@ void CleanAllRunner::showSummary()
 QString CleanAllRunner::phaseText(CleanAllSequence::Slot slot) const
 {
     switch (slot) {
-    case CleanAllSequence::Junk:
-        return tr("Cleaning junk files...");
-    case CleanAllSequence::Browser:
-        return tr("Cleaning browser data...");
-    default:
-        return tr("Cleaning registry entries...");
+    case CleanAllSequence::Junk: return tr("Cleaning junk files...");
+    case CleanAllSequence::Browser: return tr("Cleaning browser data...");
+    default: return tr("Cleaning registry entries...");
     }
 }
 
 QString CleanAllRunner::engineName(CleanAllSequence::Slot slot) const
 {
     switch (slot) {
-    case CleanAllSequence::Junk:
-        return tr("Junk Files");
-    case CleanAllSequence::Browser:
-        return tr("Browser Data");
-    default:
-        return tr("Registry Issues");
+    case CleanAllSequence::Junk: return tr("Junk Files");
+    case CleanAllSequence::Browser: return tr("Browser Data");
+    default: return tr("Registry Issues");
     }
 }

@@ -63,8 +63,8 @@ void TestRegistryBackup::destination_data()
     QTest::newRow("nowhere") << QString() << QString() << QString();
     QTest::newRow("named file") << named << QString() << named;
     QTest::newRow("named file wins over the folder") << named << fresh << named;
-    QTest::newRow("new name in a folder made for it") << QString() << fresh
-                                                      << fresh + "/registry_backup_20260304_050607.reg";
+    QTest::newRow("new name in a folder made for it")
+        << QString() << fresh << fresh + "/registry_backup_20260304_050607.reg";
 }
 
 void TestRegistryBackup::destination()
