@@ -81,8 +81,10 @@ void CleanAllRunner::start()
         backup.folder = Identity::backupsDir();
     if (m_summary)
         m_summary->close();
+    // Before the start: the first engine reports its progress at once.
     m_page->setCleaning(true);
-    m_sequence->start(plan, backup);
+    if (!m_sequence->start(plan, backup))
+        m_page->setCleaning(false);
 }
 
 void CleanAllRunner::onProgress(int percent, CleanAllSequence::Slot slot)
