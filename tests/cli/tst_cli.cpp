@@ -309,8 +309,8 @@ void TestCli::commandHelp_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("usage");
     QTest::addColumn<QStringList>("options");
-    QTest::newRow("scan") << QStringList{"scan", "registry", "--help"} << "scan junk|browser|registry [--json] [--items]"
-                          << QStringList{"--json", "--items"};
+    QTest::newRow("scan") << QStringList{"scan", "registry", "--help"}
+                          << "scan junk|browser|registry [--json] [--items]" << QStringList{"--json", "--items"};
     QTest::newRow("scan large") << QStringList{"scan", "large", "--help"}
                                 << "scan large PATH... [--min-size SIZE] [--json]"
                                 << QStringList{"--json", "--min-size SIZE"};
@@ -329,10 +329,15 @@ void TestCli::commandHelp()
     const Run run = cli(arguments);
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.err.isEmpty());
-    const QString text = QString::fromUtf8(run.out);
+    // Standard output is in text mode on Windows.
+    const auto lines = [](const QByteArray& out) {
+        return QString::fromUtf8(out).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    };
+    const QString text = lines(run.out);
     QVERIFY2(text.startsWith(QStringLiteral("Usage: quillmont-cli ") + usage + QLatin1Char('\n')), qPrintable(text));
     // The general usage lists the same line.
-    QVERIFY(cli({QStringLiteral("--help")}).out.contains(("  quillmont-cli " + usage + '\n').toUtf8()));
+    QVERIFY(lines(cli({QStringLiteral("--help")}).out)
+                .contains(QStringLiteral("  quillmont-cli ") + usage + QLatin1Char('\n')));
     for (const QString& option : options)
         QVERIFY2(text.contains(QStringLiteral("\n  ") + option + QLatin1Char(' ')), qPrintable(option));
     QCOMPARE(text.count(QStringLiteral("\n  --")), options.size());
