@@ -164,6 +164,11 @@ void BasePage::setEngine(CleanEngine* engine)
     connect(m_engine, &CleanEngine::stateChanged, this, &BasePage::onEngineStateChanged);
 }
 
+bool BasePage::cleanAllowed() const
+{
+    return m_engine && !m_engine->isBusy() && m_showsFinishedScan;
+}
+
 void BasePage::discardProgressDialog()
 {
     if (!m_progressDialog)
@@ -180,7 +185,7 @@ void BasePage::enableButtonsAfterOperation()
     if (m_cleanRunning)
         return;
     m_scanButton->setEnabled(true);
-    m_cleanButton->setEnabled(m_engine && !m_engine->result().categories.isEmpty());
+    m_cleanButton->setEnabled(cleanAllowed() && m_engine->result().selectedCount() > 0);
 }
 
 void BasePage::setContentLocked(bool locked)
@@ -207,7 +212,7 @@ void BasePage::startScan()
 
 void BasePage::startClean()
 {
-    if (!m_engine || m_engine->isBusy())
+    if (!cleanAllowed())
         return;
     const int count = m_engine->result().selectedCount();
     if (count == 0) {
@@ -278,8 +283,9 @@ void BasePage::onScanFinished(const ScanResult& result)
     // builds the rows.
     if (!m_engine || m_engine->isBusy())
         return;
-    enableButtonsAfterOperation();
     displayResults();
+    m_showsFinishedScan = true;
+    enableButtonsAfterOperation();
     updateSelectionInfo();
     Q_EMIT scanFinished();
 }
@@ -307,6 +313,7 @@ void BasePage::clearResults()
 {
     // Deleted at once, not later: events already queued for a row must die
     // with it, since its record may be gone.
+    m_showsFinishedScan = false;
     qDeleteAll(m_rows);
     m_rows.clear();
     while (m_contentLayout->count() > 1) {
@@ -329,7 +336,7 @@ void BasePage::updateSelectionInfo()
         m_statCard->setValue(tr("%1 items").arg(count));
         m_selectionLabel->setText(tr("Selected: %1 items").arg(count));
     }
-    m_cleanButton->setEnabled(count >= 1);
+    m_cleanButton->setEnabled(count >= 1 && cleanAllowed());
 }
 
 void BasePage::onCleanProgress(int current, int total, qint64 cleanedSize)

@@ -33,6 +33,9 @@ public:
     bool showSize() const { return m_showSize; }
 
     bool isCleanRunning() const { return m_cleanRunning; }
+    // The rows on screen are the records of the last finished scan; only
+    // then may a clean run.
+    bool showsFinishedScan() const { return m_showsFinishedScan; }
 
     // For the window and the tests.
     StatCard* statCard() const { return m_statCard; }
@@ -73,6 +76,8 @@ protected:
     void beginClean(bool closePrevious);
     void discardProgressDialog();
     void enableButtonsAfterOperation();
+    // No engine work running and the rows are what the engine would clean.
+    bool cleanAllowed() const;
 
     QVBoxLayout* contentLayout() const { return m_contentLayout; }
     QVBoxLayout* pageLayout() const { return m_pageLayout; }
@@ -86,6 +91,7 @@ private:
     CleanEngine* m_engine = nullptr;
     bool m_showSize = true;
     bool m_cleanRunning = false;
+    bool m_showsFinishedScan = false;
     QVBoxLayout* m_pageLayout = nullptr;
     QWidget* m_header = nullptr;
     QLabel* m_titleLabel = nullptr;

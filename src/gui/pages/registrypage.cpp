@@ -21,7 +21,7 @@ RegistryPage::RegistryPage(QWidget* parent)
 
 void RegistryPage::startClean()
 {
-    if (!m_registryCleaner || m_registryCleaner->isBusy())
+    if (!m_registryCleaner || !cleanAllowed())
         return;
     const int count = m_registryCleaner->result().selectedCount();
     if (count == 0) {

@@ -21,8 +21,13 @@ public:
     // When set, the scan and the clean wait for a release() before working.
     bool holdScan = false;
     bool holdClean = false;
+    // When 0 or more, the scan waits for a release() after that many
+    // categories, so a cancel leaves part of the fixture in the result.
+    int holdScanAfter = -1;
     // When set, the clean reports this error instead of cleaning.
     QString failure;
+    // When set, the scan reports this error after the categories it found.
+    QString scanFailure;
     // Flags as the clean saw them, one per item of selected categories.
     QList<bool> seenFlags;
 
@@ -36,12 +41,19 @@ protected:
             m_gate.acquire();
         const int total = fixture.size();
         for (int i = 0; i < total; ++i) {
+            if (i == holdScanAfter)
+                m_gate.acquire();
             if (isCancelled()) {
                 setState(Cancelled);
                 return;
             }
             result().categories.append(fixture.at(i));
             Q_EMIT scanProgress(i + 1, total, fixture.at(i).name);
+        }
+        if (!scanFailure.isEmpty()) {
+            setState(Error);
+            Q_EMIT errorOccurred(scanFailure);
+            return;
         }
         result().scanTime = QDateTime::currentDateTime();
     }

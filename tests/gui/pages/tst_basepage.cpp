@@ -284,6 +284,74 @@ private Q_SLOTS:
         QCOMPARE(f.page.statCard()->value(), QStringLiteral("--"));
     }
 
+    // Clean is offered only for rows that a finished scan put on screen: a
+    // cancelled or failed scan leaves records nobody saw, and they stay.
+    void cleanOnlyForAFinishedScan_data()
+    {
+        QTest::addColumn<bool>("scannedBefore");
+        QTest::addColumn<bool>("fromPage");
+        QTest::addColumn<bool>("fail");
+        QTest::newRow("first scan cancelled on the page") << false << true << false;
+        QTest::newRow("rescan cancelled on the page") << true << true << false;
+        QTest::newRow("scan cancelled elsewhere") << true << false << false;
+        QTest::newRow("first scan failed") << false << true << true;
+        QTest::newRow("rescan failed elsewhere") << true << false << true;
+    }
+
+    void cleanOnlyForAFinishedScan()
+    {
+        QFETCH(bool, scannedBefore);
+        QFETCH(bool, fromPage);
+        QFETCH(bool, fail);
+        Fixture f;
+        setConfirm(false);
+        f.engine.fixture = {makeCategory("cache", "Cache", 3), makeCategory("logs", "Logs", 2)};
+        if (scannedBefore) {
+            scan(f);
+            QVERIFY(f.page.cleanButton()->isEnabled());
+        }
+        f.engine.holdScanAfter = 1;
+        int progressed = 0;
+        connect(&f.engine, &CleanEngine::scanProgress, &f.page, [&progressed] { ++progressed; });
+        if (fail)
+            f.engine.scanFailure = QStringLiteral("The rule table could not be read");
+        if (fromPage)
+            QTest::mouseClick(f.page.scanButton(), Qt::LeftButton);
+        else
+            f.engine.startScan();
+        QVERIFY(!f.page.cleanButton()->isEnabled());
+        // The first category is in the result before the scan ends.
+        QTRY_COMPARE(progressed, 1);
+        if (fail) {
+            f.engine.release();
+            QTRY_COMPARE(f.engine.state(), CleanEngine::Error);
+        } else if (fromPage) {
+            QTest::mouseClick(f.page.progressDialog()->findChild<QPushButton*>(QStringLiteral("cancelBtn")), Qt::LeftButton);
+        } else {
+            f.engine.cancel();
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(f.page.scanButton()->isEnabled());
+        QVERIFY(f.page.rows().isEmpty());
+        QVERIFY(!f.page.showsFinishedScan());
+        QVERIFY(!f.page.cleanButton()->isEnabled());
+
+        // Not even a direct call cleans what was never shown.
+        f.engine.openGates();
+        QTest::qWait(20);
+        f.page.startClean();
+        QTest::qWait(50);
+        QVERIFY(f.engine.state() == CleanEngine::Cancelled || f.engine.state() == CleanEngine::Error);
+        QVERIFY(f.engine.seenFlags.isEmpty());
+
+        // A finished scan offers it again.
+        f.engine.holdScanAfter = -1;
+        f.engine.scanFailure.clear();
+        scan(f);
+        QVERIFY(f.page.showsFinishedScan());
+        QVERIFY(f.page.cleanButton()->isEnabled());
+    }
+
     void engineErrorKeepsRows()
     {
         Fixture f;
