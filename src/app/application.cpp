@@ -2,6 +2,7 @@
 
 #include "core/identity.h"
 #include "core/logger.h"
+#include "core/settingsstore.h"
 #include "cleaners/browser/browsercleaner.h"
 #include "cleaners/junk/junkcleaner.h"
 #include "cleaners/registry/registrycleaner.h"
@@ -36,9 +37,7 @@ Application::~Application()
 void Application::initialize()
 {
     delete m_settings;
-    m_settings = new QSettings(QSettings::IniFormat, QSettings::UserScope,
-                               QCoreApplication::organizationName(),
-                               QCoreApplication::applicationName());
+    m_settings = SettingsStore::open();
 
     QDir().mkpath(Identity::logsDir());
     QDir().mkpath(Identity::backupsDir());

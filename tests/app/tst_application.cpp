@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "core/identity.h"
+#include "core/settingsstore.h"
 #include "core/logger.h"
 #include "cleaners/browser/browsercleaner.h"
 #include "cleaners/junk/junkcleaner.h"
@@ -41,7 +42,8 @@ void TestApplication::initializeCreatesFoldersStoreAndLog()
 
     QSettings* store = Application::instance()->settings();
     QVERIFY(store);
-    QCOMPARE(store->format(), QSettings::IniFormat);
+    QCOMPARE(store->format(), SettingsStore::format());
+    QVERIFY(store->fileName().endsWith(QLatin1String("/Tolvek/Quillmont.ini")));
     QCOMPARE(store->scope(), QSettings::UserScope);
     QCOMPARE(store->organizationName(), QStringLiteral("Tolvek"));
     QCOMPARE(store->applicationName(), QStringLiteral("Quillmont"));

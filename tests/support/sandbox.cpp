@@ -37,6 +37,8 @@ TestSandbox::TestSandbox()
     setEnv("TMPDIR", root + QStringLiteral("/tmp"));
 #endif
     setEnv("QUILLMONT_REGISTRY_FILE", root + QStringLiteral("/registry.reg"));
+    // Tells a test's child process whose sandbox it runs in.
+    setEnv("QUILLMONT_TEST_SANDBOX", root);
     s_current = this;
 }
 

@@ -24,3 +24,28 @@
     QUILLMONT_TEST_MAIN_IMPL(QApplication, TestObject,                    \
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))                \
             qputenv("QT_QPA_PLATFORM", "offscreen"))
+
+// A widget test that also runs as its own child process: started with
+// "--child" and arguments, it runs `child` (a function taking the arguments
+// after "--child" and returning the exit code) instead of the tests. The
+// child keeps the environment, and so the sandbox, of the test that started
+// it, and refuses to run outside one.
+#define QUILLMONT_WIDGET_TEST_MAIN_WITH_CHILD(TestObject, child)          \
+    int main(int argc, char* argv[])                                      \
+    {                                                                     \
+        if (argc >= 2 && qstrcmp(argv[1], "--child") == 0) {              \
+            if (!qEnvironmentVariableIsSet("QUILLMONT_TEST_SANDBOX"))     \
+                return 3;                                                 \
+            if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))            \
+                qputenv("QT_QPA_PLATFORM", "offscreen");                  \
+            QApplication app(argc, argv);                                 \
+            return child(QCoreApplication::arguments().mid(2));           \
+        }                                                                 \
+        TestSandbox sandbox;                                              \
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))                \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                      \
+        QApplication app(argc, argv);                                     \
+        TestObject tc;                                                    \
+        QTEST_SET_MAIN_SOURCE_PATH                                        \
+        return QTest::qExec(&tc, argc, argv);                             \
+    }

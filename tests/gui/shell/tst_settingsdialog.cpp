@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "core/autostart.h"
 #include "core/identity.h"
+#include "core/settingsstore.h"
 #include "gui/shell/aboutdialog.h"
 #include "gui/shell/modalwatcher.h"
 
@@ -11,8 +12,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QTextStream>
 
 #include "support/testmain.h"
 
@@ -30,9 +33,17 @@ private Q_SLOTS:
     void saveWithoutTouchingAutostartLeavesEntry();
     void togglingAutostartWritesAndRemovesEntry();
     void aboutButtonOpensAboutDialog();
+    void settingsSurviveARestart_data();
+    void settingsSurviveARestart();
+    void sectionsRepeatedByEarlierBuildsCollapse();
 
 private:
     static QSettings* settings() { return Application::instance()->settings(); }
+    static QString storeText();
+    // Runs this test program as a second process: "save" followed by four
+    // 0/1 ticks saves them through the dialog, "show" prints the ticks a
+    // fresh dialog shows.
+    static QString runChild(const QStringList& arguments);
     static QString entryPath() { return Autostart::desktopEntryPath(); }
 };
 
@@ -98,7 +109,7 @@ void TestSettingsDialog::saveWritesAllFour()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
     // Written through to the file, not only held in memory.
-    QSettings onDisk(settings()->fileName(), QSettings::IniFormat);
+    QSettings onDisk(settings()->fileName(), SettingsStore::format());
     QCOMPARE(onDisk.value(QStringLiteral("general/autoStart")).toBool(), false);
     QCOMPARE(onDisk.value(QStringLiteral("general/minimizeToTray")).toBool(), true);
     QCOMPARE(onDisk.value(QStringLiteral("clean/confirmClean")).toBool(), true);
@@ -186,5 +197,110 @@ void TestSettingsDialog::aboutButtonOpensAboutDialog()
     QCOMPARE(dialog.result(), 0);
 }
 
-QUILLMONT_WIDGET_TEST_MAIN(TestSettingsDialog)
+QString TestSettingsDialog::storeText()
+{
+    QFile file(settings()->fileName());
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QString TestSettingsDialog::runChild(const QStringList& arguments)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--child")} + arguments);
+    if (!child.waitForFinished(30000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        qWarning().noquote() << "child" << arguments << "failed:" << child.readAllStandardError();
+        return QStringLiteral("failed");
+    }
+    return QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+}
+
+void TestSettingsDialog::settingsSurviveARestart_data()
+{
+    QTest::addColumn<QString>("ticks");
+    QTest::newRow("first use") << QStringLiteral("0 0 1 1");
+    QTest::newRow("all on") << QStringLiteral("1 1 1 1");
+    QTest::newRow("all off") << QStringLiteral("0 0 0 0");
+    QTest::newRow("tray only") << QStringLiteral("0 1 0 0");
+    QTest::newRow("autostart, no backup") << QStringLiteral("1 0 1 0");
+}
+
+// Qt's cache hides within one process what a restart shows: each step
+// here is a process of its own.
+void TestSettingsDialog::settingsSurviveARestart()
+{
+    QFETCH(QString, ticks);
+    QFile::remove(settings()->fileName());
+    QCOMPARE(runChild(QStringList(QStringLiteral("save")) + ticks.split(QLatin1Char(' '))), QString());
+    QCOMPARE(runChild({QStringLiteral("show")}), ticks);
+    const bool autoStart = ticks.startsWith(QLatin1Char('1'));
+    QCOMPARE(QFileInfo::exists(entryPath()), autoStart);
+
+    // Saved again after the restart: still one section per group, and the
+    // autostart entry follows the box both ways.
+    const QString off = QStringLiteral("0") + ticks.mid(1);
+    QCOMPARE(runChild(QStringList(QStringLiteral("save")) + off.split(QLatin1Char(' '))), QString());
+    QCOMPARE(runChild({QStringLiteral("show")}), off);
+    QVERIFY(!QFileInfo::exists(entryPath()));
+    const QString text = storeText();
+    QCOMPARE(text.count(QStringLiteral("[general]")), 1);
+    QCOMPARE(text.count(QStringLiteral("[clean]")), 1);
+    QVERIFY2(!text.contains(QStringLiteral("General")), qPrintable(text));
+
+    QFile::remove(settings()->fileName());
+    settings()->sync();
+}
+
+void TestSettingsDialog::sectionsRepeatedByEarlierBuildsCollapse()
+{
+    // As earlier builds left it: every save added a section for "general".
+    QVERIFY(TestSandbox::writeFile(settings()->fileName(),
+                                   "[%General]\nautoStart=false\nminimizeToTray=false\n\n"
+                                   "[clean]\nbackupRegistry=false\nconfirmClean=true\n\n"
+                                   "[%General]\nautoStart=true\nminimizeToTray=true\n"));
+    QVERIFY(Autostart::enable(QCoreApplication::applicationFilePath()));
+    QCOMPARE(runChild({QStringLiteral("show")}), QStringLiteral("1 1 1 0"));
+
+    QCOMPARE(runChild({QStringLiteral("save"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"),
+                       QStringLiteral("0")}),
+             QString());
+    QVERIFY(!QFileInfo::exists(entryPath()));
+    const QString text = storeText();
+    QCOMPARE(text, QStringLiteral("[clean]\nbackupRegistry=false\nconfirmClean=true\n\n"
+                                  "[general]\nautoStart=false\nminimizeToTray=true\n"));
+    QCOMPARE(runChild({QStringLiteral("show")}), QStringLiteral("0 1 1 0"));
+
+    QFile::remove(settings()->fileName());
+    settings()->sync();
+}
+
+namespace {
+
+int settingsChild(const QStringList& arguments)
+{
+    Identity::apply();
+    Application::instance()->initialize();
+    SettingsDialog dialog(nullptr);
+    QCheckBox* const boxes[] = {dialog.autoStartBox(), dialog.minimizeToTrayBox(), dialog.confirmCleanBox(),
+                                dialog.backupRegistryBox()};
+    if (arguments.value(0) == QLatin1String("save") && arguments.size() == 5) {
+        for (int i = 0; i < 4; ++i)
+            boxes[i]->setChecked(arguments.at(i + 1) == QLatin1String("1"));
+        QTest::mouseClick(dialog.saveButton(), Qt::LeftButton);
+        return dialog.result() == QDialog::Accepted ? 0 : 1;
+    }
+    if (arguments.value(0) == QLatin1String("show")) {
+        QStringList ticks;
+        for (QCheckBox* box : boxes)
+            ticks << (box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        QTextStream(stdout) << ticks.join(QLatin1Char(' ')) << '\n';
+        return 0;
+    }
+    return 2;
+}
+
+} // namespace
+
+QUILLMONT_WIDGET_TEST_MAIN_WITH_CHILD(TestSettingsDialog, settingsChild)
 #include "tst_settingsdialog.moc"
