@@ -90,6 +90,10 @@ Dies kann nicht rückgängig gemacht werden!</translation>
         <source>Cleaned %1 items, freed %2</source>
         <translation>%1 Elemente bereinigt, %2 freigegeben</translation>
     </message>
+    <message>
+        <source>High risk: %1</source>
+        <translation>Hohes Risiko: %1</translation>
+    </message>
 </context>
 <context>
     <name>BrowserCleaner</name>
@@ -925,6 +929,17 @@ Bitte kopieren Sie den Link und öffnen Sie ihn manuell:
     <message>
         <source>没有选中任何项目</source>
         <translation>Keine Elemente ausgewählt</translation>
+    </message>
+</context>
+<context>
+    <name>RiskBadge</name>
+    <message>
+        <source>Caution</source>
+        <translation>Vorsicht</translation>
+    </message>
+    <message>
+        <source>High risk</source>
+        <translation>Hohes Risiko</translation>
     </message>
 </context>
 <context>

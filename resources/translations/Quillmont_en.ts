@@ -90,6 +90,10 @@ This action cannot be undone!</translation>
         <source>Cleaned %1 items, freed %2</source>
         <translation>Cleaned %1 items, freed %2</translation>
     </message>
+    <message>
+        <source>High risk: %1</source>
+        <translation>High risk: %1</translation>
+    </message>
 </context>
 <context>
     <name>BrowserCleaner</name>
@@ -925,6 +929,17 @@ Please manually copy the link to visit:
     <message>
         <source>Issues Found</source>
         <translation>Issues Found</translation>
+    </message>
+</context>
+<context>
+    <name>RiskBadge</name>
+    <message>
+        <source>Caution</source>
+        <translation>Caution</translation>
+    </message>
+    <message>
+        <source>High risk</source>
+        <translation>High risk</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,10 @@ This action cannot be undone!</source>
         <source>Cleaned %1 items, freed %2</source>
         <translation>%1 elementos limpiados, %2 liberados</translation>
     </message>
+    <message>
+        <source>High risk: %1</source>
+        <translation>Riesgo alto: %1</translation>
+    </message>
 </context>
 <context>
     <name>BrowserCleaner</name>
@@ -925,6 +929,17 @@ Copie el enlace y ábralo manualmente:
     <message>
         <source>没有选中任何项目</source>
         <translation>No hay elementos seleccionados</translation>
+    </message>
+</context>
+<context>
+    <name>RiskBadge</name>
+    <message>
+        <source>Caution</source>
+        <translation>Precaución</translation>
+    </message>
+    <message>
+        <source>High risk</source>
+        <translation>Riesgo alto</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,10 @@ Cette action est irréversible !</translation>
         <source>Cleaned %1 items, freed %2</source>
         <translation>%1 éléments nettoyés, %2 libérés</translation>
     </message>
+    <message>
+        <source>High risk: %1</source>
+        <translation>Risque élevé : %1</translation>
+    </message>
 </context>
 <context>
     <name>BrowserCleaner</name>
@@ -925,6 +929,17 @@ Veuillez copier le lien et l’ouvrir manuellement :
     <message>
         <source>没有选中任何项目</source>
         <translation>Aucun élément sélectionné</translation>
+    </message>
+</context>
+<context>
+    <name>RiskBadge</name>
+    <message>
+        <source>Caution</source>
+        <translation>Prudence</translation>
+    </message>
+    <message>
+        <source>High risk</source>
+        <translation>Risque élevé</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,10 @@ L’operazione non può essere annullata!</translation>
         <source>Cleaned %1 items, freed %2</source>
         <translation>%1 elementi puliti, %2 liberati</translation>
     </message>
+    <message>
+        <source>High risk: %1</source>
+        <translation>Rischio elevato: %1</translation>
+    </message>
 </context>
 <context>
     <name>BrowserCleaner</name>
@@ -925,6 +929,17 @@ Copia il collegamento e aprilo manualmente:
     <message>
         <source>没有选中任何项目</source>
         <translation>Nessun elemento selezionato</translation>
+    </message>
+</context>
+<context>
+    <name>RiskBadge</name>
+    <message>
+        <source>Caution</source>
+        <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>High risk</source>
+        <translation>Rischio elevato</translation>
     </message>
 </context>
 <context>

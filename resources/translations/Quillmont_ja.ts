@@ -90,6 +90,10 @@ This action cannot be undone!</source>
         <source>Cleaned %1 items, freed %2</source>
         <translation>%1 個の項目をクリーンアップし、%2 を解放しました</translation>
     </message>
+    <message>
+        <source>High risk: %1</source>
+        <translation>高リスク: %1</translation>
+    </message>
 </context>
 <context>
     <name>BrowserCleaner</name>
@@ -925,6 +929,17 @@ This action cannot be undone!</source>
     <message>
         <source>没有选中任何项目</source>
         <translation>項目が選択されていません</translation>
+    </message>
+</context>
+<context>
+    <name>RiskBadge</name>
+    <message>
+        <source>Caution</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>High risk</source>
+        <translation>高リスク</translation>
     </message>
 </context>
 <context>

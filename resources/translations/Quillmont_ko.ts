@@ -90,6 +90,10 @@ This action cannot be undone!</source>
         <source>Cleaned %1 items, freed %2</source>
         <translation>항목 %1개를 정리했습니다. 확보한 공간: %2</translation>
     </message>
+    <message>
+        <source>High risk: %1</source>
+        <translation>높은 위험: %1</translation>
+    </message>
 </context>
 <context>
     <name>BrowserCleaner</name>
@@ -925,6 +929,17 @@ This action cannot be undone!</source>
     <message>
         <source>没有选中任何项目</source>
         <translation>선택된 항목이 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>RiskBadge</name>
+    <message>
+        <source>Caution</source>
+        <translation>주의</translation>
+    </message>
+    <message>
+        <source>High risk</source>
+        <translation>높은 위험</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,10 @@ Dit kan niet ongedaan worden gemaakt!</translation>
         <source>Cleaned %1 items, freed %2</source>
         <translation>%1 items opgeschoond, %2 vrijgemaakt</translation>
     </message>
+    <message>
+        <source>High risk: %1</source>
+        <translation>Hoog risico: %1</translation>
+    </message>
 </context>
 <context>
     <name>BrowserCleaner</name>
@@ -925,6 +929,17 @@ Kopieer de link en open deze handmatig:
     <message>
         <source>没有选中任何项目</source>
         <translation>Geen items geselecteerd</translation>
+    </message>
+</context>
+<context>
+    <name>RiskBadge</name>
+    <message>
+        <source>Caution</source>
+        <translation>Let op</translation>
+    </message>
+    <message>
+        <source>High risk</source>
+        <translation>Hoog risico</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,10 @@ Esta ação não pode ser anulada!</translation>
         <source>Cleaned %1 items, freed %2</source>
         <translation>%1 itens limpos, %2 libertados</translation>
     </message>
+    <message>
+        <source>High risk: %1</source>
+        <translation>Risco elevado: %1</translation>
+    </message>
 </context>
 <context>
     <name>BrowserCleaner</name>
@@ -925,6 +929,17 @@ Copie a ligação e abra-a manualmente:
     <message>
         <source>没有选中任何项目</source>
         <translation>Nenhum item selecionado</translation>
+    </message>
+</context>
+<context>
+    <name>RiskBadge</name>
+    <message>
+        <source>Caution</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>High risk</source>
+        <translation>Risco elevado</translation>
     </message>
 </context>
 <context>

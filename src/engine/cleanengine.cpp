@@ -60,6 +60,7 @@ void CleanEngine::startWorker(bool scan)
             doScan();
             if (m_cancelled)
                 return;
+            m_result.settleSelection();
             QMetaObject::invokeMethod(this, [this] {
                 if (state() != Scanning)
                     return;

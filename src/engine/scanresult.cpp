@@ -108,3 +108,10 @@ qint64 ScanResult::totalSize() const
         size += category.totalSize();
     return size;
 }
+
+void ScanResult::settleSelection()
+{
+    for (CleanCategory& category : categories)
+        if (!category.selected)
+            category.setSelected(false);
+}

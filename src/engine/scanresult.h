@@ -66,6 +66,10 @@ struct ScanResult
     qint64 selectedSize() const;
     int totalCount() const;
     qint64 totalSize() const;
+
+    // Unticks the items of every unselected category, so that a row, its
+    // items and the clean all read the same choice.
+    void settleSelection();
 };
 
 Q_DECLARE_METATYPE(ScanResult)

@@ -517,6 +517,7 @@ void BrowserCleaner::scanBrowser(const BrowserInfo& browser)
         CleanCategory category(key + QLatin1Char('_') + rule.id, QStringLiteral("%1 - %2").arg(browser.name, rule.name));
         category.selected = rule.defaultChecked;
         category.riskLevel = rule.riskLevel;
+        category.description = rule.description;
         Collector out(category, rule);
         if (browser.type == Firefox) {
             scanFirefox(out, rule);

@@ -164,6 +164,15 @@ void BasePage::setEngine(CleanEngine* engine)
     connect(m_engine, &CleanEngine::stateChanged, this, &BasePage::onEngineStateChanged);
 }
 
+QStringList BasePage::tickedHighRiskCategories() const
+{
+    QStringList names;
+    for (const CleanCategory& category : m_engine->result().categories)
+        if (category.selected && category.riskLevel >= RiskLevel::High && category.selectedCount() > 0)
+            names << category.name;
+    return names;
+}
+
 bool BasePage::cleanAllowed() const
 {
     return m_engine && !m_engine->isBusy() && m_showsFinishedScan;
@@ -222,10 +231,11 @@ void BasePage::startClean()
     QSettings* settings = AppServices::instance()->settings();
     const bool confirm = settings ? settings->value(QStringLiteral("clean/confirmClean"), true).toBool() : true;
     if (confirm) {
-        const auto answer = QMessageBox::question(
-            this, tr("Confirm Clean"),
-            tr("Are you sure you want to clean %1 selected items?\nThis action cannot be undone!").arg(count),
-            QMessageBox::Yes | QMessageBox::No);
+        QString question = tr("Are you sure you want to clean %1 selected items?\nThis action cannot be undone!").arg(count);
+        const QStringList risky = tickedHighRiskCategories();
+        if (!risky.isEmpty())
+            question += QStringLiteral("\n\n") + tr("High risk: %1").arg(risky.join(QStringLiteral(", ")));
+        const auto answer = QMessageBox::question(this, tr("Confirm Clean"), question, QMessageBox::Yes | QMessageBox::No);
         // The question's event loop may have let a scan start meanwhile.
         if (answer != QMessageBox::Yes || m_engine->isBusy())
             return;

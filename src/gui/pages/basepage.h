@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 class CategoryWidget;
@@ -78,6 +79,8 @@ protected:
     void enableButtonsAfterOperation();
     // No engine work running and the rows are what the engine would clean.
     bool cleanAllowed() const;
+    // Names of the ticked categories of high risk, for the confirmation.
+    QStringList tickedHighRiskCategories() const;
 
     QVBoxLayout* contentLayout() const { return m_contentLayout; }
     QVBoxLayout* pageLayout() const { return m_pageLayout; }

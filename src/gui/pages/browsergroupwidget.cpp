@@ -218,7 +218,8 @@ void BrowserGroupWidget::updateSummary()
     qint64 size = 0;
     for (BrowserSubItem* item : std::as_const(m_subItems)) {
         count += item->category()->items.size();
-        size += item->category()->totalSize();
+        if (item->category()->selected)
+            size += item->category()->selectedSize();
     }
     m_countBadge->setText(tr("%1 items").arg(count));
     m_countBadge->setVisible(count >= 1);
@@ -260,14 +261,17 @@ void BrowserGroupWidget::onCheckBoxToggled(bool checked)
             item->checkBox()->setChecked(choice);
         }
         item->category()->setSelected(choice);
+        item->updateSize();
     }
     updateCheckState();
+    updateSummary();
     Q_EMIT checkStateChanged(choice);
 }
 
 void BrowserGroupWidget::onSubItemCheckChanged()
 {
     updateCheckState();
+    updateSummary();
     Q_EMIT subItemCheckChanged();
 }
 

@@ -1,5 +1,7 @@
 #include "gui/pages/browsersubitem.h"
 
+#include "gui/common/riskbadge.h"
+
 #include "engine/scanresult.h"
 #include "gui/common/palette.h"
 #include "gui/pages/itemdetaildialog.h"
@@ -42,9 +44,14 @@ BrowserSubItem::BrowserSubItem(CleanCategory* category, const QString& displayNa
         layout->addWidget(m_countBadge);
     }
 
-    m_sizeLabel = new QLabel(formatSize(m_category->totalSize()), this);
-    m_sizeLabel->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 13px; font-weight: 500;").arg(QLatin1String(Palette::Primary)));
+    m_riskBadge = RiskBadge::create(m_category->riskLevel, m_category->description, this);
+    if (m_riskBadge) {
+        m_riskBadge->setObjectName(QStringLiteral("categoryRisk"));
+        layout->addWidget(m_riskBadge);
+    }
+
+    m_sizeLabel = new QLabel(this);
+    m_sizeLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 13px; font-weight: 500;").arg(QLatin1String(Palette::Primary)));
     m_sizeLabel->setMinimumWidth(80);
     m_sizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(m_sizeLabel);
@@ -59,11 +66,18 @@ BrowserSubItem::BrowserSubItem(CleanCategory* category, const QString& displayNa
     m_detailsButton->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
     connect(m_detailsButton, &QPushButton::clicked, this, &BrowserSubItem::openDetails);
     layout->addWidget(m_detailsButton);
+    updateSize();
+}
+
+void BrowserSubItem::updateSize()
+{
+    m_sizeLabel->setText(formatSize(m_category->selected ? m_category->selectedSize() : 0));
 }
 
 void BrowserSubItem::onToggled(bool checked)
 {
     m_category->setSelected(checked);
+    updateSize();
     Q_EMIT checkStateChanged(checked);
 }
 

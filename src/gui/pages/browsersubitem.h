@@ -19,6 +19,10 @@ public:
     CleanCategory* category() const { return m_category; }
     QCheckBox* checkBox() const { return m_checkBox; }
     QPushButton* detailsButton() const { return m_detailsButton; }
+    QLabel* sizeLabel() const { return m_sizeLabel; }
+
+    // Shows the size of what is ticked, after the category's flags changed.
+    void updateSize();
 
 Q_SIGNALS:
     void checkStateChanged(bool checked);
@@ -30,6 +34,7 @@ private:
     CleanCategory* m_category;
     QCheckBox* m_checkBox = nullptr;
     QLabel* m_nameLabel = nullptr;
+    QLabel* m_riskBadge = nullptr;
     QLabel* m_countBadge = nullptr;
     QLabel* m_sizeLabel = nullptr;
     QPushButton* m_detailsButton = nullptr;

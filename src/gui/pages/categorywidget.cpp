@@ -1,6 +1,8 @@
 #include "gui/pages/categorywidget.h"
 
 #include "cleaners/registry/registrycleaner.h"
+#include "gui/common/riskbadge.h"
+
 #include "engine/scanresult.h"
 #include "gui/common/statcard.h"
 #include "gui/pages/cleanitemwidget.h"
@@ -100,6 +102,12 @@ CategoryWidget::CategoryWidget(CleanCategory* category, QWidget* parent)
         QStringLiteral("color: %1; font-size: 14px; font-weight: 500;").arg(QLatin1String(Palette::Text)));
     headerLayout->addWidget(m_nameLabel, 1);
 
+    m_riskBadge = RiskBadge::create(m_category->riskLevel, m_category->description, m_header);
+    if (m_riskBadge) {
+        m_riskBadge->setObjectName(QStringLiteral("categoryRisk"));
+        headerLayout->addWidget(m_riskBadge);
+    }
+
     m_countBadge = new QLabel(m_header);
     m_countBadge->setStyleSheet(
         QStringLiteral("color: %1; background-color: %2; padding: 2px 8px; border-radius: 10px; font-size: 12px;")
@@ -107,6 +115,7 @@ CategoryWidget::CategoryWidget(CleanCategory* category, QWidget* parent)
     headerLayout->addWidget(m_countBadge);
 
     m_sizeLabel = new QLabel(m_header);
+    m_sizeLabel->setObjectName(QStringLiteral("categorySize"));
     m_sizeLabel->setStyleSheet(
         QStringLiteral("color: %1; font-size: 13px; font-weight: 600;").arg(QLatin1String(Palette::Primary)));
     m_sizeLabel->setMinimumWidth(80);
@@ -241,7 +250,7 @@ void CategoryWidget::onLoadMoreClicked()
     const int from = m_loadedCount;
     const int to = qMin(from + BatchSize, total);
     for (int i = from; i < to; ++i) {
-        auto* row = new CleanItemWidget(m_category->items.at(i), m_content);
+        auto* row = new CleanItemWidget(m_category->items.at(i), m_content, m_category->description);
         row->setShowSize(m_showSize);
         connect(row, &CleanItemWidget::checkStateChanged, this, &CategoryWidget::onItemCheckChanged);
         m_itemRows.append(row);

@@ -58,6 +58,7 @@ private:
     QCheckBox* m_checkBox = nullptr;
     QLabel* m_iconLabel = nullptr;
     QLabel* m_nameLabel = nullptr;
+    QLabel* m_riskBadge = nullptr;
     QLabel* m_countBadge = nullptr;
     QLabel* m_sizeLabel = nullptr;
     QPushButton* m_expandButton = nullptr;

@@ -1,7 +1,7 @@
 #include "gui/pages/cleanitemwidget.h"
 
 #include "gui/common/palette.h"
-#include "gui/common/tint.h"
+#include "gui/common/riskbadge.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -10,7 +10,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-CleanItemWidget::CleanItemWidget(const CleanItem& item, QWidget* parent)
+CleanItemWidget::CleanItemWidget(const CleanItem& item, QWidget* parent, const QString& riskNote)
     : QWidget(parent)
     , m_item(item)
 {
@@ -52,13 +52,9 @@ CleanItemWidget::CleanItemWidget(const CleanItem& item, QWidget* parent)
     columnLayout->addWidget(m_pathLabel);
     layout->addWidget(column, 1);
 
-    if (m_item.riskLevel > 0) {
-        const QString colour = Palette::riskColor(m_item.riskLevel);
-        m_riskBadge = new QLabel(RiskLevel::label(m_item.riskLevel), this);
+    m_riskBadge = RiskBadge::create(m_item.riskLevel, riskNote, this);
+    if (m_riskBadge) {
         m_riskBadge->setObjectName(QStringLiteral("itemRisk"));
-        m_riskBadge->setStyleSheet(
-            QStringLiteral("color: %1; background-color: %2; padding: 2px 8px; border-radius: 4px; font-size: 11px;")
-                .arg(colour, tinted(colour, 0x20)));
         layout->addWidget(m_riskBadge);
     }
 

@@ -14,7 +14,8 @@ class CleanItemWidget : public QWidget
     Q_OBJECT
 
 public:
-    explicit CleanItemWidget(const CleanItem& item, QWidget* parent = nullptr);
+    // riskNote: the tooltip of the risk badge, the rule's description.
+    explicit CleanItemWidget(const CleanItem& item, QWidget* parent = nullptr, const QString& riskNote = QString());
 
     bool isChecked() const;
     void setChecked(bool checked);

@@ -383,7 +383,7 @@ void TestBrowserCleaner::chromiumScan()
     const CleanCategory* cache = category(cleaner, "google_chrome_cache");
     QCOMPARE(cache->name, QStringLiteral("Google Chrome - Browser Cache"));
     QVERIFY(cache->selected);
-    QVERIFY(cache->description.isEmpty());
+    QCOMPARE(cache->description, QStringLiteral("Temporary web page cache files"));
     // Cache/Cache_Data belongs to the network cache rule alone.
     QStringList cachePaths = paths(cache, local() + "/Google/Chrome/User Data");
     cachePaths.sort();

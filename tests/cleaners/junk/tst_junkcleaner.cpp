@@ -263,8 +263,8 @@ void TestJunkCleaner::shippedRulesFindFixture()
     QCOMPARE(installer->riskLevel, 2);
     QCOMPARE(installer->items.first().path, fx("Windows/Installer/$PatchCache$/p.msp"));
     QCOMPARE(installer->items.first().size, 9);
-    // Items found by listing keep their own defaults.
-    QVERIFY(installer->items.first().selected);
+    // The items of a category unticked by default are unticked with it.
+    QVERIFY(!installer->items.first().selected);
     QCOMPARE(installer->items.first().riskLevel, 0);
     QVERIFY(!installer->items.first().isDirectory);
 #ifndef Q_OS_WIN

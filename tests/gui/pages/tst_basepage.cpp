@@ -178,6 +178,51 @@ private Q_SLOTS:
         }
     }
 
+    // A category unticked by default: its items show unticked, its size is
+    // 0 like any other unticked one, and ticking one item ticks it partly;
+    // the question names it as high risk and the clean takes exactly that.
+    void itemsFollowTheirCategory()
+    {
+        Fixture f;
+        CleanCategory old = makeCategory("windows_old", "Old Windows Installation", 12, 100);
+        old.selected = false;
+        old.riskLevel = RiskLevel::High;
+        old.description = QStringLiteral("Previous Windows installation");
+        CleanCategory recent = makeCategory("recent_files", "Recent Documents", 2, 50);
+        recent.selected = false;
+        f.engine.fixture = {old, recent, makeCategory("cache", "Cache", 1, 7)};
+        scan(f);
+        QCOMPARE(f.page.rows().size(), 3);
+        for (CategoryWidget* row : f.page.rows().mid(0, 2)) {
+            QCOMPARE(row->findChild<QCheckBox*>()->checkState(), Qt::Unchecked);
+            QCOMPARE(row->findChild<QLabel*>(QStringLiteral("categorySize"))->text(), QStringLiteral("0 B"));
+        }
+        QCOMPARE(f.page.selectionLabel()->text(), QStringLiteral("Selected: 1 items, 7 B"));
+
+        CategoryWidget* row = f.page.rows().first();
+        row->onHeaderClicked();
+        const QList<CleanItemWidget*> items = row->findChildren<CleanItemWidget*>();
+        QCOMPARE(items.size(), 10);
+        for (CleanItemWidget* item : items)
+            QVERIFY(!item->isChecked());
+        QTest::mouseClick(items.at(3)->findChild<QCheckBox*>(), Qt::LeftButton);
+        QCOMPARE(row->findChild<QCheckBox*>()->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(row->findChild<QLabel*>(QStringLiteral("categorySize"))->text(), QStringLiteral("100 B"));
+        QCOMPARE(f.page.selectionLabel()->text(), QStringLiteral("Selected: 2 items, 107 B"));
+
+        QSignalSpy cleaned(&f.page, &BasePage::cleanFinished);
+        MessageBoxAnswerer answerer{QMessageBox::Yes};
+        QTest::mouseClick(f.page.cleanButton(), Qt::LeftButton);
+        QVERIFY(answerer.seen());
+        QCOMPARE(answerer.text(), QStringLiteral("Are you sure you want to clean 2 selected items?\nThis action cannot be undone!"
+                                                 "\n\nHigh risk: Old Windows Installation"));
+        QTRY_COMPARE(cleaned.count(), 1);
+        QList<bool> expected(12, false);
+        expected[3] = true;
+        expected.append(true);
+        QCOMPARE(f.engine.seenFlags, expected);
+    }
+
     void scanStartedWhileAskingCancelsTheClean()
     {
         Fixture f;

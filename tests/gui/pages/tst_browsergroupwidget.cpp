@@ -73,10 +73,10 @@ private Q_SLOTS:
         QTest::mouseClick(group->findChild<QWidget*>(QStringLiteral("browserGroupHeader")), Qt::LeftButton, Qt::NoModifier, QPoint(200, 20));
         QVERIFY(!group->isExpanded());
 
-        // The total stays when ticks change; the page's card shows the selected part.
+        // What is ticked, as on the page's card: an unticked category adds nothing.
         m_categories[0].setSelected(false);
         group->updateSummary();
-        QCOMPARE(headerLabel(group.get(), 3)->text(), QStringLiteral("230 B"));
+        QCOMPARE(headerLabel(group.get(), 3)->text(), QStringLiteral("30 B"));
 
         BrowserGroupWidget empty(QStringLiteral("Opera"));
         QVERIFY(headerLabel(&empty, 2)->isHidden());

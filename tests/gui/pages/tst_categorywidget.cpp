@@ -30,8 +30,7 @@ private:
     }
     static QLabel* sizeLabel(CategoryWidget& widget)
     {
-        // The header's labels in layout order: icon, name, count, size.
-        return widget.findChild<QWidget*>(QStringLiteral("categoryHeader"))->findChildren<QLabel*>().at(3);
+        return widget.findChild<QLabel*>(QStringLiteral("categorySize"));
     }
 
 private Q_SLOTS:
@@ -234,8 +233,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("colour");
         QTest::newRow("low") << 0 << QString() << QString();
-        QTest::newRow("medium") << 1 << "Medium" << "#F59E0B";
-        QTest::newRow("high") << 2 << "High" << "#EF4444";
+        QTest::newRow("medium") << 1 << "Caution" << "#F59E0B";
+        QTest::newRow("high") << 2 << "High risk" << "#EF4444";
         QTest::newRow("other") << 7 << "" << "#9CA3AF";
     }
 
@@ -244,19 +243,30 @@ private Q_SLOTS:
         QFETCH(int, risk);
         QFETCH(QString, text);
         QFETCH(QString, colour);
-        CleanItem item(QStringLiteral("a.tmp"), QStringLiteral("/x/a.tmp"), 10);
-        item.riskLevel = risk;
-        CleanItemWidget row(item);
-        auto* badge = row.findChild<QLabel*>(QStringLiteral("itemRisk"));
-        if (colour.isEmpty()) {
-            QVERIFY(!badge);
-            return;
+        CleanCategory category = makeCategory(QStringLiteral("windows_old"), QStringLiteral("Old Windows Installation"), 2);
+        category.riskLevel = risk;
+        category.description = QStringLiteral("Previous Windows installation; no way back to it afterwards");
+        for (CleanItem& item : category.items)
+            item.riskLevel = risk;
+        CategoryWidget widget(&category, nullptr);
+        widget.onHeaderClicked();
+        CleanItemWidget* row = widget.findChild<CleanItemWidget*>();
+        QVERIFY(row);
+        // The category's badge in its header, each item's in its row.
+        const QList<QLabel*> badges = {widget.findChild<QLabel*>(QStringLiteral("categoryRisk")),
+                                       row->findChild<QLabel*>(QStringLiteral("itemRisk"))};
+        for (QLabel* badge : badges) {
+            if (colour.isEmpty()) {
+                QVERIFY(!badge);
+                continue;
+            }
+            QVERIFY(badge);
+            QCOMPARE(badge->text(), text);
+            QCOMPARE(badge->toolTip(), category.description);
+            QVERIFY(badge->styleSheet().contains(QStringLiteral("color: %1;").arg(colour)));
+            // The colour at alpha 0x20, alpha first as style sheets read it.
+            QVERIFY(badge->styleSheet().contains(QStringLiteral("background-color: #20%1;").arg(colour.mid(1).toLower())));
         }
-        QVERIFY(badge);
-        QCOMPARE(badge->text(), text);
-        QVERIFY(badge->styleSheet().contains(QStringLiteral("color: %1;").arg(colour)));
-        // The colour at alpha 0x20, alpha first as style sheets read it.
-        QVERIFY(badge->styleSheet().contains(QStringLiteral("background-color: #20%1;").arg(colour.mid(1).toLower())));
     }
 
     void narrowRowElidesInTheMiddle()
