@@ -1,5 +1,6 @@
 #include "gui/dashboard/cleanallrunner.h"
 
+#include "gui/common/settingkeys.h"
 #include "cleaners/browser/browsercleaner.h"
 #include "cleaners/junk/junkcleaner.h"
 #include "cleaners/registry/registrybackup.h"
@@ -14,12 +15,6 @@
 #include <QSettings>
 
 namespace {
-
-bool settingOn(const char* key)
-{
-    QSettings* settings = AppServices::instance()->settings();
-    return settings ? settings->value(QLatin1String(key), true).toBool() : true;
-}
 
 CleanAllSequence::Engines appEngines()
 {
@@ -64,7 +59,7 @@ void CleanAllRunner::start()
         QMessageBox::information(m_dialogParent, tr("Notice"), tr("No items selected"), QMessageBox::Ok);
         return;
     }
-    if (settingOn("clean/confirmClean")) {
+    if (SettingKeys::isOn(SettingKeys::ConfirmClean)) {
         const auto answer =
             QMessageBox::question(m_dialogParent, tr("Confirm Clean"),
                                   tr("Are you sure you want to clean %1 selected items (%2 of files and browser data)?\n"
@@ -77,7 +72,7 @@ void CleanAllRunner::start()
     }
 
     RegistryBackup::Destination backup;
-    if (settingOn("clean/backupRegistry"))
+    if (SettingKeys::isOn(SettingKeys::BackupRegistry))
         backup.folder = Identity::backupsDir();
     if (m_summary)
         m_summary->close();

@@ -1,7 +1,7 @@
 #include "gui/pages/basepage.h"
 
-#include "gui/common/appservices.h"
 #include "gui/common/palette.h"
+#include "gui/common/settingkeys.h"
 #include "gui/common/statcard.h"
 #include "gui/pages/categorywidget.h"
 #include "gui/pages/progressdialog.h"
@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSettings>
 #include <QVBoxLayout>
 
 namespace {
@@ -228,9 +227,7 @@ void BasePage::startClean()
         QMessageBox::information(this, tr("Notice"), tr("No items selected"), QMessageBox::Ok);
         return;
     }
-    QSettings* settings = AppServices::instance()->settings();
-    const bool confirm = settings ? settings->value(QStringLiteral("clean/confirmClean"), true).toBool() : true;
-    if (confirm) {
+    if (SettingKeys::isOn(SettingKeys::ConfirmClean)) {
         QString question = tr("Are you sure you want to clean %1 selected items?\nThis action cannot be undone!").arg(count);
         const QStringList risky = tickedHighRiskCategories();
         if (!risky.isEmpty())

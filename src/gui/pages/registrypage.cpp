@@ -1,6 +1,7 @@
 #include "gui/pages/registrypage.h"
 
 #include "gui/common/appservices.h"
+#include "gui/common/settingkeys.h"
 #include "gui/registry/registrybackupdialog.h"
 #include "cleaners/registry/registrycleaner.h"
 #include "gui/common/statcard.h"
@@ -29,7 +30,7 @@ void RegistryPage::startClean()
         return;
     }
     // The backup dialog is this page's confirmation.
-    RegistryBackupDialog dialog(count, this);
+    RegistryBackupDialog dialog(count, this, SettingKeys::isOn(SettingKeys::BackupRegistry));
     // The dialog's event loop may have let a scan start meanwhile.
     if (dialog.exec() != QDialog::Accepted || m_registryCleaner->isBusy())
         return;

@@ -15,7 +15,7 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
-RegistryBackupDialog::RegistryBackupDialog(int itemCount, QWidget* parent)
+RegistryBackupDialog::RegistryBackupDialog(int itemCount, QWidget* parent, bool backup)
     : FramelessDialog(parent)
     , m_itemCount(itemCount)
 {
@@ -39,7 +39,7 @@ RegistryBackupDialog::RegistryBackupDialog(int itemCount, QWidget* parent)
     layout->addSpacing(8);
 
     m_backupCheck = new QCheckBox(tr("Backup registry before cleaning (Recommended)"), this);
-    m_backupCheck->setChecked(true);
+    m_backupCheck->setChecked(backup);
     m_backupCheck->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QLatin1String(Palette::Text)));
     connect(m_backupCheck, &QCheckBox::toggled, this, &RegistryBackupDialog::onBackupCheckChanged);
     layout->addWidget(m_backupCheck);
@@ -108,6 +108,7 @@ RegistryBackupDialog::RegistryBackupDialog(int itemCount, QWidget* parent)
     connect(m_startButton, &QPushButton::clicked, this, &RegistryBackupDialog::onCleanClicked);
     buttons->addWidget(m_startButton);
     layout->addLayout(buttons);
+    onBackupCheckChanged(backup);
 }
 
 QString RegistryBackupDialog::withRegSuffix(const QString& path)

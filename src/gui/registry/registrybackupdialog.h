@@ -13,7 +13,9 @@ class RegistryBackupDialog : public FramelessDialog
     Q_OBJECT
 
 public:
-    explicit RegistryBackupDialog(int itemCount, QWidget* parent = nullptr);
+    // backup: how the backup box starts, the "Auto backup before registry
+    // cleaning" setting.
+    explicit RegistryBackupDialog(int itemCount, QWidget* parent = nullptr, bool backup = true);
 
     // Empty when no backup is wanted (box unticked or no path given).
     QString backupPath() const;

@@ -1,6 +1,7 @@
 #include "gui/shell/mainwindow.h"
 
 #include "gui/common/appservices.h"
+#include "gui/common/settingkeys.h"
 #include "gui/common/linkmanager.h"
 #include "gui/dashboard/cleanallrunner.h"
 #include "gui/dashboard/dashboardpage.h"
@@ -468,8 +469,7 @@ bool MainWindow::closesToTray(bool minimizeToTray, bool trayIconVisible, bool sy
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    QSettings* settings = AppServices::instance()->settings();
-    const bool minimizeToTray = settings && settings->value(QStringLiteral("general/minimizeToTray"), false).toBool();
+    const bool minimizeToTray = SettingKeys::isOn(SettingKeys::MinimizeToTray);
     if (closesToTray(minimizeToTray, m_trayIcon && m_trayIcon->isVisible(), QSystemTrayIcon::isSystemTrayAvailable())) {
         hide();
         m_trayIcon->showMessage(tr("Quillmont"), tr("Program minimized to system tray. Double-click the icon to restore."),

@@ -5,6 +5,7 @@
 #include "gui/shell/aboutdialog.h"
 #include "gui/common/cardpainter.h"
 #include "gui/common/palette.h"
+#include "gui/common/settingkeys.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -17,10 +18,10 @@
 
 namespace {
 
-const QString kAutoStart = QStringLiteral("general/autoStart");
-const QString kMinimizeToTray = QStringLiteral("general/minimizeToTray");
-const QString kConfirmClean = QStringLiteral("clean/confirmClean");
-const QString kBackupRegistry = QStringLiteral("clean/backupRegistry");
+using SettingKeys::AutoStart;
+using SettingKeys::BackupRegistry;
+using SettingKeys::ConfirmClean;
+using SettingKeys::MinimizeToTray;
 
 QString color(const char* c)
 {
@@ -120,10 +121,10 @@ void SettingsDialog::loadSettings()
     QSettings* settings = AppServices::instance()->settings();
     if (!settings)
         return;
-    m_autoStartCheck->setChecked(settings->value(kAutoStart, false).toBool());
-    m_minimizeToTrayCheck->setChecked(settings->value(kMinimizeToTray, false).toBool());
-    m_confirmCleanCheck->setChecked(settings->value(kConfirmClean, true).toBool());
-    m_backupRegistryCheck->setChecked(settings->value(kBackupRegistry, true).toBool());
+    m_autoStartCheck->setChecked(settings->value(AutoStart, false).toBool());
+    m_minimizeToTrayCheck->setChecked(settings->value(MinimizeToTray, false).toBool());
+    m_confirmCleanCheck->setChecked(settings->value(ConfirmClean, true).toBool());
+    m_backupRegistryCheck->setChecked(settings->value(BackupRegistry, true).toBool());
 }
 
 void SettingsDialog::saveSettings()
@@ -131,11 +132,11 @@ void SettingsDialog::saveSettings()
     QSettings* settings = AppServices::instance()->settings();
     if (!settings)
         return;
-    const bool wasAutoStart = settings->value(kAutoStart, false).toBool();
-    settings->setValue(kAutoStart, m_autoStartCheck->isChecked());
-    settings->setValue(kMinimizeToTray, m_minimizeToTrayCheck->isChecked());
-    settings->setValue(kConfirmClean, m_confirmCleanCheck->isChecked());
-    settings->setValue(kBackupRegistry, m_backupRegistryCheck->isChecked());
+    const bool wasAutoStart = settings->value(AutoStart, false).toBool();
+    settings->setValue(AutoStart, m_autoStartCheck->isChecked());
+    settings->setValue(MinimizeToTray, m_minimizeToTrayCheck->isChecked());
+    settings->setValue(ConfirmClean, m_confirmCleanCheck->isChecked());
+    settings->setValue(BackupRegistry, m_backupRegistryCheck->isChecked());
     settings->sync();
     if (m_autoStartCheck->isChecked() != wasAutoStart)
         setAutoStart(m_autoStartCheck->isChecked());

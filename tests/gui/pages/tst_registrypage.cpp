@@ -132,6 +132,49 @@ private Q_SLOTS:
         QVERIFY(keyExists(0) && keyExists(1));
     }
 
+    // "Auto backup before registry cleaning" is how the backup box starts;
+    // left as shown, it decides whether a backup is written.
+    void backupBoxStartsFromTheSetting_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("backup");
+        QTest::newRow("never saved") << QVariant() << true;
+        QTest::newRow("on") << QVariant(true) << true;
+        QTest::newRow("off") << QVariant(false) << false;
+    }
+
+    void backupBoxStartsFromTheSetting()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, backup);
+        QSettings* settings = Application::instance()->settings();
+        if (stored.isValid())
+            settings->setValue(QStringLiteral("clean/backupRegistry"), stored);
+        else
+            settings->remove(QStringLiteral("clean/backupRegistry"));
+        RegistryPage page;
+        showFindings(page, 2);
+        const QString path = TestSandbox::current()->path(QStringLiteral("setting.reg"));
+        QFile::remove(path);
+        bool shownTicked = !backup;
+        bool pathEditable = !backup;
+        ModalAnswerer<RegistryBackupDialog> answer([&](RegistryBackupDialog* dialog) {
+            shownTicked = dialog->findChild<QCheckBox*>()->isChecked();
+            pathEditable = dialog->findChild<QLineEdit*>()->isEnabled();
+            dialog->findChild<QLineEdit*>()->setText(path);
+            dialog->findChild<QPushButton*>(QStringLiteral("startBtn"))->click();
+        });
+        QSignalSpy cleaned(&page, &BasePage::cleanFinished);
+        QTest::mouseClick(page.cleanButton(), Qt::LeftButton);
+        QVERIFY(answer.seen());
+        QCOMPARE(shownTicked, backup);
+        QCOMPARE(pathEditable, backup);
+        QTRY_COMPARE(cleaned.count(), 1);
+        QCOMPARE(QFileInfo::exists(path), backup);
+        QVERIFY(!keyExists(0) && !keyExists(1));
+        settings->remove(QStringLiteral("clean/backupRegistry"));
+    }
+
     void backupOffCleansWithoutBackup()
     {
         RegistryPage page;
