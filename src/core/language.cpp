@@ -2,12 +2,17 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QSettings>
 #include <QStringList>
 #include <QTranslator>
 #include <QtDebug>
 
 namespace Language {
+
+namespace {
+QString s_installed;
+}
 
 QString fromSystemLocale(const QString& localeName)
 {
@@ -75,7 +80,13 @@ QString installTranslation(const QString& systemLocaleName, bool* loaded)
     qDebug().noquote() << "=======================================";
     if (loaded)
         *loaded = installed;
+    s_installed = language;
     return language;
+}
+
+QString current()
+{
+    return s_installed.isEmpty() ? choose(storedLanguage(), QLocale::system().name()) : s_installed;
 }
 
 } // namespace Language

@@ -24,4 +24,8 @@ QString storedLanguage();
 // Returns the language chosen; loaded tells whether its file was installed.
 QString installTranslation(const QString& systemLocaleName, bool* loaded = nullptr);
 
+// The language of this run: the one installTranslation() chose, stored or
+// detected; before it ran, the one it would choose for the system locale.
+QString current();
+
 } // namespace Language

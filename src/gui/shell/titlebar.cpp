@@ -1,5 +1,6 @@
 #include "gui/shell/titlebar.h"
 
+#include "core/language.h"
 #include "gui/common/linkmanager.h"
 #include "gui/common/palette.h"
 #include "gui/shell/winbutton.h"
@@ -84,8 +85,9 @@ TitleBar::TitleBar(QWidget* parent)
     // A QWidget subclass paints its style-sheet background and border only with this.
     setAttribute(Qt::WA_StyledBackground);
 
-    const QSettings native(QStringLiteral("Tolvek"), QStringLiteral("Quillmont"));
-    m_currentLanguage = native.value(QStringLiteral("language"), QStringLiteral("en")).toString();
+    // What the interface shows, also when nothing is stored and the system
+    // locale chose it.
+    m_currentLanguage = Language::current();
 
     buildWidgets();
     buildMenu();

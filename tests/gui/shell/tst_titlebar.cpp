@@ -1,5 +1,8 @@
 #include "gui/shell/titlebar.h"
 
+#include "core/identity.h"
+#include "core/language.h"
+
 #include "gui/common/linkmanager.h"
 #include "gui/shell/modalwatcher.h"
 #include "gui/shell/winbutton.h"
@@ -74,6 +77,8 @@ private Q_SLOTS:
     void checkedLanguageDoesNothing();
     void otherLanguageStoresEmitsAndRestarts();
     void failedRestartKeepsRunning();
+    void languageInUseIsTicked_data();
+    void languageInUseIsTicked();
     void unknownStoredLanguageChecksNothing();
 
 private:
@@ -83,6 +88,7 @@ private:
 
 void TestTitleBar::init()
 {
+    Identity::apply();
     storeLanguage(QString());
     m_starts.clear();
     m_startSucceeds = true;
@@ -95,6 +101,9 @@ void TestTitleBar::init()
 void TestTitleBar::cleanup()
 {
     TitleBar::setProcessStarter({});
+    // Back to an English run with nothing stored.
+    storeLanguage(QString());
+    Language::installTranslation(QStringLiteral("en_US"));
 }
 
 void TestTitleBar::buttonsAndTooltips()
@@ -240,6 +249,7 @@ void TestTitleBar::menuEntriesEmit()
 void TestTitleBar::languageEntries()
 {
     storeLanguage(QStringLiteral("ja"));
+    Language::installTranslation(QStringLiteral("en_US"));
     TitleBar bar(nullptr);
     const QList<QAction*> entries = bar.findChild<QActionGroup*>()->actions();
     QStringList codes;
@@ -257,7 +267,8 @@ void TestTitleBar::languageEntries()
 
 void TestTitleBar::checkedLanguageDoesNothing()
 {
-    // Nothing stored counts as English.
+    // Nothing stored: the language detected for this run, English here.
+    Language::installTranslation(QStringLiteral("en_US"));
     TitleBar bar(nullptr);
     QSignalSpy changed(&bar, &TitleBar::languageChanged);
     ModalWatcher watcher;
@@ -323,9 +334,48 @@ void TestTitleBar::failedRestartKeepsRunning()
     QCOMPARE(storedLanguage(), QStringLiteral("fr"));
 }
 
+void TestTitleBar::languageInUseIsTicked_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("systemLocale");
+    QTest::addColumn<QString>("ticked");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("detected German, English chosen") << QString() << "de_DE" << "de" << "en";
+    QTest::newRow("detected Korean, French chosen") << QString() << "ko_KR" << "ko" << "fr";
+    QTest::newRow("detected English, Dutch chosen") << QString() << "en_GB" << "en" << "nl";
+    QTest::newRow("stored Italian on a Spanish system, English chosen") << "it" << "es_ES" << "it" << "en";
+}
+
+// Stored or detected at start-up, the language in use is the ticked one,
+// and any other, English included, is a change: stored, then a restart.
+void TestTitleBar::languageInUseIsTicked()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, systemLocale);
+    QFETCH(QString, ticked);
+    QFETCH(QString, chosen);
+    storeLanguage(stored);
+    Language::installTranslation(systemLocale);
+    TitleBar bar(nullptr);
+    QStringList checked;
+    for (QAction* entry : bar.findChild<QActionGroup*>()->actions())
+        if (entry->isChecked())
+            checked << entry->data().toString();
+    QCOMPARE(checked, QStringList{ticked});
+    QCOMPARE(bar.currentLanguage(), ticked);
+    // Nothing detected is ever stored by itself.
+    QCOMPARE(storedLanguage(), stored);
+
+    ModalWatcher watcher;
+    languageEntry(bar, chosen)->trigger();
+    QCOMPARE(storedLanguage(), chosen);
+    QCOMPARE(m_starts.size(), 1);
+}
+
 void TestTitleBar::unknownStoredLanguageChecksNothing()
 {
     storeLanguage(QStringLiteral("zh_TW"));
+    Language::installTranslation(QStringLiteral("en_US"));
     TitleBar bar(nullptr);
     for (QAction* entry : bar.findChild<QActionGroup*>()->actions())
         QVERIFY(!entry->isChecked());
