@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -404,6 +405,29 @@ void BasePage::onEngineStateChanged(CleanEngine::State state)
     case CleanEngine::Finished:
         break;
     }
+}
+
+void BasePage::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!m_progressDialog || event->spontaneous())
+        return;
+    // A result the user has seen or left behind closes; a running operation's
+    // dialog comes back with the page, still able to cancel it.
+    if (m_progressDialog->isFinished()) {
+        discardProgressDialog();
+    } else if (m_progressDialog->isVisible()) {
+        m_progressDialog->hide();
+        m_dialogHiddenWithPage = true;
+    }
+}
+
+void BasePage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_progressDialog && m_dialogHiddenWithPage)
+        m_progressDialog->show();
+    m_dialogHiddenWithPage = false;
 }
 
 void BasePage::setShowSize(bool show)

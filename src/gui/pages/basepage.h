@@ -82,6 +82,10 @@ protected:
     // Names of the ticked categories of high risk, for the confirmation.
     QStringList tickedHighRiskCategories() const;
 
+    // The operation's dialog speaks of this page: it goes away with it.
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
     QVBoxLayout* contentLayout() const { return m_contentLayout; }
     QVBoxLayout* pageLayout() const { return m_pageLayout; }
 
@@ -95,6 +99,7 @@ private:
     bool m_showSize = true;
     bool m_cleanRunning = false;
     bool m_showsFinishedScan = false;
+    bool m_dialogHiddenWithPage = false;
     QVBoxLayout* m_pageLayout = nullptr;
     QWidget* m_header = nullptr;
     QLabel* m_titleLabel = nullptr;

@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStackedWidget>
 
 #include "support/testmain.h"
 
@@ -395,6 +396,60 @@ private Q_SLOTS:
         scan(f);
         QVERIFY(f.page.showsFinishedScan());
         QVERIFY(f.page.cleanButton()->isEnabled());
+    }
+
+    // Leaving the page, as the page stack does: a finished operation's box
+    // closes, a running one's hides and comes back with the page.
+    void dialogGoesWithThePage_data()
+    {
+        QTest::addColumn<bool>("finishedBeforeLeaving");
+        QTest::newRow("clean finished") << true;
+        QTest::newRow("clean running") << false;
+    }
+
+    void dialogGoesWithThePage()
+    {
+        QFETCH(bool, finishedBeforeLeaving);
+        setConfirm(false);
+        QStackedWidget stack;
+        auto* engine = new FakeEngine;
+        auto* page = new BasePage;
+        page->setEngine(engine);
+        auto* other = new QWidget;
+        stack.addWidget(page);
+        stack.addWidget(other);
+        stack.resize(900, 700);
+        stack.show();
+        engine->fixture = {makeCategory("cache", "Cache", 2)};
+        QSignalSpy scanned(page, &BasePage::scanFinished);
+        QTest::mouseClick(page->scanButton(), Qt::LeftButton);
+        QTRY_COMPARE(scanned.count(), 1);
+        engine->holdClean = !finishedBeforeLeaving;
+        QSignalSpy cleaned(page, &BasePage::cleanFinished);
+        QTest::mouseClick(page->cleanButton(), Qt::LeftButton);
+        QPointer<ProgressDialog> dialog = page->progressDialog();
+        QVERIFY(dialog && dialog->isVisible());
+        if (finishedBeforeLeaving)
+            QTRY_COMPARE(cleaned.count(), 1);
+
+        stack.setCurrentWidget(other);
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        if (finishedBeforeLeaving) {
+            QTRY_VERIFY(!dialog);
+            stack.setCurrentWidget(page);
+            QVERIFY(!page->progressDialog());
+        } else {
+            QVERIFY(dialog);
+            engine->release();
+            QTRY_COMPARE(cleaned.count(), 1);
+            QVERIFY(!dialog->isVisible());
+            // Back on the page, the result it did not see yet.
+            stack.setCurrentWidget(page);
+            QVERIFY(dialog->isVisible());
+            QVERIFY(dialog->isFinished());
+        }
+        delete page;
+        delete engine;
     }
 
     void engineErrorKeepsRows()
