@@ -930,6 +930,22 @@ Bitte kopieren Sie den Link und öffnen Sie ihn manuell:
         <source>没有选中任何项目</source>
         <translation>Keine Elemente ausgewählt</translation>
     </message>
+    <message>
+        <source>Cleaned %1 registry entries.</source>
+        <translation>%1 Registrierungseinträge bereinigt.</translation>
+    </message>
+    <message>
+        <source>Backup: %1</source>
+        <translation>Sicherung: %1</translation>
+    </message>
+    <message>
+        <source>No backup was written.</source>
+        <translation>Es wurde keine Sicherung geschrieben.</translation>
+    </message>
+    <message>
+        <source>Open backup folder</source>
+        <translation>Sicherungsordner öffnen</translation>
+    </message>
 </context>
 <context>
     <name>RiskBadge</name>

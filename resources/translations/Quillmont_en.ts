@@ -930,6 +930,22 @@ Please manually copy the link to visit:
         <source>Issues Found</source>
         <translation>Issues Found</translation>
     </message>
+    <message>
+        <source>Cleaned %1 registry entries.</source>
+        <translation>Cleaned %1 registry entries.</translation>
+    </message>
+    <message>
+        <source>Backup: %1</source>
+        <translation>Backup: %1</translation>
+    </message>
+    <message>
+        <source>No backup was written.</source>
+        <translation>No backup was written.</translation>
+    </message>
+    <message>
+        <source>Open backup folder</source>
+        <translation>Open backup folder</translation>
+    </message>
 </context>
 <context>
     <name>RiskBadge</name>

@@ -930,6 +930,22 @@ Copie el enlace y ábralo manualmente:
         <source>没有选中任何项目</source>
         <translation>No hay elementos seleccionados</translation>
     </message>
+    <message>
+        <source>Cleaned %1 registry entries.</source>
+        <translation>Se limpiaron %1 entradas del registro.</translation>
+    </message>
+    <message>
+        <source>Backup: %1</source>
+        <translation>Copia de seguridad: %1</translation>
+    </message>
+    <message>
+        <source>No backup was written.</source>
+        <translation>No se escribió ninguna copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Open backup folder</source>
+        <translation>Abrir carpeta de la copia</translation>
+    </message>
 </context>
 <context>
     <name>RiskBadge</name>

@@ -930,6 +930,22 @@ Veuillez copier le lien et l’ouvrir manuellement :
         <source>没有选中任何项目</source>
         <translation>Aucun élément sélectionné</translation>
     </message>
+    <message>
+        <source>Cleaned %1 registry entries.</source>
+        <translation>%1 entrées du registre nettoyées.</translation>
+    </message>
+    <message>
+        <source>Backup: %1</source>
+        <translation>Sauvegarde : %1</translation>
+    </message>
+    <message>
+        <source>No backup was written.</source>
+        <translation>Aucune sauvegarde n’a été écrite.</translation>
+    </message>
+    <message>
+        <source>Open backup folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
 </context>
 <context>
     <name>RiskBadge</name>

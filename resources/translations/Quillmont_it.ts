@@ -930,6 +930,22 @@ Copia il collegamento e aprilo manualmente:
         <source>没有选中任何项目</source>
         <translation>Nessun elemento selezionato</translation>
     </message>
+    <message>
+        <source>Cleaned %1 registry entries.</source>
+        <translation>Pulite %1 voci del registro.</translation>
+    </message>
+    <message>
+        <source>Backup: %1</source>
+        <translation>Backup: %1</translation>
+    </message>
+    <message>
+        <source>No backup was written.</source>
+        <translation>Nessun backup è stato scritto.</translation>
+    </message>
+    <message>
+        <source>Open backup folder</source>
+        <translation>Apri cartella backup</translation>
+    </message>
 </context>
 <context>
     <name>RiskBadge</name>

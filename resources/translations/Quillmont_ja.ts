@@ -930,6 +930,22 @@ This action cannot be undone!</source>
         <source>没有选中任何项目</source>
         <translation>項目が選択されていません</translation>
     </message>
+    <message>
+        <source>Cleaned %1 registry entries.</source>
+        <translation>%1 件のレジストリ項目をクリーンアップしました。</translation>
+    </message>
+    <message>
+        <source>Backup: %1</source>
+        <translation>バックアップ: %1</translation>
+    </message>
+    <message>
+        <source>No backup was written.</source>
+        <translation>バックアップは作成されませんでした。</translation>
+    </message>
+    <message>
+        <source>Open backup folder</source>
+        <translation>フォルダーを開く</translation>
+    </message>
 </context>
 <context>
     <name>RiskBadge</name>

@@ -930,6 +930,22 @@ This action cannot be undone!</source>
         <source>没有选中任何项目</source>
         <translation>선택된 항목이 없습니다</translation>
     </message>
+    <message>
+        <source>Cleaned %1 registry entries.</source>
+        <translation>레지스트리 항목 %1개를 정리했습니다.</translation>
+    </message>
+    <message>
+        <source>Backup: %1</source>
+        <translation>백업: %1</translation>
+    </message>
+    <message>
+        <source>No backup was written.</source>
+        <translation>백업이 작성되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Open backup folder</source>
+        <translation>백업 폴더 열기</translation>
+    </message>
 </context>
 <context>
     <name>RiskBadge</name>

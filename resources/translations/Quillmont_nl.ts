@@ -930,6 +930,22 @@ Kopieer de link en open deze handmatig:
         <source>没有选中任何项目</source>
         <translation>Geen items geselecteerd</translation>
     </message>
+    <message>
+        <source>Cleaned %1 registry entries.</source>
+        <translation>%1 registervermeldingen opgeschoond.</translation>
+    </message>
+    <message>
+        <source>Backup: %1</source>
+        <translation>Back-up: %1</translation>
+    </message>
+    <message>
+        <source>No backup was written.</source>
+        <translation>Er is geen back-up geschreven.</translation>
+    </message>
+    <message>
+        <source>Open backup folder</source>
+        <translation>Back-upmap openen</translation>
+    </message>
 </context>
 <context>
     <name>RiskBadge</name>

@@ -930,6 +930,22 @@ Copie a ligação e abra-a manualmente:
         <source>没有选中任何项目</source>
         <translation>Nenhum item selecionado</translation>
     </message>
+    <message>
+        <source>Cleaned %1 registry entries.</source>
+        <translation>%1 entradas do registo limpas.</translation>
+    </message>
+    <message>
+        <source>Backup: %1</source>
+        <translation>Cópia de segurança: %1</translation>
+    </message>
+    <message>
+        <source>No backup was written.</source>
+        <translation>Não foi escrita nenhuma cópia de segurança.</translation>
+    </message>
+    <message>
+        <source>Open backup folder</source>
+        <translation>Abrir pasta da cópia</translation>
+    </message>
 </context>
 <context>
     <name>RiskBadge</name>

@@ -337,13 +337,11 @@ void BasePage::updateSelectionInfo()
         return;
     const qint64 size = m_engine->result().selectedSize();
     const int count = m_engine->result().selectedCount();
-    if (m_showSize) {
-        m_statCard->setValue(formatSize(size));
+    m_statCard->setValue(statCardValue());
+    if (m_showSize)
         m_selectionLabel->setText(tr("Selected: %1 items, %2").arg(count).arg(formatSize(size)));
-    } else {
-        m_statCard->setValue(tr("%1 items").arg(count));
+    else
         m_selectionLabel->setText(tr("Selected: %1 items").arg(count));
-    }
     m_cleanButton->setEnabled(count >= 1 && cleanAllowed());
 }
 
@@ -405,6 +403,14 @@ void BasePage::onEngineStateChanged(CleanEngine::State state)
     case CleanEngine::Finished:
         break;
     }
+}
+
+QString BasePage::statCardValue() const
+{
+    if (!m_engine)
+        return QStringLiteral("--");
+    const ScanResult& result = m_engine->result();
+    return m_showSize ? formatSize(result.selectedSize()) : tr("%1 items").arg(result.selectedCount());
 }
 
 void BasePage::hideEvent(QHideEvent* event)

@@ -82,6 +82,9 @@ protected:
     // Names of the ticked categories of high risk, for the confirmation.
     QStringList tickedHighRiskCategories() const;
 
+    // The stat card's figure: what is ticked, as size or count.
+    virtual QString statCardValue() const;
+
     // The operation's dialog speaks of this page: it goes away with it.
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;

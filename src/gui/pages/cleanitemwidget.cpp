@@ -43,10 +43,12 @@ CleanItemWidget::CleanItemWidget(const CleanItem& item, QWidget* parent, const Q
     m_nameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     columnLayout->addWidget(m_nameLabel);
 
-    m_pathLabel = new QLabel(m_item.path, column);
+    // Under the name, the reason it was found when the scan gave one (the
+    // registry's "Path: ..."), else where it is; the tooltip has both.
+    m_pathLabel = new QLabel(secondLine(), column);
     m_pathLabel->setObjectName(QStringLiteral("itemPath"));
     m_pathLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 11px;").arg(QLatin1String(Palette::TertiaryText)));
-    m_pathLabel->setToolTip(m_item.path);
+    m_pathLabel->setToolTip(m_item.description.isEmpty() ? m_item.path : m_item.description + QLatin1Char('\n') + m_item.path);
     m_pathLabel->setTextInteractionFlags(Qt::NoTextInteraction);
     m_pathLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     columnLayout->addWidget(m_pathLabel);
@@ -65,6 +67,11 @@ CleanItemWidget::CleanItemWidget(const CleanItem& item, QWidget* parent, const Q
     m_sizeLabel->setFixedWidth(80);
     m_sizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(m_sizeLabel);
+}
+
+QString CleanItemWidget::secondLine() const
+{
+    return m_item.description.isEmpty() ? m_item.path : m_item.description;
 }
 
 bool CleanItemWidget::isChecked() const
@@ -117,5 +124,5 @@ void CleanItemWidget::resizeEvent(QResizeEvent* event)
     m_nameLabel->ensurePolished();
     m_pathLabel->ensurePolished();
     m_nameLabel->setText(m_nameLabel->fontMetrics().elidedText(m_item.name, Qt::ElideMiddle, available));
-    m_pathLabel->setText(m_pathLabel->fontMetrics().elidedText(m_item.path, Qt::ElideMiddle, available));
+    m_pathLabel->setText(m_pathLabel->fontMetrics().elidedText(secondLine(), Qt::ElideMiddle, available));
 }

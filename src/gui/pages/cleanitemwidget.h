@@ -33,6 +33,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QString secondLine() const;
+
     CleanItem m_item;
     QCheckBox* m_checkBox = nullptr;
     QLabel* m_nameLabel = nullptr;

@@ -1,5 +1,8 @@
 #include "gui/pages/progressdialog.h"
 
+#include "gui/common/filemanager.h"
+#include "gui/common/palette.h"
+
 #include "engine/scanresult.h"
 #include "gui/common/palette.h"
 #include "gui/common/tint.h"
@@ -78,6 +81,7 @@ ProgressDialog::ProgressDialog(int mode, QWidget* parent)
     layout->addStretch();
 
     auto* buttons = new QHBoxLayout;
+    m_buttons = buttons;
     buttons->setSpacing(12);
     m_cancelButton = new QPushButton(tr("Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("cancelBtn"));
@@ -103,6 +107,20 @@ ProgressDialog::ProgressDialog(int mode, QWidget* parent)
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(m_closeButton);
     layout->addLayout(buttons);
+}
+
+void ProgressDialog::addShowInFolderButton(const QString& text, const QString& path)
+{
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(QStringLiteral("showInFolderBtn"));
+    button->setMinimumSize(100, 36);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: %2; border: none; border-radius: 8px; font-size: 14px; padding: 0 12px; }"
+                       "QPushButton:hover { background-color: %3; }")
+            .arg(QLatin1String(Palette::LightFill), QLatin1String(Palette::Text), QLatin1String(Palette::Border)));
+    connect(button, &QPushButton::clicked, this, [path] { FileManager::showInFolder(path); });
+    m_buttons->insertWidget(m_buttons->indexOf(m_closeButton), button);
 }
 
 void ProgressDialog::setProgress(int current, int total)

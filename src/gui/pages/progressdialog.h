@@ -2,6 +2,8 @@
 
 #include "gui/common/framelessdialog.h"
 
+class QHBoxLayout;
+class QHBoxLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -21,6 +23,9 @@ public:
     void setCurrentPath(const QString& text);
     void setCleanedSize(qint64 bytes);
     void setFinished(bool success, const QString& message);
+    // A button beside the close button that shows the file at path in the
+    // file manager, for a result that wrote one.
+    void addShowInFolderButton(const QString& text, const QString& path);
 
     int mode() const { return m_mode; }
     bool isFinished() const { return m_finished; }
@@ -42,4 +47,5 @@ private:
     QLabel* m_percentLabel = nullptr;
     QPushButton* m_cancelButton = nullptr;
     QPushButton* m_closeButton = nullptr;
+    QHBoxLayout* m_buttons = nullptr;
 };

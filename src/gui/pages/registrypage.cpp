@@ -5,7 +5,11 @@
 #include "gui/registry/registrybackupdialog.h"
 #include "cleaners/registry/registrycleaner.h"
 #include "gui/common/statcard.h"
+#include "gui/common/textelide.h"
+#include "gui/pages/progressdialog.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -34,6 +38,33 @@ void RegistryPage::startClean()
     // The dialog's event loop may have let a scan start meanwhile.
     if (dialog.exec() != QDialog::Accepted || m_registryCleaner->isBusy())
         return;
-    m_registryCleaner->setBackupPath(dialog.backupPath());
+    m_backupPath = dialog.backupPath();
+    m_registryCleaner->setBackupPath(m_backupPath);
     beginClean(false);
+}
+
+QString RegistryPage::statCardValue() const
+{
+    return BasePage::tr("%1 items").arg(m_registryCleaner ? m_registryCleaner->result().totalCount() : 0);
+}
+
+void RegistryPage::onCleanFinished(qint64 totalCleaned, int itemsCleaned)
+{
+    // Set first: the base hands the dialog over in its finished look.
+    ProgressDialog* dialog = progressDialog();
+    BasePage::onCleanFinished(totalCleaned, itemsCleaned);
+    if (!dialog || dialog != progressDialog())
+        return;
+    QString text = tr("Cleaned %1 registry entries.").arg(itemsCleaned);
+    const bool backedUp = !m_backupPath.isEmpty() && QFileInfo::exists(m_backupPath);
+    if (backedUp)
+        text += QLatin1Char('\n') + tr("Backup: %1").arg(elideMiddle(QDir::toNativeSeparators(m_backupPath), 48, 20, 25));
+    else
+        text += QLatin1Char('\n') + tr("No backup was written.");
+    dialog->setFinished(true, text);
+    if (backedUp) {
+        dialog->setToolTip(QDir::toNativeSeparators(m_backupPath));
+        dialog->addShowInFolderButton(tr("Open backup folder"), m_backupPath);
+    }
+    m_backupPath.clear();
 }

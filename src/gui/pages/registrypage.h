@@ -15,7 +15,14 @@ public:
 
 public Q_SLOTS:
     void startClean() override;
+    void onCleanFinished(qint64 totalCleaned, int itemsCleaned) override;
+
+protected:
+    // Everything found, as the card's title says, not what is ticked.
+    QString statCardValue() const override;
 
 private:
     RegistryCleaner* m_registryCleaner = nullptr;
+    // Where this clean writes its backup; empty without one.
+    QString m_backupPath;
 };

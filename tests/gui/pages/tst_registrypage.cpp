@@ -3,6 +3,7 @@
 #include "gui/registry/registrybackupdialog.h"
 #include "cleaners/registry/registrycleaner.h"
 #include "pagetesthelpers.h"
+#include "gui/common/textelide.h"
 #include "gui/common/statcard.h"
 #include "gui/pages/categorywidget.h"
 #include "gui/pages/progressdialog.h"
@@ -10,6 +11,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +21,7 @@
 #include <QSignalSpy>
 
 #include "support/testmain.h"
+#include "support/urlcatcher.h"
 
 namespace {
 const QString kBase = QStringLiteral("Software\\QuillmontPageTest");
@@ -94,7 +98,8 @@ private Q_SLOTS:
         for (int i = 12; i < 15; ++i)
             engine()->result().categories[0].items[i].selected = false;
         page.updateSelectionInfo();
-        QCOMPARE(page.statCard()->value(), QStringLiteral("12 items"));
+        // "Issues Found": everything found; the line below, what is ticked.
+        QCOMPARE(page.statCard()->value(), QStringLiteral("15 items"));
         QCOMPARE(page.selectionLabel()->text(), QStringLiteral("Selected: 12 items"));
         CategoryWidget* row = page.rows().first();
         row->onHeaderClicked();
@@ -187,7 +192,9 @@ private Q_SLOTS:
         QVERIFY(backup->seen());
         QCOMPARE(engine()->backupPath(), QString());
         QTRY_COMPARE(cleaned.count(), 1);
-        QCOMPARE(page.progressDialog()->findChildren<QLabel*>().at(2)->text(), QStringLiteral("Cleaned 3 items, freed 0 B"));
+        QCOMPARE(page.progressDialog()->findChildren<QLabel*>().at(2)->text(),
+                 QStringLiteral("Cleaned 3 registry entries.\nNo backup was written."));
+        QVERIFY(!page.progressDialog()->findChild<QPushButton*>(QStringLiteral("showInFolderBtn")));
         QVERIFY(!keyExists(0) && !keyExists(1) && !keyExists(2));
         QCOMPARE(page.statCard()->value(), QStringLiteral("--"));
     }
@@ -208,6 +215,37 @@ private Q_SLOTS:
         const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
         QVERIFY(text.contains(QStringLiteral("Stale1")));
         QVERIFY(!keyExists(0) && !keyExists(1));
+
+        // The result says where the backup went and opens its folder.
+        ProgressDialog* dialog = page.progressDialog();
+        QCOMPARE(dialog->findChildren<QLabel*>().at(2)->text(),
+                 QStringLiteral("Cleaned 2 registry entries.\nBackup: %1")
+                     .arg(elideMiddle(QDir::toNativeSeparators(path + QStringLiteral(".reg")), 48, 20, 25)));
+        QCOMPARE(dialog->toolTip(), QDir::toNativeSeparators(path + QStringLiteral(".reg")));
+        auto* open = dialog->findChild<QPushButton*>(QStringLiteral("showInFolderBtn"));
+        QVERIFY(open);
+        QCOMPARE(open->text(), QStringLiteral("Open backup folder"));
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        open->click();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(TestSandbox::current()->root())});
+    }
+
+    // A registry row says why it was found under its name.
+    void rowsShowTheReason()
+    {
+        RegistryPage page;
+        page.show();
+        showFindings(page, 1);
+        engine()->result().categories[0].items[0].description = QStringLiteral("Path: C:\\gone.exe");
+        page.onScanFinished(engine()->result());
+        CategoryWidget* row = page.rows().first();
+        row->onHeaderClicked();
+        auto* reason = row->findChild<QLabel*>(QStringLiteral("itemPath"));
+        QVERIFY(reason);
+        QCOMPARE(reason->text(), QStringLiteral("Path: C:\\gone.exe"));
+        QVERIFY(reason->toolTip().contains(QStringLiteral("HKEY_CURRENT_USER\\")));
     }
 
     void failedBackupShowsTheFailureAndKeepsRows()
