@@ -1,8 +1,15 @@
+#include "core/identity.h"
 #include "core/portableregistry.h"
 #include "core/regfile.h"
 #include "core/registry.h"
+#include "startup/desktopentry.h"
+#include "startup/startupapproved.h"
 #include "startup/startupmanager.h"
 #include "support/testmain.h"
+
+#ifdef Q_OS_WIN
+#include "core/windowsregistry_win.h"
+#endif
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,7 +22,74 @@
 namespace {
 
 const QString kRun = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
+const QString kRun32 = QStringLiteral("SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Run");
 const QString kUninstall64 = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall");
+const QString kApproved = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\StartupApproved\\");
+
+// Every value below both hives, one line each, leaving out the
+// StartupApproved tree: what a switch must not change.
+void dumpKey(RegistryHive hive, const QString& path, QStringList* out)
+{
+    if (path.startsWith(kApproved.chopped(1), Qt::CaseInsensitive))
+        return;
+    QList<RegistryValue> values;
+    Registry::backend().values(hive, path, &values);
+    for (const RegistryValue& value : std::as_const(values)) {
+        out->append(QStringLiteral("%1\\%2|%3|%4|%5")
+                        .arg(Registry::hiveName(hive), path, value.name)
+                        .arg(value.type)
+                        .arg(QString::fromLatin1(value.data.toHex())));
+    }
+    for (const QString& sub : Registry::backend().subKeys(hive, path))
+        dumpKey(hive, path.isEmpty() ? sub : path + QLatin1Char('\\') + sub, out);
+}
+
+QStringList registryOutsideApproved()
+{
+    QStringList out;
+    dumpKey(RegistryHive::LocalMachine, QString(), &out);
+    dumpKey(RegistryHive::CurrentUser, QString(), &out);
+    return out;
+}
+
+std::optional<StartupEntry> findEntry(StartupManager& manager, const QString& source, const QString& name)
+{
+    for (const StartupEntry& entry : manager.entries()) {
+        if (StartupSources::id(entry.source) == source && entry.name == name)
+            return entry;
+    }
+    return std::nullopt;
+}
+
+RegistryHive hiveOf(const QString& source)
+{
+    return source == QLatin1String("hkcu-run") || source == QLatin1String("user-startup") ? RegistryHive::CurrentUser
+                                                                                          : RegistryHive::LocalMachine;
+}
+
+QString runKeyOf(const QString& source)
+{
+    if (source == QLatin1String("hklm-run"))
+        return QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run");
+    if (source == QLatin1String("hklm-run32"))
+        return kRun32;
+    return kRun;
+}
+
+QString approvedKeyOf(const QString& source)
+{
+    if (source == QLatin1String("hklm-run32"))
+        return kApproved + QStringLiteral("Run32");
+    if (source.endsWith(QLatin1String("-startup")))
+        return kApproved + QStringLiteral("StartupFolder");
+    return kApproved + QStringLiteral("Run");
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // Every message of the run, so that log lines can be checked.
 QStringList s_messages;
@@ -58,9 +132,26 @@ private Q_SLOTS:
     void enableThenDisableAfterRename();
     void valueNamesKeptWhole_data();
     void valueNamesKeptWhole();
-    void disableFallsBackToDisplayName();
+    void disableWithoutEntryChangesNothing();
+    void addKeepsOtherProgramsValue();
     void emptyNameRefused();
     void failedWriteReported();
+
+    void approvedFormat();
+    void approvedStates_data();
+    void approvedStates();
+    void switchRoundTrip_data();
+    void switchRoundTrip();
+    void everyLocation();
+    void desktopSwitchRoundTrip_data();
+    void desktopSwitchRoundTrip();
+    void commandExecutable_data();
+    void commandExecutable();
+    void removeWritesImportableBackup_data();
+    void removeWritesImportableBackup();
+    void removeFolderItemKeepsCopy();
+    void removeNeverReplacesBackup();
+    void realRegistryRoundTrip();
 
 private:
     // A fresh folder for this test's installation fixtures.
@@ -75,10 +166,16 @@ private:
     PortableRegistry* useOneProgram(const QString& displayName, const QString& exeRelative);
 
     QtMessageHandler m_previousHandler = nullptr;
+    QByteArray m_configHome;
 };
 
 void TestStartupManager::init()
 {
+    // The Startup folders of this test only, on Windows too.
+    qputenv("APPDATA", QFile::encodeName(fixtureRoot() + QStringLiteral("/AppData")));
+    qputenv("PROGRAMDATA", QFile::encodeName(fixtureRoot() + QStringLiteral("/ProgramData")));
+    m_configHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(fixtureRoot() + QStringLiteral("/config")));
     s_messages.clear();
     m_previousHandler = qInstallMessageHandler(captureMessage);
 }
@@ -87,6 +184,7 @@ void TestStartupManager::cleanup()
 {
     qInstallMessageHandler(m_previousHandler);
     Registry::setBackend(std::make_unique<PortableRegistry>());
+    qputenv("XDG_CONFIG_HOME", m_configHome);
 }
 
 QString TestStartupManager::fixtureRoot() const
@@ -203,7 +301,8 @@ void TestStartupManager::twentyPrograms()
         return app.keyName == QLatin1String("{Editor}");
     });
     QCOMPARE(editor.displayIcon, native(QStringLiteral("Editor/editor.exe")) + QStringLiteral(",0"));
-    QVERIFY(logged(QStringLiteral("INFO"), QStringLiteral("Found 7 installed apps, 5 in startup")));
+    QVERIFY(logged(QStringLiteral("INFO"), QStringLiteral("Found 7 installed apps, 4 in startup")));
+    QVERIFY(logged(QStringLiteral("INFO"), QStringLiteral("Found 5 startup entries, 5 on")));
 
     // A second call returns the loaded list without reading again.
     s_messages.clear();
@@ -320,6 +419,7 @@ void TestStartupManager::enableThenDisableAfterRename()
 {
     PortableRegistry* registry = useOneProgram(QStringLiteral("Editor"), QStringLiteral("Editor/editor.exe"));
     const QString exe = native(QStringLiteral("Editor/editor.exe"));
+    const QString approved = kApproved + QStringLiteral("Run");
 
     StartupManager manager;
     manager.loadInstalledApps();
@@ -327,19 +427,26 @@ void TestStartupManager::enableThenDisableAfterRename()
     QCOMPARE(apps.size(), 1);
     QVERIFY(!apps.first().inStartup);
 
+    // No entry yet: switching on writes the Run value.
     QVERIFY(manager.setStartupEnabled(apps.first(), true));
     const std::optional<RegistryValue> written = registry->value(RegistryHive::CurrentUser, kRun, QStringLiteral("Editor"));
     QVERIFY(written.has_value());
     QCOMPARE(written->type, quint32(RegistryType::String));
     QCOMPARE(written->data, Registry::stringData(QLatin1Char('"') + exe + QLatin1Char('"')));
     QVERIFY(logged(QStringLiteral("INFO"), QStringLiteral("Added to startup: Editor")));
+    QVERIFY(manager.installedApps().first().inStartup);
 
-    // Known at once: switched off again under another name, without a reload.
+    // Known at once: switched off under another name, without a reload, by
+    // its switch; the Run value stays.
     InstalledApp renamed = apps.first();
     renamed.displayName = QStringLiteral("Something Else");
     QVERIFY(manager.setStartupEnabled(renamed, false));
-    QVERIFY(registry->valueNames(RegistryHive::CurrentUser, kRun).isEmpty());
+    QCOMPARE(registry->value(RegistryHive::CurrentUser, kRun, QStringLiteral("Editor"))->data, written->data);
+    QCOMPARE(registry->valueNames(RegistryHive::CurrentUser, approved), QStringList{QStringLiteral("Editor")});
+    QVERIFY(!manager.installedApps().first().inStartup);
     QVERIFY(manager.setStartupEnabled(apps.first(), true));
+    QCOMPARE(registry->value(RegistryHive::CurrentUser, approved, QStringLiteral("Editor"))->data,
+             StartupApproved::enabledData());
 
     QVERIFY(registry->setValue(RegistryHive::LocalMachine, kUninstall64 + QStringLiteral("\\Program"),
                                {QStringLiteral("DisplayName"), RegistryType::String,
@@ -351,12 +458,18 @@ void TestStartupManager::enableThenDisableAfterRename()
     QVERIFY(apps.first().inStartup);
 
     QVERIFY(manager.setStartupEnabled(apps.first(), false));
-    QVERIFY(registry->valueNames(RegistryHive::CurrentUser, kRun).isEmpty());
-    QVERIFY(logged(QStringLiteral("INFO"), QStringLiteral("Removed from startup: Editor")));
+    QCOMPARE(registry->valueNames(RegistryHive::CurrentUser, kRun), QStringList{QStringLiteral("Editor")});
+    QVERIFY(logged(QStringLiteral("INFO"), QStringLiteral("Startup entry hkcu-run Editor switched off")));
 
     manager.loadInstalledApps();
     QVERIFY(!manager.installedApps().first().inStartup);
     QVERIFY(logged(QStringLiteral("INFO"), QStringLiteral("Found 1 installed apps, 0 in startup")));
+    QVERIFY(logged(QStringLiteral("INFO"), QStringLiteral("Found 1 startup entries, 0 on")));
+    // Switched on again it has the same single value, now on.
+    QVERIFY(manager.setStartupEnabled(manager.installedApps().first(), true));
+    QCOMPARE(registry->valueNames(RegistryHive::CurrentUser, kRun), QStringList{QStringLiteral("Editor")});
+    manager.loadInstalledApps();
+    QVERIFY(manager.installedApps().first().inStartup);
 }
 
 void TestStartupManager::valueNamesKeptWhole_data()
@@ -381,30 +494,48 @@ void TestStartupManager::valueNamesKeptWhole()
 
     manager.loadInstalledApps();
     QVERIFY(manager.installedApps().first().inStartup);
-    QVERIFY(manager.removeFromStartup(name));
-    QVERIFY(registry->valueNames(RegistryHive::CurrentUser, kRun).isEmpty());
-    QVERIFY(logged(QStringLiteral("INFO"), QStringLiteral("Removed from startup: ") + name));
+    QVERIFY(manager.setStartupEnabled(manager.installedApps().first(), false));
+    const QString approved = kApproved + QStringLiteral("Run");
+    QCOMPARE(registry->valueNames(RegistryHive::CurrentUser, approved), QStringList{name});
+    QVERIFY(registry->subKeys(RegistryHive::CurrentUser, approved).isEmpty());
+    manager.loadInstalledApps();
+    QVERIFY(!manager.installedApps().first().inStartup);
 }
 
-void TestStartupManager::disableFallsBackToDisplayName()
+void TestStartupManager::disableWithoutEntryChangesNothing()
 {
     PortableRegistry* registry = useOneProgram(QStringLiteral("Viewer"), QStringLiteral("Viewer/viewer.exe"));
-    // Same name, other program: no entry matches by path.
+    // Same name, other program: it is not the Viewer's entry.
     QVERIFY(Registry::writeString(RegistryHive::CurrentUser, kRun, QStringLiteral("Viewer"), QStringLiteral("\"C:\\Other\\other.exe\"")));
     QVERIFY(Registry::writeString(RegistryHive::CurrentUser, kRun, QStringLiteral("Keep"), QStringLiteral("keep.exe")));
+    const QString before = registry->toText();
 
     StartupManager manager;
     const QList<InstalledApp> apps = manager.installedApps();
     QCOMPARE(apps.size(), 1);
     QVERIFY(!apps.first().inStartup);
     QVERIFY(manager.setStartupEnabled(apps.first(), false));
-    QCOMPARE(registry->valueNames(RegistryHive::CurrentUser, kRun), QStringList{QStringLiteral("Keep")});
+    QCOMPARE(registry->toText(), before);
+}
 
-    // Nothing left to remove still counts as removed.
-    QVERIFY(manager.setStartupEnabled(apps.first(), false));
-    QVERIFY(manager.removeFromStartup(QStringLiteral("Never There")));
-    QVERIFY(logged(QStringLiteral("INFO"), QStringLiteral("Removed from startup: Never There")));
-    QCOMPARE(registry->valueNames(RegistryHive::CurrentUser, kRun), QStringList{QStringLiteral("Keep")});
+void TestStartupManager::addKeepsOtherProgramsValue()
+{
+    PortableRegistry* registry = useOneProgram(QStringLiteral("Viewer"), QStringLiteral("Viewer/viewer.exe"));
+    const QString other = QStringLiteral("\"C:\\Other\\other.exe\" --tray");
+    QVERIFY(Registry::writeString(RegistryHive::CurrentUser, kRun, QStringLiteral("Viewer"), other));
+    // Left behind by an earlier "Viewer (2)": it must not keep the new one off.
+    QVERIFY(registry->setValue(RegistryHive::CurrentUser, kApproved + QStringLiteral("Run"),
+                               {QStringLiteral("Viewer (2)"), RegistryType::Binary,
+                                StartupApproved::disabledData(QDateTime::currentDateTimeUtc())}));
+
+    StartupManager manager;
+    QVERIFY(manager.setStartupEnabled(manager.installedApps().first(), true));
+    QCOMPARE(Registry::readString(RegistryHive::CurrentUser, kRun, QStringLiteral("Viewer")), other);
+    QCOMPARE(Registry::readString(RegistryHive::CurrentUser, kRun, QStringLiteral("Viewer (2)")),
+             QStringLiteral("\"%1\"").arg(native(QStringLiteral("Viewer/viewer.exe"))));
+    manager.loadInstalledApps();
+    QVERIFY(manager.installedApps().first().inStartup);
+    QVERIFY(findEntry(manager, QStringLiteral("hkcu-run"), QStringLiteral("Viewer (2)"))->enabled);
 }
 
 void TestStartupManager::emptyNameRefused()
@@ -417,10 +548,16 @@ void TestStartupManager::emptyNameRefused()
     QVERIFY(logged(QStringLiteral("ERROR"), QStringLiteral("Failed to add startup: ")));
     QVERIFY(!manager.addToStartup(QStringLiteral("Viewer"), QString()));
     QVERIFY(logged(QStringLiteral("ERROR"), QStringLiteral("Failed to add startup: Viewer")));
-    QVERIFY(!manager.removeFromStartup(QString()));
-    QVERIFY(logged(QStringLiteral("ERROR"), QStringLiteral("Failed to remove startup: ")));
-    // The key's default value is not a program's entry and stays.
+    // The key's default value is not a program's entry: not listed, not removable.
+    QVERIFY(manager.entries().isEmpty());
+    StartupEntry unnamed;
+    unnamed.source = StartupSource::UserRun;
+    QString error;
+    QVERIFY(!manager.removeEntry(unnamed, TestSandbox::current()->path(QStringLiteral("unnamed.reg")), &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!manager.setEntryEnabled(unnamed, false));
     QCOMPARE(registry->valueNames(RegistryHive::CurrentUser, kRun), QStringList{QString()});
+    QVERIFY(!registry->keyExists(RegistryHive::CurrentUser, kApproved + QStringLiteral("Run")));
 }
 
 void TestStartupManager::failedWriteReported()
@@ -439,18 +576,504 @@ void TestStartupManager::failedWriteReported()
     QVERIFY(QFile::remove(file));
     QVERIFY(QDir().mkdir(file));
 
-    QVERIFY(!manager.addToStartup(QStringLiteral("Editor"), apps.first().exePath));
-    QVERIFY(logged(QStringLiteral("ERROR"), QStringLiteral("Failed to add startup: Editor")));
-    QVERIFY(!logged(QStringLiteral("INFO"), QStringLiteral("Added to startup: Editor")));
+    QVERIFY(!manager.addToStartup(QStringLiteral("Other"), apps.first().exePath + QStringLiteral("x")));
+    QVERIFY(logged(QStringLiteral("ERROR"), QStringLiteral("Failed to add startup: Other")));
     QVERIFY(!manager.setStartupEnabled(apps.first(), false));
-    QVERIFY(logged(QStringLiteral("ERROR"), QStringLiteral("Failed to remove startup: Old Name")));
+    QVERIFY(logged(QStringLiteral("ERROR"), QStringLiteral("Failed to switch startup entry hkcu-run Old Name off")));
+    QVERIFY(manager.installedApps().first().inStartup);
     QCOMPARE(registry->valueNames(RegistryHive::CurrentUser, kRun), QStringList{QStringLiteral("Old Name")});
 
     // The entry was kept, so once saving works again it is found by its path.
     QVERIFY(QDir().rmdir(file));
     QVERIFY(manager.setStartupEnabled(apps.first(), false));
-    QVERIFY(registry->valueNames(RegistryHive::CurrentUser, kRun).isEmpty());
-    QVERIFY(logged(QStringLiteral("INFO"), QStringLiteral("Removed from startup: Old Name")));
+    QCOMPARE(registry->valueNames(RegistryHive::CurrentUser, kRun), QStringList{QStringLiteral("Old Name")});
+    QCOMPARE(registry->valueNames(RegistryHive::CurrentUser, kApproved + QStringLiteral("Run")),
+             QStringList{QStringLiteral("Old Name")});
+    QVERIFY(!manager.installedApps().first().inStartup);
+}
+
+void TestStartupManager::approvedFormat()
+{
+    QCOMPARE(StartupApproved::enabledData(), QByteArray::fromHex("020000000000000000000000"));
+    // 2024-01-02 03:04:05.678 UTC; the FILETIME worked out by hand.
+    const QDateTime when(QDate(2024, 1, 2), QTime(3, 4, 5, 678), Qt::UTC);
+    QCOMPARE(StartupApproved::fileTime(when), quint64(1704164645678LL) * 10000 + 116444736000000000ULL);
+    QByteArray off = QByteArray::fromHex("03000000");
+    const quint64 ft = StartupApproved::fileTime(when);
+    for (int i = 0; i < 8; ++i)
+        off.append(char((ft >> (8 * i)) & 0xFF));
+    QCOMPARE(StartupApproved::disabledData(when), off);
+    QCOMPARE(StartupApproved::fileTime(QDateTime(QDate(1601, 1, 1), QTime(0, 0), Qt::UTC)), quint64(0));
+}
+
+void TestStartupManager::approvedStates_data()
+{
+    QTest::addColumn<quint32>("type");
+    QTest::addColumn<QByteArray>("data"); // empty with type 0: no value
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("no value") << quint32(RegistryType::None) << QByteArray() << true;
+    QTest::newRow("02") << quint32(RegistryType::Binary) << QByteArray::fromHex("020000000000000000000000") << true;
+    QTest::newRow("06") << quint32(RegistryType::Binary) << QByteArray::fromHex("060000000000000000000000") << true;
+    QTest::newRow("03 with time") << quint32(RegistryType::Binary) << QByteArray::fromHex("0300000010a1b2c3d4e5d901") << false;
+    QTest::newRow("07") << quint32(RegistryType::Binary) << QByteArray::fromHex("070000000000000000000000") << false;
+    QTest::newRow("short odd") << quint32(RegistryType::Binary) << QByteArray::fromHex("01") << false;
+    QTest::newRow("empty binary") << quint32(RegistryType::Binary) << QByteArray() << true;
+    QTest::newRow("text, not binary") << quint32(RegistryType::String) << Registry::stringData(QStringLiteral("3")) << true;
+}
+
+void TestStartupManager::approvedStates()
+{
+    QFETCH(quint32, type);
+    QFETCH(QByteArray, data);
+    QFETCH(bool, enabled);
+
+    PortableRegistry* registry = useOneProgram(QStringLiteral("Viewer"), QStringLiteral("Viewer/viewer.exe"));
+    const QString exe = native(QStringLiteral("Viewer/viewer.exe"));
+    QVERIFY(Registry::writeString(RegistryHive::LocalMachine, kRun32, QStringLiteral("Viewer Tray"), exe + QStringLiteral(" -tray")));
+    if (type != RegistryType::None)
+        QVERIFY(registry->setValue(RegistryHive::LocalMachine, kApproved + QStringLiteral("Run32"),
+                                   {QStringLiteral("viewer tray"), type, data}));
+    // The same name in the 64-bit switches belongs to another key.
+    QVERIFY(registry->setValue(RegistryHive::LocalMachine, kApproved + QStringLiteral("Run"),
+                               {QStringLiteral("Viewer Tray"), RegistryType::Binary, QByteArray::fromHex("030000000000000000000000")}));
+
+    StartupManager manager;
+    const std::optional<StartupEntry> entry = findEntry(manager, QStringLiteral("hklm-run32"), QStringLiteral("Viewer Tray"));
+    QVERIFY(entry);
+    QCOMPARE(entry->enabled, enabled);
+    QCOMPARE(entry->keyName, QStringLiteral("Program"));
+    QCOMPARE(manager.installedApps().first().inStartup, enabled);
+}
+
+void TestStartupManager::switchRoundTrip_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<quint32>("type");
+    QTest::addColumn<QString>("command"); // @EXE@: the fixture's executable
+
+    QTest::newRow("OneDrive with arguments") << "hkcu-run" << "OneDrive" << quint32(RegistryType::String)
+                                             << "\"@EXE@\" /background";
+    QTest::newRow("unusual name") << "hkcu-run" << "AC/DC \\ Tray = \"beta\"; [x] é" << quint32(RegistryType::String)
+                                  << "@EXE@ --minimized --profile=\"A B\"";
+    QTest::newRow("expandable, machine") << "hklm-run" << "Updater" << quint32(RegistryType::ExpandString)
+                                         << "\"%QUILLMONT_TEST_DIR%/tool.exe\" -q";
+    QTest::newRow("32-bit machine") << "hklm-run32" << "Tray32" << quint32(RegistryType::String) << "\"@EXE@\"";
+}
+
+void TestStartupManager::switchRoundTrip()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, name);
+    QFETCH(quint32, type);
+    QFETCH(QString, command);
+
+    makeFiles({QStringLiteral("tool.exe")});
+    qputenv("QUILLMONT_TEST_DIR", QFile::encodeName(QDir::toNativeSeparators(fixtureRoot())));
+    command.replace(QStringLiteral("@EXE@"), native(QStringLiteral("tool.exe")));
+    auto owned = std::make_unique<PortableRegistry>();
+    PortableRegistry* registry = owned.get();
+    Registry::setBackend(std::move(owned));
+    const RegistryHive hive = hiveOf(source);
+    const RegistryValue run{name, type, Registry::stringData(command)};
+    QVERIFY(registry->setValue(hive, runKeyOf(source), run));
+    // Another entry's switch, which must stay as it is.
+    QVERIFY(registry->setValue(hive, approvedKeyOf(source),
+                               {QStringLiteral("Other"), RegistryType::Binary, QByteArray::fromHex("0700000001")}));
+    const QStringList before = registryOutsideApproved();
+
+    StartupManager manager;
+    std::optional<StartupEntry> entry = findEntry(manager, source, name);
+    QVERIFY(entry);
+    QVERIFY(entry->enabled);
+    QVERIFY(entry->exists);
+    QCOMPARE(entry->command, command);
+    QCOMPARE(QDir::fromNativeSeparators(entry->exePath), fixtureRoot() + QStringLiteral("/tool.exe"));
+
+    const quint64 earliest = StartupApproved::fileTime(QDateTime::currentDateTimeUtc()) / 10000000;
+    QVERIFY(manager.setEntryEnabled(*entry, false));
+    const quint64 latest = StartupApproved::fileTime(QDateTime::currentDateTimeUtc()) / 10000000;
+    QCOMPARE(registryOutsideApproved(), before);
+    const std::optional<RegistryValue> off = registry->value(hive, approvedKeyOf(source), name);
+    QVERIFY(off);
+    QCOMPARE(off->name, name);
+    QCOMPARE(off->type, quint32(RegistryType::Binary));
+    QCOMPARE(off->data.size(), 12);
+    QCOMPARE(off->data.left(4), QByteArray::fromHex("03000000"));
+    const quint64 seconds = qFromLittleEndian<quint64>(off->data.constData() + 4) / 10000000;
+    QVERIFY2(seconds >= earliest && seconds <= latest, qPrintable(QString::number(seconds)));
+    QCOMPARE(registry->valueNames(hive, approvedKeyOf(source)).size(), 2);
+
+    StartupManager reloaded;
+    entry = findEntry(reloaded, source, name);
+    QVERIFY(entry);
+    QVERIFY(!entry->enabled);
+    QVERIFY(reloaded.setEntryEnabled(*entry, true));
+    QCOMPARE(registryOutsideApproved(), before);
+    QCOMPARE(registry->value(hive, approvedKeyOf(source), name)->data, StartupApproved::enabledData());
+    QCOMPARE(registry->value(hive, approvedKeyOf(source), QStringLiteral("Other"))->data, QByteArray::fromHex("0700000001"));
+    const std::optional<RegistryValue> after = registry->value(hive, runKeyOf(source), name);
+    QCOMPARE(after->name, run.name);
+    QCOMPARE(after->type, run.type);
+    QCOMPARE(after->data, run.data);
+    StartupManager third;
+    QCOMPARE(third.entries().size(), 1);
+    QVERIFY(third.entries().first().enabled);
+}
+
+void TestStartupManager::everyLocation()
+{
+    makeFiles({QStringLiteral("Apps/editor.exe"), QStringLiteral("Apps/sync.exe"), QStringLiteral("Apps/portable.exe"),
+               QStringLiteral("Apps/clock.bin")});
+    const QString editor = native(QStringLiteral("Apps/editor.exe"));
+    auto owned = std::make_unique<PortableRegistry>();
+    PortableRegistry* registry = owned.get();
+    Registry::setBackend(std::move(owned));
+    const auto program = [&](const QString& key, const QString& name, const QString& exe, const QString& publisher) {
+        const QString path = kUninstall64 + QLatin1Char('\\') + key;
+        QVERIFY(Registry::writeString(RegistryHive::LocalMachine, path, QStringLiteral("DisplayName"), name));
+        QVERIFY(Registry::writeString(RegistryHive::LocalMachine, path, QStringLiteral("DisplayIcon"), exe));
+        QVERIFY(Registry::writeString(RegistryHive::LocalMachine, path, QStringLiteral("Publisher"), publisher));
+    };
+    program(QStringLiteral("{Editor}"), QStringLiteral("Quill Editor"), editor, QStringLiteral("Quill Labs"));
+    program(QStringLiteral("Sync"), QStringLiteral("Sync Client"), native(QStringLiteral("Apps/sync.exe")), QStringLiteral("Cloudy"));
+
+    QVERIFY(Registry::writeString(RegistryHive::CurrentUser, kRun, QStringLiteral("Skype"),
+                                  QStringLiteral("\"%1\" /tray").arg(native(QStringLiteral("Apps/portable.exe")))));
+    QVERIFY(Registry::writeString(RegistryHive::CurrentUser, kRun, QStringLiteral("Gone"),
+                                  QStringLiteral("\"%1\" -x").arg(native(QStringLiteral("Removed/gone.exe")))));
+    QVERIFY(Registry::writeString(RegistryHive::LocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run"),
+                                  QStringLiteral("EditorAgent"), editor + QStringLiteral(" --agent")));
+    QVERIFY(registry->setValue(RegistryHive::LocalMachine, kRun32,
+                               {QStringLiteral("Old32"), RegistryType::String,
+                                Registry::stringData(QStringLiteral("\"%1\"").arg(editor))}));
+    QVERIFY(registry->setValue(RegistryHive::LocalMachine, kApproved + QStringLiteral("Run32"),
+                               {QStringLiteral("Old32"), RegistryType::Binary, QByteArray::fromHex("030000000000000000000000")}));
+    // Not a program's entry: a number and the default value.
+    QVERIFY(registry->setValue(RegistryHive::CurrentUser, kRun, {QStringLiteral("Counter"), RegistryType::DWord, QByteArray(4, '\0')}));
+    QVERIFY(Registry::writeString(RegistryHive::CurrentUser, kRun, QString(), QStringLiteral("default.exe")));
+
+    const QString userFolder = fixtureRoot() + QStringLiteral("/AppData/Microsoft/Windows/Start Menu/Programs/Startup");
+    const QString commonFolder = fixtureRoot() + QStringLiteral("/ProgramData/Microsoft/Windows/Start Menu/Programs/StartUp");
+    QCOMPARE(StartupManager::userStartupFolder(), userFolder);
+    QCOMPARE(StartupManager::commonStartupFolder(), commonFolder);
+    QVERIFY(TestSandbox::makeDir(userFolder) && TestSandbox::makeDir(commonFolder));
+    QVERIFY(QFile::link(fixtureRoot() + QStringLiteral("/Apps/sync.exe"), userFolder + QStringLiteral("/Sync Client.lnk")));
+    QVERIFY(TestSandbox::writeFile(userFolder + QStringLiteral("/clock.bin"), "MZ"));
+    QVERIFY(TestSandbox::writeFile(userFolder + QStringLiteral("/desktop.ini"), "[.ShellClassInfo]"));
+    QVERIFY(QFile::link(fixtureRoot() + QStringLiteral("/Removed/old.exe"), commonFolder + QStringLiteral("/Old Tool.lnk")));
+    QVERIFY(registry->setValue(RegistryHive::LocalMachine, kApproved + QStringLiteral("StartupFolder"),
+                               {QStringLiteral("Old Tool.lnk"), RegistryType::Binary, QByteArray::fromHex("070000000000000000000000")}));
+
+    QStringList expected{
+        QStringList{"hkcu-run", "Skype", "Skype", "", "", "Apps/portable.exe", "found", "on"}.join(QLatin1Char('|')),
+        QStringList{"hkcu-run", "Gone", "Gone", "", "", "Removed/gone.exe", "missing", "on"}.join(QLatin1Char('|')),
+        QStringList{"hklm-run", "EditorAgent", "Quill Editor", "{Editor}", "Quill Labs", "Apps/editor.exe", "found", "on"}.join(QLatin1Char('|')),
+        QStringList{"hklm-run32", "Old32", "Quill Editor", "{Editor}", "Quill Labs", "Apps/editor.exe", "found", "off"}.join(QLatin1Char('|')),
+        QStringList{"user-startup", "clock.bin", "clock.bin", "", "", "AppData/Microsoft/Windows/Start Menu/Programs/Startup/clock.bin", "found", "on"}.join(QLatin1Char('|')),
+        QStringList{"user-startup", "Sync Client.lnk", "Sync Client", "Sync", "Cloudy", "Apps/sync.exe", "found", "on"}.join(QLatin1Char('|')),
+        QStringList{"common-startup", "Old Tool.lnk", "Old Tool", "", "", "Removed/old.exe", "missing", "off"}.join(QLatin1Char('|')),
+    };
+#ifndef Q_OS_WIN
+    const QString autostart = fixtureRoot() + QStringLiteral("/config/autostart");
+    QCOMPARE(StartupManager::autostartFolder(), autostart);
+    QVERIFY(TestSandbox::writeFile(autostart + QStringLiteral("/notes.desktop"),
+                                   "[Desktop Entry]\nType=Application\nName=Notes\nExec=\"" + QFile::encodeName(fixtureRoot())
+                                       + "/Apps/portable.exe\" %U\n"));
+    QVERIFY(TestSandbox::writeFile(autostart + QStringLiteral("/hidden.desktop"),
+                                   "[Desktop Entry]\nExec=" + QFile::encodeName(fixtureRoot()) + "/Apps/clock.bin\nHidden=true\n"));
+    QVERIFY(TestSandbox::writeFile(autostart + QStringLiteral("/gnome.desktop"),
+                                   "[Desktop Entry]\nExec=/nowhere/tool\nX-GNOME-Autostart-enabled=false\n"));
+    QVERIFY(TestSandbox::writeFile(autostart + QStringLiteral("/broken.desktop"), "not a desktop entry\n"));
+    QVERIFY(TestSandbox::writeFile(autostart + QStringLiteral("/readme.txt"), "[Desktop Entry]\nExec=x\n"));
+    expected << QStringList{"autostart", "gnome.desktop", "gnome", "", "", "/nowhere/tool", "missing", "off"}.join(QLatin1Char('|'))
+             << QStringList{"autostart", "hidden.desktop", "hidden", "", "", "Apps/clock.bin", "found", "off"}.join(QLatin1Char('|'))
+             << QStringList{"autostart", "notes.desktop", "notes", "", "", "Apps/portable.exe", "found", "on"}.join(QLatin1Char('|'));
+#endif
+
+    StartupManager manager;
+    QStringList found;
+    for (const StartupEntry& entry : manager.entries()) {
+        QString exe = QDir::fromNativeSeparators(entry.exePath);
+        if (exe.startsWith(fixtureRoot() + QLatin1Char('/')))
+            exe = exe.mid(fixtureRoot().size() + 1);
+        found << QStringList{StartupSources::id(entry.source), entry.name, entry.displayName, entry.keyName,
+                             entry.publisher, exe, entry.exists ? QStringLiteral("found") : QStringLiteral("missing"),
+                             entry.enabled ? QStringLiteral("on") : QStringLiteral("off")}
+                     .join(QLatin1Char('|'));
+    }
+    // Within one Run key the registry's order decides.
+    std::sort(found.begin(), found.begin() + std::min<qsizetype>(2, found.size()));
+    std::sort(expected.begin(), expected.begin() + 2);
+    QCOMPARE(found, expected);
+
+    // Both programs have an entry, so only entries are items; the command
+    // line is kept as stored.
+    QCOMPARE(manager.items().size(), expected.size());
+    QCOMPARE(findEntry(manager, QStringLiteral("hkcu-run"), QStringLiteral("Skype"))->command,
+             QStringLiteral("\"%1\" /tray").arg(native(QStringLiteral("Apps/portable.exe"))));
+    const QList<InstalledApp> apps = manager.installedApps();
+    QCOMPARE(apps.size(), 2);
+    for (const InstalledApp& app : apps)
+        QVERIFY2(app.inStartup, qPrintable(app.displayName));
+
+    // Without the two on entries the editor is off, and without any it is an
+    // item to switch on.
+    QVERIFY(registry->deleteValue(RegistryHive::LocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run"),
+                                  QStringLiteral("EditorAgent")));
+    manager.loadInstalledApps();
+    const auto editorApp = [&] {
+        const QList<InstalledApp> list = manager.installedApps();
+        return *std::find_if(list.cbegin(), list.cend(), [](const InstalledApp& a) { return a.keyName == QLatin1String("{Editor}"); });
+    };
+    QVERIFY(!editorApp().inStartup);
+    QVERIFY(registry->deleteValue(RegistryHive::LocalMachine, kRun32, QStringLiteral("Old32")));
+    manager.loadInstalledApps();
+    const QList<StartupEntry> items = manager.items();
+    QCOMPARE(items.last().source, StartupSource::NoEntry);
+    QCOMPARE(items.last().displayName, QStringLiteral("Quill Editor"));
+    QCOMPARE(items.last().exePath, editor);
+    QVERIFY(!items.last().enabled);
+    // Switched on it gets a Run value, the 32-bit switch left behind untouched.
+    QVERIFY(manager.setEntryEnabled(items.last(), true));
+    QCOMPARE(Registry::readString(RegistryHive::CurrentUser, kRun, QStringLiteral("Quill Editor")), QStringLiteral("\"%1\"").arg(editor));
+    QVERIFY(editorApp().inStartup);
+    QCOMPARE(registry->value(RegistryHive::LocalMachine, kApproved + QStringLiteral("Run32"), QStringLiteral("Old32"))->data,
+             QByteArray::fromHex("030000000000000000000000"));
+}
+
+void TestStartupManager::desktopSwitchRoundTrip_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QByteArray>("switchedContent");
+
+    QTest::newRow("no switch key") << QByteArray("[Desktop Entry]\nName=A\nExec=a\n\n[Desktop Action x]\nExec=b\n") << true
+                                   << QByteArray("[Desktop Entry]\nName=A\nExec=a\nHidden=true\n\n[Desktop Action x]\nExec=b\n");
+    QTest::newRow("CRLF, no final line end") << QByteArray("[Desktop Entry]\r\nExec=a") << true
+                                             << QByteArray("[Desktop Entry]\r\nExec=a\r\nHidden=true");
+    QTest::newRow("Hidden false, spaced") << QByteArray("[Desktop Entry]\nHidden = false \nExec=a\n") << true
+                                          << QByteArray("[Desktop Entry]\nHidden = true \nExec=a\n");
+    QTest::newRow("GNOME true") << QByteArray("[Desktop Entry]\nExec=a\nX-GNOME-Autostart-enabled=true\n") << true
+                                << QByteArray("[Desktop Entry]\nExec=a\nX-GNOME-Autostart-enabled=false\n");
+    QTest::newRow("Hidden true") << QByteArray("[Desktop Entry]\nExec=a\nHidden=true\n# note\n") << false
+                                 << QByteArray("[Desktop Entry]\nExec=a\nHidden=false\n# note\n");
+    QTest::newRow("GNOME false") << QByteArray("[Desktop Entry]\nX-GNOME-Autostart-enabled=false\nExec=a\n") << false
+                                 << QByteArray("[Desktop Entry]\nX-GNOME-Autostart-enabled=true\nExec=a\n");
+    QTest::newRow("both off") << QByteArray("[Desktop Entry]\nHidden=true\nX-GNOME-Autostart-enabled=false\n") << false
+                              << QByteArray("[Desktop Entry]\nHidden=false\nX-GNOME-Autostart-enabled=true\n");
+    QTest::newRow("Hidden on, GNOME off") << QByteArray("[Desktop Entry]\nHidden=false\nX-GNOME-Autostart-enabled=false\n") << false
+                                          << QByteArray("[Desktop Entry]\nHidden=false\nX-GNOME-Autostart-enabled=true\n");
+    QTest::newRow("key only in another group") << QByteArray("[Desktop Entry]\nExec=a\n[Other]\nHidden=false\n") << true
+                                               << QByteArray("[Desktop Entry]\nExec=a\nHidden=true\n[Other]\nHidden=false\n");
+}
+
+void TestStartupManager::desktopSwitchRoundTrip()
+{
+#ifdef Q_OS_WIN
+    QSKIP("The XDG autostart folder is not read on Windows");
+#else
+    QFETCH(QByteArray, content);
+    QFETCH(bool, enabled);
+    QFETCH(QByteArray, switchedContent);
+
+    QCOMPARE(DesktopEntry::read(content)->enabled, enabled);
+    QCOMPARE(*DesktopEntry::switched(content, !enabled), switchedContent);
+    QCOMPARE(*DesktopEntry::switched(content, enabled), content);
+
+    Registry::setBackend(std::make_unique<PortableRegistry>());
+    const QString file = StartupManager::autostartFolder() + QStringLiteral("/tool.desktop");
+    QVERIFY(TestSandbox::writeFile(file, content));
+    for (int round = 0; round < 2; ++round) {
+        StartupManager manager;
+        std::optional<StartupEntry> entry = findEntry(manager, QStringLiteral("autostart"), QStringLiteral("tool.desktop"));
+        QVERIFY(entry);
+        QCOMPARE(entry->enabled, enabled);
+        QVERIFY(manager.setEntryEnabled(*entry, !enabled));
+        QCOMPARE(DesktopEntry::read(readBytes(file))->enabled, !enabled);
+        QVERIFY(!findEntry(manager, QStringLiteral("autostart"), QStringLiteral("tool.desktop"))->enabled == enabled);
+
+        StartupManager reloaded;
+        entry = findEntry(reloaded, QStringLiteral("autostart"), QStringLiteral("tool.desktop"));
+        QCOMPARE(entry->enabled, !enabled);
+        QVERIFY(reloaded.setEntryEnabled(*entry, enabled));
+        QCOMPARE(readBytes(file), content);
+    }
+    // Edited by hand while off, the file is switched in place, keeping the edit.
+    StartupManager manager;
+    QVERIFY(manager.setEntryEnabled(*findEntry(manager, QStringLiteral("autostart"), QStringLiteral("tool.desktop")), !enabled));
+    const QByteArray edited = readBytes(file) + "Comment=mine\n";
+    QVERIFY(TestSandbox::writeFile(file, edited));
+    manager.loadInstalledApps();
+    QVERIFY(manager.setEntryEnabled(*findEntry(manager, QStringLiteral("autostart"), QStringLiteral("tool.desktop")), enabled));
+    QCOMPARE(readBytes(file), *DesktopEntry::switched(edited, enabled));
+    QVERIFY(readBytes(file).endsWith("Comment=mine\n"));
+#endif
+}
+
+void TestStartupManager::commandExecutable_data()
+{
+    QTest::addColumn<QString>("command"); // @D@: the fixture folder
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("quoted with arguments") << "\"@D@/My Tools/run.exe\" /x" << "@D@/My Tools/run.exe";
+    QTest::newRow("unquoted with spaces, existing") << "@D@/My Tools/run.exe /x /y" << "@D@/My Tools/run.exe";
+    QTest::newRow("unquoted with spaces, missing") << "@D@/No Such/app.exe -a" << "@D@/No Such/app.exe";
+    QTest::newRow("unquoted, no exe") << "@D@/missing/tool -a" << "@D@/missing/tool";
+    QTest::newRow("whole command is the file") << "@D@/My Tools/run.exe" << "@D@/My Tools/run.exe";
+    QTest::newRow("variable") << "\"%QUILLMONT_TEST_DIR%/My Tools/run.exe\"" << "@D@/My Tools/run.exe";
+    QTest::newRow("unset variable kept") << "%QUILLMONT_UNSET_VARIABLE%/x.exe" << "%QUILLMONT_UNSET_VARIABLE%/x.exe";
+}
+
+void TestStartupManager::commandExecutable()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, expected);
+    makeFiles({QStringLiteral("My Tools/run.exe")});
+    qputenv("QUILLMONT_TEST_DIR", QFile::encodeName(fixtureRoot()));
+    qunsetenv("QUILLMONT_UNSET_VARIABLE");
+    command.replace(QStringLiteral("@D@"), fixtureRoot());
+    expected.replace(QStringLiteral("@D@"), fixtureRoot());
+    QCOMPARE(QDir::fromNativeSeparators(StartupManager::commandExecutable(command)), expected);
+}
+
+void TestStartupManager::removeWritesImportableBackup_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("per user, unusual name") << "hkcu-run" << "Gone \"Tool\" \\ [1]";
+    QTest::newRow("32-bit machine") << "hklm-run32" << "Gone32";
+}
+
+void TestStartupManager::removeWritesImportableBackup()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, name);
+
+    auto owned = std::make_unique<PortableRegistry>();
+    PortableRegistry* registry = owned.get();
+    Registry::setBackend(std::move(owned));
+    const RegistryHive hive = hiveOf(source);
+    const RegistryValue run{name, RegistryType::ExpandString,
+                            Registry::stringData(QStringLiteral("\"%ProgramFiles%\\Gone\\gone.exe\" --start \"x y\""))};
+    QVERIFY(registry->setValue(hive, runKeyOf(source), run));
+    QVERIFY(Registry::writeString(hive, runKeyOf(source), QStringLiteral("Neighbour"), QStringLiteral("n.exe")));
+    QStringList before = registryOutsideApproved();
+
+    StartupManager manager;
+    const std::optional<StartupEntry> entry = findEntry(manager, source, name);
+    QVERIFY(entry);
+    QVERIFY(!entry->exists);
+    const QString backup = StartupManager::defaultBackupPath(*entry);
+    QVERIFY(backup.startsWith(Identity::backupsDir() + QStringLiteral("/registry_backup_")));
+    QVERIFY(backup.endsWith(QLatin1String(".reg")));
+    QString error;
+    QVERIFY2(manager.removeEntry(*entry, backup, &error), qPrintable(error));
+    QVERIFY(!registry->value(hive, runKeyOf(source), name).has_value());
+    QVERIFY(registry->value(hive, runKeyOf(source), QStringLiteral("Neighbour")).has_value());
+    QVERIFY(!findEntry(manager, source, name));
+    QVERIFY(QFileInfo::exists(backup));
+    // The next default name does not take the written file.
+    QVERIFY(StartupManager::defaultBackupPath(*entry) != backup);
+
+    QVERIFY(Registry::importFile(backup, &error));
+    // The value comes back last in its key; nothing else differs.
+    QStringList after = registryOutsideApproved();
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    QCOMPARE(after, before);
+    QCOMPARE(registry->value(hive, runKeyOf(source), name)->data, run.data);
+    QCOMPARE(registry->value(hive, runKeyOf(source), name)->type, run.type);
+}
+
+void TestStartupManager::removeFolderItemKeepsCopy()
+{
+    Registry::setBackend(std::make_unique<PortableRegistry>());
+    const QString folder = StartupManager::userStartupFolder();
+    QVERIFY(TestSandbox::makeDir(folder));
+    const QString missingTarget = fixtureRoot() + QStringLiteral("/Removed/old.exe");
+    QVERIFY(QFile::link(missingTarget, folder + QStringLiteral("/Old.lnk")));
+
+    StartupManager manager;
+    const std::optional<StartupEntry> entry = findEntry(manager, QStringLiteral("user-startup"), QStringLiteral("Old.lnk"));
+    QVERIFY(entry);
+    QVERIFY(!entry->exists);
+    const QString backup = StartupManager::defaultBackupPath(*entry);
+    QVERIFY(backup.startsWith(Identity::backupsDir() + QStringLiteral("/startup_backup_")));
+    QVERIFY(backup.endsWith(QLatin1String("_Old.lnk")));
+    QString error;
+    QVERIFY2(manager.removeEntry(*entry, backup, &error), qPrintable(error));
+    QVERIFY(!QFileInfo(folder + QStringLiteral("/Old.lnk")).exists());
+    QVERIFY(!QFileInfo(folder + QStringLiteral("/Old.lnk")).isSymLink());
+    QCOMPARE(QDir::fromNativeSeparators(QFileInfo(backup).symLinkTarget()), missingTarget);
+    QVERIFY(manager.entries().isEmpty());
+}
+
+void TestStartupManager::removeNeverReplacesBackup()
+{
+    PortableRegistry* registry = useOneProgram(QStringLiteral("Viewer"), QStringLiteral("Viewer/viewer.exe"));
+    QVERIFY(Registry::writeString(RegistryHive::CurrentUser, kRun, QStringLiteral("Gone"), QStringLiteral("\"C:\\Gone\\gone.exe\"")));
+    const QString before = registry->toText();
+    const QString taken = fixtureRoot() + QStringLiteral("/taken.reg");
+    QVERIFY(TestSandbox::writeFile(taken, "earlier backup"));
+
+    StartupManager manager;
+    const std::optional<StartupEntry> entry = findEntry(manager, QStringLiteral("hkcu-run"), QStringLiteral("Gone"));
+    QVERIFY(entry);
+    QString error;
+    QVERIFY(!manager.removeEntry(*entry, taken, &error));
+    QVERIFY(error.contains(QLatin1String("already exists")));
+    QCOMPARE(readBytes(taken), QByteArray("earlier backup"));
+    // A backup that cannot be written: nothing deleted.
+    QVERIFY(!manager.removeEntry(*entry, taken + QStringLiteral("/inside.reg"), &error));
+    QCOMPARE(registry->toText(), before);
+    QVERIFY(findEntry(manager, QStringLiteral("hkcu-run"), QStringLiteral("Gone")));
+    // An item without an entry has nothing to remove.
+    StartupEntry none = manager.items().last();
+    QCOMPARE(none.source, StartupSource::NoEntry);
+    QVERIFY(!manager.removeEntry(none, fixtureRoot() + QStringLiteral("/none.reg"), &error));
+    QCOMPARE(registry->toText(), before);
+}
+
+void TestStartupManager::realRegistryRoundTrip()
+{
+#ifndef Q_OS_WIN
+    QSKIP("Needs the Windows registry (runs in the Windows stage)");
+#else
+    Registry::setBackend(std::make_unique<WindowsRegistry>());
+    RegistryBackend& registry = Registry::backend();
+    const QString name = QStringLiteral("Quillmont Test %1").arg(QCoreApplication::applicationPid());
+    makeFiles({QStringLiteral("tool.exe")});
+    const RegistryValue run{name, RegistryType::String,
+                            Registry::stringData(QStringLiteral("\"%1\" /background").arg(native(QStringLiteral("tool.exe"))))};
+    QVERIFY(registry.setValue(RegistryHive::CurrentUser, kRun, run));
+    const QString approved = kApproved + QStringLiteral("Run");
+    const auto cleanUp = qScopeGuard([&] {
+        registry.deleteValue(RegistryHive::CurrentUser, kRun, name);
+        registry.deleteValue(RegistryHive::CurrentUser, approved, name);
+    });
+
+    StartupManager manager;
+    std::optional<StartupEntry> entry = findEntry(manager, QStringLiteral("hkcu-run"), name);
+    QVERIFY(entry);
+    QVERIFY(entry->enabled);
+    QVERIFY(entry->exists);
+    QVERIFY(manager.setEntryEnabled(*entry, false));
+    std::optional<RegistryValue> state = registry.value(RegistryHive::CurrentUser, approved, name);
+    QVERIFY(state);
+    QCOMPARE(state->type, quint32(RegistryType::Binary));
+    QCOMPARE(state->data.size(), 12);
+    QCOMPARE(state->data.left(4), QByteArray::fromHex("03000000"));
+    QVERIFY(!findEntry(*std::make_unique<StartupManager>(), QStringLiteral("hkcu-run"), name)->enabled);
+
+    QVERIFY(manager.setEntryEnabled(*entry, true));
+    QCOMPARE(registry.value(RegistryHive::CurrentUser, approved, name)->data, StartupApproved::enabledData());
+    const std::optional<RegistryValue> after = registry.value(RegistryHive::CurrentUser, kRun, name);
+    QVERIFY(after);
+    QCOMPARE(after->type, run.type);
+    QCOMPARE(after->data, run.data);
+#endif
 }
 
 QUILLMONT_TEST_MAIN(TestStartupManager)

@@ -35,6 +35,9 @@ TestSandbox::TestSandbox()
     setEnv("XDG_RUNTIME_DIR", root + QStringLiteral("/runtime"));
     QFile::setPermissions(root + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     setEnv("TMPDIR", root + QStringLiteral("/tmp"));
+    // Where the startup manager looks for the Startup-folder stand-ins.
+    setEnv("APPDATA", root + QStringLiteral("/home/AppData/Roaming"));
+    setEnv("PROGRAMDATA", root + QStringLiteral("/ProgramData"));
 #endif
     setEnv("QUILLMONT_REGISTRY_FILE", root + QStringLiteral("/registry.reg"));
     // Tells a test's child process whose sandbox it runs in.
