@@ -581,7 +581,7 @@ QString StartupManager::findExecutableInFolder(const QString& folder, const QStr
 }
 
 
-bool StartupManager::setEntryEnabled(const StartupEntry& entry, bool enabled)
+bool StartupManager::setEntryEnabled(const StartupEntry& entry, bool enabled, StartupEntry* result)
 {
     ensureLoaded();
     bool done = false;
@@ -596,9 +596,21 @@ bool StartupManager::setEntryEnabled(const StartupEntry& entry, bool enabled)
         done = switchApproved(entry, enabled);
         break;
     }
-    if (done && entry.source != StartupSource::NoEntry)
+    if (!done)
+        return false;
+    if (entry.source != StartupSource::NoEntry)
         noteSwitched(entry, enabled);
-    return done;
+    if (result) {
+        *result = entry;
+        // A program switched on has its new Run value last.
+        const bool added = entry.source == StartupSource::NoEntry && enabled;
+        for (const StartupEntry& stored : std::as_const(m_entries)) {
+            if (added ? stored.source == StartupSource::UserRun && sameFile(stored.exePath, entry.exePath)
+                      : sameEntry(stored, entry))
+                *result = stored;
+        }
+    }
+    return true;
 }
 
 bool StartupManager::setStartupEnabled(const InstalledApp& app, bool enabled)

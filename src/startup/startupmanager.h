@@ -77,8 +77,9 @@ public:
     QList<StartupEntry> items();
 
     // Switches one entry. A NoEntry item switched on gets a per-user Run
-    // value (addToStartup); switched off it has nothing to change.
-    bool setEntryEnabled(const StartupEntry& entry, bool enabled);
+    // value (addToStartup); switched off it has nothing to change. result,
+    // when given, receives the entry as it is now.
+    bool setEntryEnabled(const StartupEntry& entry, bool enabled, StartupEntry* result = nullptr);
     // Switches every entry of the program, or adds a Run value when it has
     // none. Uses only displayName and exePath of the app.
     bool setStartupEnabled(const InstalledApp& app, bool enabled);

@@ -1,10 +1,11 @@
 #include "gui/startup/startuppage.h"
 
 #include "core/logger.h"
+#include "gui/common/elidedlabel.h"
 #include "gui/common/palette.h"
-#include "gui/common/textelide.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QGraphicsDropShadowEffect>
@@ -130,6 +131,8 @@ StartupPage::StartupPage(QWidget* parent)
     m_scrollArea = new QScrollArea(this);
     m_scrollArea->setWidgetResizable(true);
     m_scrollArea->setFrameShape(QFrame::NoFrame);
+    // Cards shorten their texts to the width instead.
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollArea->setStyleSheet(QStringLiteral("background: transparent;"));
     m_listWidget = new QWidget;
     m_listLayout = new QVBoxLayout(m_listWidget);
@@ -137,6 +140,12 @@ StartupPage::StartupPage(QWidget* parent)
     m_listLayout->setSpacing(8);
     m_listLayout->addStretch();
     m_scrollArea->setWidget(m_listWidget);
+    m_emptyLabel = new QLabel(m_listWidget);
+    m_emptyLabel->setObjectName(QStringLiteral("emptyLabel"));
+    m_emptyLabel->setAlignment(Qt::AlignCenter);
+    m_emptyLabel->setWordWrap(true);
+    m_emptyLabel->setStyleSheet(QStringLiteral("font-size: 14px; color: %1; padding: 32px;").arg(colour(Palette::SecondaryText)));
+    m_emptyLabel->hide();
     content->addWidget(m_scrollArea, 1);
     layout->addLayout(content, 1);
 
@@ -149,9 +158,18 @@ StartupPage::~StartupPage()
     m_animationTimer->stop();
 }
 
-QString StartupPage::shortenedPath(const QString& path)
+QString StartupPage::sourceText(StartupSource source)
 {
-    return elideMiddle(path, 60, 30, 27);
+    switch (source) {
+    case StartupSource::UserRun: return tr("Registry, current user (Run)");
+    case StartupSource::MachineRun: return tr("Registry, all users (Run)");
+    case StartupSource::MachineRun32: return tr("Registry, all users, 32-bit (Run)");
+    case StartupSource::UserStartupFolder: return tr("Startup folder, current user");
+    case StartupSource::CommonStartupFolder: return tr("Startup folder, all users");
+    case StartupSource::XdgAutostart: return tr("Autostart folder");
+    case StartupSource::NoEntry: break;
+    }
+    return tr("Installed program, no startup entry");
 }
 
 QList<QWidget*> StartupPage::cards() const
@@ -159,7 +177,7 @@ QList<QWidget*> StartupPage::cards() const
     QList<QWidget*> result;
     for (int i = 0; i < m_listLayout->count(); ++i) {
         QWidget* card = m_listLayout->itemAt(i)->widget();
-        if (card)
+        if (card && card != m_emptyLabel)
             result.append(card);
     }
     return result;
@@ -194,12 +212,12 @@ void StartupPage::doLoadApps()
     if (!m_manager)
         return;
     m_manager->loadInstalledApps();
-    showApps(m_manager->installedApps());
+    showItems(m_manager->items());
 }
 
-void StartupPage::showApps(const QList<InstalledApp>& apps)
+void StartupPage::showItems(const QList<StartupEntry>& items)
 {
-    m_apps = apps;
+    m_items = items;
     m_loadingWidget->hide();
     m_scrollArea->show();
     m_animationTimer->stop();
@@ -233,28 +251,43 @@ void StartupPage::refreshList()
 
     while (m_listLayout->count() > 0) {
         QLayoutItem* item = m_listLayout->takeAt(0);
-        if (QWidget* widget = item->widget())
+        QWidget* widget = item->widget();
+        if (widget && widget != m_emptyLabel)
             widget->deleteLater();
         delete item;
     }
 
-    std::sort(m_apps.begin(), m_apps.end(), [](const InstalledApp& a, const InstalledApp& b) {
-        if (a.inStartup != b.inStartup)
-            return a.inStartup;
-        return a.displayName.toLower() < b.displayName.toLower();
+    std::stable_sort(m_items.begin(), m_items.end(), [](const StartupEntry& a, const StartupEntry& b) {
+        if (a.enabled != b.enabled)
+            return a.enabled;
+        const int byName = a.displayName.compare(b.displayName, Qt::CaseInsensitive);
+        if (byName != 0)
+            return byName < 0;
+        return int(a.source) < int(b.source);
     });
 
-    const QString filter = m_searchEdit ? m_searchEdit->text().toLower() : QString();
+    const QString filter = m_searchEdit ? m_searchEdit->text() : QString();
     int shown = 0;
     int enabled = 0;
-    for (const InstalledApp& app : std::as_const(m_apps)) {
-        if (!filter.isEmpty() && !app.displayName.toLower().contains(filter) && !app.exePath.toLower().contains(filter))
+    for (int i = 0; i < m_items.size(); ++i) {
+        const StartupEntry& item = m_items.at(i);
+        const QStringList searched{item.displayName, item.name, item.exePath, item.command, item.publisher};
+        const bool match = filter.isEmpty() || std::any_of(searched.cbegin(), searched.cend(), [&](const QString& text) {
+            return text.contains(filter, Qt::CaseInsensitive);
+        });
+        if (!match)
             continue;
-        m_listLayout->addWidget(createAppCard(app));
+        m_listLayout->addWidget(createCard(item, i));
         ++shown;
-        if (app.inStartup)
+        if (item.enabled)
             ++enabled;
     }
+    const bool noMatch = shown == 0 && !filter.isEmpty();
+    if (noMatch) {
+        m_emptyLabel->setText(tr("No startup entry or program matches \"%1\".").arg(filter));
+        m_listLayout->addWidget(m_emptyLabel);
+    }
+    m_emptyLabel->setVisible(noMatch);
     m_listLayout->addStretch();
     updateCountLabel(shown, enabled);
 }
@@ -264,14 +297,15 @@ void StartupPage::updateCountLabel(int programs, int enabled)
     m_countLabel->setText(tr("%1 programs · %2 startup items").arg(programs).arg(enabled));
 }
 
-QWidget* StartupPage::createAppCard(const InstalledApp& app)
+QWidget* StartupPage::createCard(const StartupEntry& item, int index)
 {
     auto* card = new QWidget(m_listWidget);
     card->setObjectName(QStringLiteral("startupCard"));
     card->setStyleSheet(
         QStringLiteral("QWidget#startupCard {  background-color: %1;  border: 1px solid %2;  border-radius: 12px;}")
             .arg(colour(Palette::Card), colour(Palette::Border)));
-    card->setFixedHeight(70);
+    card->setFixedHeight(84);
+    card->setProperty("itemIndex", index);
     auto* shadow = new QGraphicsDropShadowEffect(card);
     shadow->setBlurRadius(8);
     shadow->setColor(Palette::shadow(12));
@@ -283,9 +317,9 @@ QWidget* StartupPage::createAppCard(const InstalledApp& app)
     layout->setSpacing(12);
 
     auto* checkBox = new QCheckBox(card);
-    checkBox->setChecked(app.inStartup);
-    checkBox->setProperty("displayName", app.displayName);
-    checkBox->setProperty("exePath", app.exePath);
+    checkBox->setChecked(item.enabled);
+    checkBox->setProperty("displayName", item.displayName);
+    checkBox->setProperty("exePath", item.exePath);
     checkBox->setCursor(Qt::PointingHandCursor);
     connect(checkBox, &QCheckBox::toggled, this, &StartupPage::onItemToggled);
     layout->addWidget(checkBox);
@@ -294,37 +328,77 @@ QWidget* StartupPage::createAppCard(const InstalledApp& app)
     iconLabel->setObjectName(QStringLiteral("iconLabel"));
     iconLabel->setFixedSize(36, 36);
     iconLabel->setAlignment(Qt::AlignCenter);
-    const QPixmap icon = loadAppIcon(app.exePath, 32);
+    const QPixmap icon = loadAppIcon(item.exePath, 32);
     const bool hasRealIcon = !icon.isNull();
     if (hasRealIcon)
         iconLabel->setPixmap(icon);
     else
         iconLabel->setText(QStringLiteral("\U0001F4E6"));
     iconLabel->setProperty("hasRealIcon", hasRealIcon);
-    iconLabel->setStyleSheet(iconTileStyle(hasRealIcon, app.inStartup));
     layout->addWidget(iconLabel);
 
     auto* info = new QVBoxLayout;
     info->setSpacing(2);
     info->setContentsMargins(0, 0, 0, 0);
-    auto* name = new QLabel(app.displayName, card);
+    auto* name = new ElidedLabel(item.displayName, Qt::ElideRight, card);
+    name->setObjectName(QStringLiteral("nameLabel"));
+    name->setToolTip(item.displayName);
     name->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 600; color: %1;").arg(colour(Palette::Text)));
-    auto* path = new QLabel(shortenedPath(app.exePath), card);
-    path->setObjectName(QStringLiteral("pathLabel"));
-    path->setStyleSheet(QStringLiteral("font-size: 11px; color: %1;").arg(colour(Palette::TertiaryText)));
-    path->setToolTip(app.exePath);
+    auto* source = new ElidedLabel(QString(), Qt::ElideRight, card);
+    source->setObjectName(QStringLiteral("sourceLabel"));
+    source->setStyleSheet(QStringLiteral("font-size: 12px; color: %1;").arg(colour(Palette::SecondaryText)));
+    auto* command = new ElidedLabel(item.command, Qt::ElideMiddle, card);
+    command->setObjectName(QStringLiteral("commandLabel"));
+    command->setStyleSheet(QStringLiteral("font-size: 11px; color: %1;").arg(colour(Palette::TertiaryText)));
+    command->setToolTip(item.command);
     info->addWidget(name);
-    info->addWidget(path);
+    info->addWidget(source);
+    info->addWidget(command);
     layout->addLayout(info, 1);
+
+    auto* missing = new QLabel(tr("File not found"), card);
+    missing->setObjectName(QStringLiteral("missingLabel"));
+    missing->setToolTip(QDir::toNativeSeparators(item.exePath));
+    missing->setStyleSheet(QStringLiteral("background-color: %1;color: %2;padding: 4px 10px;border-radius: 6px;"
+                                          "font-size: 12px;font-weight: 500;")
+                               .arg(colour(Palette::DangerFill), colour(Palette::DangerText)));
+    missing->setVisible(!item.exists);
+    layout->addWidget(missing, 0, Qt::AlignVCenter);
+
+    auto* remove = new QPushButton(tr("Remove"), card);
+    remove->setObjectName(QStringLiteral("removeButton"));
+    remove->setCursor(Qt::PointingHandCursor);
+    remove->setStyleSheet(QStringLiteral("QPushButton {  background-color: %1;  color: %2;  border: none;  border-radius: 6px;"
+                                         "  padding: 4px 10px;  font-size: 12px;  font-weight: 500;}"
+                                         "QPushButton:hover { background-color: %3; }")
+                              .arg(colour(Palette::LightFill), colour(Palette::DangerText), colour(Palette::DangerHover)));
+    remove->setVisible(!item.exists && item.source != StartupSource::NoEntry);
+    connect(remove, &QPushButton::clicked, this, &StartupPage::onRemoveClicked);
+    layout->addWidget(remove, 0, Qt::AlignVCenter);
 
     auto* status = new QLabel(tr("Enabled"), card);
     status->setObjectName(QStringLiteral("statusLabel"));
     status->setStyleSheet(QStringLiteral("background-color: %1;color: %2;padding: 4px 10px;border-radius: 6px;"
                                          "font-size: 12px;font-weight: 500;")
                               .arg(colour(Palette::SuccessFill), colour(Palette::SuccessText)));
-    status->setVisible(app.inStartup);
     layout->addWidget(status, 0, Qt::AlignVCenter);
+
+    updateCard(card, item);
     return card;
+}
+
+void StartupPage::updateCard(QWidget* card, const StartupEntry& item)
+{
+    if (auto* status = card->findChild<QLabel*>(QStringLiteral("statusLabel")))
+        status->setVisible(item.enabled);
+    if (auto* iconLabel = card->findChild<QLabel*>(QStringLiteral("iconLabel")))
+        iconLabel->setStyleSheet(iconTileStyle(iconLabel->property("hasRealIcon").toBool(), item.enabled));
+    if (auto* source = card->findChild<ElidedLabel*>(QStringLiteral("sourceLabel"))) {
+        const QString where = sourceText(item.source);
+        const QString line = item.publisher.isEmpty() ? where : item.publisher + QStringLiteral(" · ") + where;
+        source->setFullText(line);
+        source->setToolTip(line);
+    }
 }
 
 QPixmap StartupPage::loadAppIcon(const QString& exePath, int size)
@@ -346,14 +420,14 @@ QPixmap StartupPage::loadAppIcon(const QString& exePath, int size)
 void StartupPage::onItemToggled(bool checked)
 {
     auto* checkBox = qobject_cast<QCheckBox*>(sender());
-    if (!checkBox || !m_manager)
+    QWidget* card = checkBox ? checkBox->parentWidget() : nullptr;
+    const int index = card ? card->property("itemIndex").toInt() : -1;
+    if (!m_manager || index < 0 || index >= m_items.size())
         return;
 
-    InstalledApp app;
-    app.displayName = checkBox->property("displayName").toString();
-    app.exePath = checkBox->property("exePath").toString();
-
-    if (!m_manager->setStartupEnabled(app, checked)) {
+    StartupEntry& item = m_items[index];
+    StartupEntry now;
+    if (!m_manager->setEntryEnabled(item, checked, &now)) {
         checkBox->blockSignals(true);
         checkBox->setChecked(!checked);
         checkBox->blockSignals(false);
@@ -362,24 +436,45 @@ void StartupPage::onItemToggled(bool checked)
                              QMessageBox::Ok);
         return;
     }
+    // The card keeps the matched program's name and publisher.
+    now.displayName = item.displayName;
+    now.publisher = item.publisher;
+    now.keyName = item.keyName;
+    item = now;
+    item.enabled = checked;
+    updateCard(card, item);
 
-    for (InstalledApp& stored : m_apps) {
-        if (stored.exePath == app.exePath) {
-            stored.inStartup = checked;
-            break;
-        }
+    const int enabled = int(std::count_if(m_items.cbegin(), m_items.cend(), [](const StartupEntry& e) { return e.enabled; }));
+    updateCountLabel(int(m_items.size()), enabled);
+
+    Logger::instance()->info(checked ? QStringLiteral("Switched \"%1\" on at log-on").arg(item.displayName)
+                                     : QStringLiteral("Switched \"%1\" off at log-on").arg(item.displayName));
+}
+
+void StartupPage::onRemoveClicked()
+{
+    auto* button = qobject_cast<QPushButton*>(sender());
+    QWidget* card = button ? button->parentWidget() : nullptr;
+    const int index = card ? card->property("itemIndex").toInt() : -1;
+    if (!m_manager || index < 0 || index >= m_items.size())
+        return;
+    const StartupEntry item = m_items.at(index);
+    const QString backup = StartupManager::defaultBackupPath(item);
+    const QString where = item.filePath.isEmpty() ? sourceText(item.source) : QDir::toNativeSeparators(item.filePath);
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, tr("Remove Startup Entry"),
+        tr("Remove \"%1\" (%2)? Its program cannot be found. A backup is written to %3 first.")
+            .arg(item.name, where, QDir::toNativeSeparators(backup)),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+
+    QString error;
+    if (!m_manager->removeEntry(item, backup, &error)) {
+        QMessageBox::warning(this, tr("Operation Failed"),
+                             tr("\"%1\" could not be removed: %2").arg(item.name, error), QMessageBox::Ok);
+        return;
     }
-
-    if (QWidget* card = checkBox->parentWidget()) {
-        if (auto* status = card->findChild<QLabel*>(QStringLiteral("statusLabel")))
-            status->setVisible(checked);
-        if (auto* iconLabel = card->findChild<QLabel*>(QStringLiteral("iconLabel")))
-            iconLabel->setStyleSheet(iconTileStyle(iconLabel->property("hasRealIcon").toBool(), checked));
-    }
-
-    const int enabled = int(std::count_if(m_apps.cbegin(), m_apps.cend(), [](const InstalledApp& a) { return a.inStartup; }));
-    updateCountLabel(int(m_apps.size()), enabled);
-
-    Logger::instance()->info(checked ? QStringLiteral("Added \"%1\" to startup").arg(app.displayName)
-                                     : QStringLiteral("Removed \"%1\" from startup").arg(app.displayName));
+    m_items.removeAt(index);
+    refreshList();
 }

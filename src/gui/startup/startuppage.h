@@ -13,8 +13,8 @@ class QScrollArea;
 class QTimer;
 class QVBoxLayout;
 
-// The installed programs, one card each, with a check box that switches the
-// program's start at log-on. Loaded on the first show.
+// Every start-at-log-on entry and every installed program without one, a
+// card each, with a check box that switches it. Loaded on the first show.
 class StartupPage : public QWidget
 {
     Q_OBJECT
@@ -23,20 +23,21 @@ public:
     explicit StartupPage(QWidget* parent = nullptr);
     ~StartupPage() override;
 
-    // The path as a card shows it: longer than 60 characters, the first 30,
-    // "..." and the last 27.
-    static QString shortenedPath(const QString& path);
+    // The card's line for where the entry lives.
+    static QString sourceText(StartupSource source);
 
     StartupManager* manager() const { return m_manager; }
-    QList<InstalledApp> apps() const { return m_apps; }
+    QList<StartupEntry> items() const { return m_items; }
     // Takes the list as the page's own and shows it; the end of every load.
-    void showApps(const QList<InstalledApp>& apps);
+    void showItems(const QList<StartupEntry>& items);
     QLabel* countLabel() const { return m_countLabel; }
     QLineEdit* searchField() const { return m_searchEdit; }
     QPushButton* refreshButton() const { return m_refreshButton; }
     QWidget* loadingPanel() const { return m_loadingWidget; }
     QLabel* loadingIconLabel() const { return m_loadingIconLabel; }
     QScrollArea* scrollArea() const { return m_scrollArea; }
+    // Shown when a search matches nothing.
+    QLabel* emptyLabel() const { return m_emptyLabel; }
     // The cards in list order.
     QList<QWidget*> cards() const;
 
@@ -44,6 +45,7 @@ public Q_SLOTS:
     void onRefreshClicked();
     void onSearchChanged(const QString& text);
     void onItemToggled(bool checked);
+    void onRemoveClicked();
     void refreshList();
     void doLoadApps();
     void updateLoadingAnimation();
@@ -53,7 +55,8 @@ protected:
 
 private:
     void showLoading(bool show);
-    QWidget* createAppCard(const InstalledApp& app);
+    QWidget* createCard(const StartupEntry& item, int index);
+    void updateCard(QWidget* card, const StartupEntry& item);
     QPixmap loadAppIcon(const QString& exePath, int size);
     void updateCountLabel(int programs, int enabled);
 
@@ -64,7 +67,8 @@ private:
     QLabel* m_countLabel = nullptr;
     QPushButton* m_refreshButton = nullptr;
     QLineEdit* m_searchEdit = nullptr;
-    QList<InstalledApp> m_apps;
+    QList<StartupEntry> m_items;
+    QLabel* m_emptyLabel = nullptr;
     bool m_loaded = false;
     QWidget* m_loadingWidget = nullptr;
     QLabel* m_loadingTextLabel = nullptr;

@@ -1,8 +1,11 @@
 #include "gui/startup/startuppage.h"
 
+#include "core/identity.h"
 #include "core/portableregistry.h"
 #include "core/registry.h"
+#include "gui/common/elidedlabel.h"
 #include "gui/shell/modalwatcher.h"
+#include "startup/startupapproved.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -21,6 +25,7 @@ namespace {
 
 const QString kRun = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
 const QString kUninstall = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall");
+const QString kApprovedRun = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\StartupApproved\\Run");
 
 QStringList s_messages;
 
@@ -69,9 +74,11 @@ private Q_SLOTS:
     void toggleUnderFilterCountsAllPrograms();
     void failedSwitchReverts_data();
     void failedSwitchReverts();
-    void sharedPathUpdatesFirstOnly();
-    void shortenedPath_data();
-    void shortenedPath();
+    void sharedPathUpdatesClickedCard();
+    void sourcesAndMissing();
+    void removeAfterConfirmation_data();
+    void removeAfterConfirmation();
+    void longTextsKeepSwitchVisible();
 
 private:
     // Registers a program whose icon names an executable below the sandbox.
@@ -177,7 +184,7 @@ void TestStartupPage::refreshBeforeFirstShowDoesNothing()
     QTest::qWait(200);
     QVERIFY(!page.manager());
     QVERIFY(page.loadingPanel()->isHidden());
-    QVERIFY(page.apps().isEmpty());
+    QVERIFY(page.items().isEmpty());
     QCOMPARE(page.countLabel()->text(), QStringLiteral("0 programs"));
 }
 
@@ -198,14 +205,23 @@ void TestStartupPage::sortedCards()
     auto* icon = editor->findChild<QLabel*>(QStringLiteral("iconLabel"));
     QVERIFY(icon->styleSheet().contains(QStringLiteral("#DCFCE7")));
     QCOMPARE(icon->property("hasRealIcon").toBool(), !icon->pixmap().isNull());
-    auto* path = editor->findChild<QLabel*>(QStringLiteral("pathLabel"));
-    QCOMPARE(path->toolTip(), boxOf(editor)->property("exePath").toString());
-    QCOMPARE(path->text(), StartupPage::shortenedPath(path->toolTip()));
+    // The Run value's command line, whole in the tooltip.
+    auto* command = editor->findChild<ElidedLabel*>(QStringLiteral("commandLabel"));
+    QCOMPARE(command->toolTip(), QStringLiteral("\"%1\"").arg(boxOf(editor)->property("exePath").toString()));
+    QCOMPARE(command->fullText(), command->toolTip());
+    QCOMPARE(editor->findChild<ElidedLabel*>(QStringLiteral("sourceLabel"))->fullText(),
+             StartupPage::sourceText(StartupSource::UserRun));
 
     QWidget* photo = page.cards().at(2);
     QVERIFY(!boxOf(photo)->isChecked());
     QVERIFY(photo->findChild<QLabel*>(QStringLiteral("statusLabel"))->isHidden());
     QVERIFY(photo->findChild<QLabel*>(QStringLiteral("iconLabel"))->styleSheet().contains(QStringLiteral("#F3F4F6")));
+    QCOMPARE(photo->findChild<ElidedLabel*>(QStringLiteral("sourceLabel"))->fullText(),
+             StartupPage::sourceText(StartupSource::NoEntry));
+    QCOMPARE(photo->findChild<ElidedLabel*>(QStringLiteral("commandLabel"))->toolTip(),
+             boxOf(photo)->property("exePath").toString());
+    QVERIFY(photo->findChild<QLabel*>(QStringLiteral("missingLabel"))->isHidden());
+    QVERIFY(photo->findChild<QPushButton*>(QStringLiteral("removeButton"))->isHidden());
 }
 
 void TestStartupPage::search_data()
@@ -237,6 +253,9 @@ void TestStartupPage::search()
         names.append(boxOf(card)->property("displayName").toString());
     QCOMPARE(names, shown);
     QCOMPARE(page.countLabel()->text(), count);
+    QCOMPARE(page.emptyLabel()->isHidden(), !shown.isEmpty());
+    if (shown.isEmpty())
+        QVERIFY(page.emptyLabel()->text().contains(text));
 }
 
 void TestStartupPage::toggleUnderFilterCountsAllPrograms()
@@ -253,7 +272,10 @@ void TestStartupPage::toggleUnderFilterCountsAllPrograms()
     QVERIFY(card->findChild<QLabel*>(QStringLiteral("iconLabel"))->styleSheet().contains(QStringLiteral("#DCFCE7")));
     const QString exe = boxOf(card)->property("exePath").toString();
     QCOMPARE(Registry::readString(RegistryHive::CurrentUser, kRun, QStringLiteral("Photo Tool")), QStringLiteral("\"%1\"").arg(exe));
-    QVERIFY(logged(QStringLiteral("Added \"Photo Tool\" to startup")));
+    QVERIFY(logged(QStringLiteral("Switched \"Photo Tool\" on at log-on")));
+    // The new entry's card says where it now lives.
+    QCOMPARE(card->findChild<ElidedLabel*>(QStringLiteral("sourceLabel"))->fullText(),
+             StartupPage::sourceText(StartupSource::UserRun));
 
     // The next rebuild counts the shown cards again.
     page.searchField()->setText(QStringLiteral("tools"));
@@ -262,8 +284,11 @@ void TestStartupPage::toggleUnderFilterCountsAllPrograms()
     boxOf(page.cards().first())->click();
     QCOMPARE(page.countLabel()->text(), QStringLiteral("4 programs · 2 startup items"));
     QVERIFY(page.cards().first()->findChild<QLabel*>(QStringLiteral("statusLabel"))->isHidden());
-    QVERIFY(!m_registry->value(RegistryHive::CurrentUser, kRun, QStringLiteral("Photo Tool")).has_value());
-    QVERIFY(logged(QStringLiteral("Removed \"Photo Tool\" from startup")));
+    // Switched off by its switch; the Run value stays as written.
+    QCOMPARE(Registry::readString(RegistryHive::CurrentUser, kRun, QStringLiteral("Photo Tool")), QStringLiteral("\"%1\"").arg(exe));
+    QCOMPARE(m_registry->value(RegistryHive::CurrentUser, kApprovedRun, QStringLiteral("Photo Tool"))->data.left(4),
+             QByteArray::fromHex("03000000"));
+    QVERIFY(logged(QStringLiteral("Switched \"Photo Tool\" off at log-on")));
 }
 
 void TestStartupPage::failedSwitchReverts_data()
@@ -302,54 +327,156 @@ void TestStartupPage::failedSwitchReverts()
     QCOMPARE(page.countLabel()->text(), count);
     QCOMPARE(card->findChild<QLabel*>(QStringLiteral("statusLabel"))->isHidden(), !before);
     QCOMPARE(m_registry->toText(), registryBefore);
-    const auto stored = page.apps();
-    QCOMPARE(std::find_if(stored.cbegin(), stored.cend(), [&](const InstalledApp& a) { return a.displayName == program; })->inStartup, before);
+    const auto stored = page.items();
+    QCOMPARE(std::find_if(stored.cbegin(), stored.cend(), [&](const StartupEntry& a) { return a.displayName == program; })->enabled, before);
 }
 
-void TestStartupPage::sharedPathUpdatesFirstOnly()
+void TestStartupPage::sharedPathUpdatesClickedCard()
 {
     StartupPage page;
     showLoaded(page);
     const QString exe = QDir::toNativeSeparators(TestSandbox::current()->path(QStringLiteral("installs/Apps/Shared/shared.exe")));
     QVERIFY(TestSandbox::writeFile(exe, "MZ"));
-    InstalledApp first;
+    StartupEntry first;
     first.displayName = QStringLiteral("Shared A");
+    first.name = first.displayName;
     first.exePath = exe;
-    InstalledApp second = first;
+    first.command = exe;
+    StartupEntry second = first;
     second.displayName = QStringLiteral("Shared B");
-    page.showApps({second, first});
+    second.name = second.displayName;
+    page.showItems({second, first});
 
     boxOf(cardFor(page, QStringLiteral("Shared B")))->click();
-    // The list was sorted by the rebuild, so "Shared A" is the first with the path.
-    const QList<InstalledApp> apps = page.apps();
-    QCOMPARE(apps.size(), 2);
-    QCOMPARE(apps.at(0).displayName, QStringLiteral("Shared A"));
-    QVERIFY(apps.at(0).inStartup);
-    QVERIFY(!apps.at(1).inStartup);
+    // Sorted by the rebuild; the clicked card is the one switched.
+    const QList<StartupEntry> items = page.items();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.at(0).displayName, QStringLiteral("Shared A"));
+    QVERIFY(!items.at(0).enabled);
+    QVERIFY(items.at(1).enabled);
+    QCOMPARE(items.at(1).source, StartupSource::UserRun);
     QCOMPARE(page.countLabel()->text(), QStringLiteral("2 programs · 1 startup items"));
     QCOMPARE(Registry::readString(RegistryHive::CurrentUser, kRun, QStringLiteral("Shared B")), QStringLiteral("\"%1\"").arg(exe));
 }
 
-void TestStartupPage::shortenedPath_data()
+void TestStartupPage::sourcesAndMissing()
 {
-    QTest::addColumn<int>("length");
-    QTest::addColumn<bool>("whole");
-    QTest::newRow("60") << 60 << true;
-    QTest::newRow("61") << 61 << false;
+    const QString missing = QDir::toNativeSeparators(TestSandbox::current()->path(QStringLiteral("installs/Gone/gone.exe")));
+    Registry::writeString(RegistryHive::CurrentUser, kRun, QStringLiteral("Gone Tool"), QStringLiteral("\"%1\" --tray").arg(missing));
+    const QString zeta = QDir::toNativeSeparators(TestSandbox::current()->path(QStringLiteral("installs/Apps/Zeta/zeta.exe")));
+    Registry::writeString(RegistryHive::LocalMachine, QStringLiteral("SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Run"),
+                          QStringLiteral("ZetaHelper"), zeta + QStringLiteral(" -bg"));
+    m_registry->setValue(RegistryHive::LocalMachine, kUninstall + QStringLiteral("\\Program1"),
+                         {QStringLiteral("Publisher"), RegistryType::String, Registry::stringData(QStringLiteral("Zeta Inc"))});
+
+    StartupPage page;
+    showLoaded(page);
+    QWidget* gone = cardFor(page, QStringLiteral("Gone Tool"));
+    QVERIFY(gone);
+    QVERIFY(boxOf(gone)->isChecked());
+    QVERIFY(!gone->findChild<QLabel*>(QStringLiteral("missingLabel"))->isHidden());
+    QCOMPARE(gone->findChild<QLabel*>(QStringLiteral("missingLabel"))->text(), QStringLiteral("File not found"));
+    QVERIFY(!gone->findChild<QPushButton*>(QStringLiteral("removeButton"))->isHidden());
+    QCOMPARE(gone->findChild<ElidedLabel*>(QStringLiteral("commandLabel"))->toolTip(), QStringLiteral("\"%1\" --tray").arg(missing));
+
+    // Matched to the installed program: its name and publisher, the entry's source.
+    QWidget* zetaCard = cardFor(page, QStringLiteral("zeta Player"));
+    QVERIFY(zetaCard);
+    QCOMPARE(zetaCard->findChild<ElidedLabel*>(QStringLiteral("sourceLabel"))->fullText(),
+             QStringLiteral("Zeta Inc · ") + StartupPage::sourceText(StartupSource::MachineRun32));
+    QCOMPARE(zetaCard->findChild<ElidedLabel*>(QStringLiteral("commandLabel"))->toolTip(), zeta + QStringLiteral(" -bg"));
+    QVERIFY(zetaCard->findChild<QLabel*>(QStringLiteral("missingLabel"))->isHidden());
+    QVERIFY(zetaCard->findChild<QPushButton*>(QStringLiteral("removeButton"))->isHidden());
+    // One card per program: the entry replaces the program's own card.
+    int zetaCards = 0;
+    for (QWidget* card : page.cards())
+        zetaCards += boxOf(card)->property("displayName").toString() == QLatin1String("zeta Player") ? 1 : 0;
+    QCOMPARE(zetaCards, 1);
+    QCOMPARE(page.countLabel()->text(), QStringLiteral("5 programs · 4 startup items"));
+
+    // Sorted: on first, then by name.
+    QStringList names;
+    for (QWidget* card : page.cards())
+        names.append(boxOf(card)->property("displayName").toString());
+    QCOMPARE(names, (QStringList{QStringLiteral("alpha"), QStringLiteral("Editor"), QStringLiteral("Gone Tool"),
+                                 QStringLiteral("zeta Player"), QStringLiteral("Photo Tool")}));
 }
 
-void TestStartupPage::shortenedPath()
+void TestStartupPage::removeAfterConfirmation_data()
 {
-    QFETCH(int, length);
-    QFETCH(bool, whole);
-    QString path;
-    for (int i = 0; i < length; ++i)
-        path += QChar(u'a' + i % 26);
-    const QString shown = StartupPage::shortenedPath(path);
-    if (whole)
-        QCOMPARE(shown, path);
-    else
-        QCOMPARE(shown, path.left(30) + QStringLiteral("...") + path.right(27));
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("confirmed") << true;
+    QTest::newRow("declined") << false;
+}
+
+void TestStartupPage::removeAfterConfirmation()
+{
+    QFETCH(bool, confirm);
+    const QString missing = QDir::toNativeSeparators(TestSandbox::current()->path(QStringLiteral("installs/Gone/gone.exe")));
+    const QString command = QStringLiteral("\"%1\" --tray").arg(missing);
+    Registry::writeString(RegistryHive::CurrentUser, kRun, QStringLiteral("Gone Tool"), command);
+    const QString before = m_registry->toText();
+    const QStringList backupsBefore = QDir(Identity::backupsDir()).entryList(QDir::Files);
+
+    StartupPage page;
+    showLoaded(page);
+    QWidget* gone = cardFor(page, QStringLiteral("Gone Tool"));
+    QVERIFY(gone);
+    ModalWatcher watcher([confirm](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        box->button(confirm ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    gone->findChild<QPushButton*>(QStringLiteral("removeButton"))->click();
+    QCOMPARE(watcher.seen().size(), 1);
+    QCOMPARE(watcher.seen().first().title, QStringLiteral("Remove Startup Entry"));
+    QVERIFY(watcher.seen().first().text.contains(QLatin1String("Gone Tool")));
+
+    QStringList written = QDir(Identity::backupsDir()).entryList(QDir::Files);
+    for (const QString& old : backupsBefore)
+        written.removeAll(old);
+    if (!confirm) {
+        QCOMPARE(m_registry->toText(), before);
+        QVERIFY(written.isEmpty());
+        QVERIFY(cardFor(page, QStringLiteral("Gone Tool")));
+        return;
+    }
+    QVERIFY(!m_registry->value(RegistryHive::CurrentUser, kRun, QStringLiteral("Gone Tool")).has_value());
+    QTRY_VERIFY(!cardFor(page, QStringLiteral("Gone Tool")));
+    QCOMPARE(written.size(), 1);
+    QVERIFY(written.first().startsWith(QLatin1String("registry_backup_")));
+    QVERIFY(watcher.seen().first().text.contains(QDir::toNativeSeparators(Identity::backupsDir() + QLatin1Char('/') + written.first())));
+    QVERIFY(Registry::importFile(Identity::backupsDir() + QLatin1Char('/') + written.first()));
+    QCOMPARE(Registry::readString(RegistryHive::CurrentUser, kRun, QStringLiteral("Gone Tool")), command);
+}
+
+void TestStartupPage::longTextsKeepSwitchVisible()
+{
+    const QString longName = QStringLiteral("A program with a very long name ").repeated(8);
+    const QString exe = QDir::toNativeSeparators(TestSandbox::current()->path(QStringLiteral("installs/Apps/Long/long.exe")));
+    QVERIFY(TestSandbox::writeFile(exe, "MZ"));
+    Registry::writeString(RegistryHive::CurrentUser, kRun, longName,
+                          QStringLiteral("\"%1\" %2").arg(exe, QStringLiteral("--option=value ").repeated(20)));
+
+    StartupPage page;
+    showLoaded(page);
+    page.resize(640, 600);
+    QWidget* card = cardFor(page, longName);
+    QVERIFY(card);
+    QTRY_VERIFY(card->width() > 0 && card->width() <= page.scrollArea()->viewport()->width());
+    QCOMPARE(page.scrollArea()->horizontalScrollBar()->maximum(), 0);
+    const QRect inside = card->rect();
+    QVERIFY(inside.contains(boxOf(card)->geometry()));
+    auto* status = card->findChild<QLabel*>(QStringLiteral("statusLabel"));
+    QVERIFY(!status->isHidden());
+    QVERIFY(inside.contains(status->geometry()));
+    auto* name = card->findChild<ElidedLabel*>(QStringLiteral("nameLabel"));
+    QVERIFY(name->text() != longName);
+    QVERIFY(name->text().endsWith(QChar(0x2026)));
+    QVERIFY(name->geometry().right() < status->geometry().left());
+    auto* command = card->findChild<ElidedLabel*>(QStringLiteral("commandLabel"));
+    QVERIFY(command->text().contains(QChar(0x2026)));
+    QVERIFY(command->text().startsWith(command->toolTip().left(3)));
+    QVERIFY(command->fontMetrics().horizontalAdvance(command->text()) <= command->width());
 }
 
 QUILLMONT_WIDGET_TEST_MAIN(TestStartupPage)
