@@ -1166,6 +1166,58 @@ Bitte kopieren Sie den Link und öffnen Sie ihn manuell:
         <source>Failed to remove startup item</source>
         <translation>Autostart-Eintrag konnte nicht entfernt werden</translation>
     </message>
+    <message>
+        <source>Registry, current user (Run)</source>
+        <translation>Registrierung, aktueller Benutzer (Run)</translation>
+    </message>
+    <message>
+        <source>Registry, all users (Run)</source>
+        <translation>Registrierung, alle Benutzer (Run)</translation>
+    </message>
+    <message>
+        <source>Registry, all users, 32-bit (Run)</source>
+        <translation>Registrierung, alle Benutzer, 32 Bit (Run)</translation>
+    </message>
+    <message>
+        <source>Startup folder, current user</source>
+        <translation>Autostart-Ordner, aktueller Benutzer</translation>
+    </message>
+    <message>
+        <source>Startup folder, all users</source>
+        <translation>Autostart-Ordner, alle Benutzer</translation>
+    </message>
+    <message>
+        <source>Autostart folder</source>
+        <translation>XDG-Autostart-Ordner</translation>
+    </message>
+    <message>
+        <source>Installed program, no startup entry</source>
+        <translation>Installiertes Programm, kein Autostart-Eintrag</translation>
+    </message>
+    <message>
+        <source>No startup entry or program matches &quot;%1&quot;.</source>
+        <translation>Kein Autostart-Eintrag und kein Programm passt zu „%1“.</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove Startup Entry</source>
+        <translation>Autostart-Eintrag entfernen</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot; (%2)? Its program cannot be found. A backup is written to %3 first.</source>
+        <translation>„%1“ (%2) entfernen? Das zugehörige Programm wurde nicht gefunden. Zuvor wird eine Sicherung in %3 geschrieben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be removed: %2</source>
+        <translation>„%1“ konnte nicht entfernt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

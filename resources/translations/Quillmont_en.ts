@@ -1166,6 +1166,58 @@ Please manually copy the link to visit:
         <source>Failed to remove startup item</source>
         <translation>Failed to remove startup item</translation>
     </message>
+    <message>
+        <source>Registry, current user (Run)</source>
+        <translation>Registry, current user (Run)</translation>
+    </message>
+    <message>
+        <source>Registry, all users (Run)</source>
+        <translation>Registry, all users (Run)</translation>
+    </message>
+    <message>
+        <source>Registry, all users, 32-bit (Run)</source>
+        <translation>Registry, all users, 32-bit (Run)</translation>
+    </message>
+    <message>
+        <source>Startup folder, current user</source>
+        <translation>Startup folder, current user</translation>
+    </message>
+    <message>
+        <source>Startup folder, all users</source>
+        <translation>Startup folder, all users</translation>
+    </message>
+    <message>
+        <source>Autostart folder</source>
+        <translation>Autostart folder</translation>
+    </message>
+    <message>
+        <source>Installed program, no startup entry</source>
+        <translation>Installed program, no startup entry</translation>
+    </message>
+    <message>
+        <source>No startup entry or program matches &quot;%1&quot;.</source>
+        <translation>No startup entry or program matches &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Remove Startup Entry</source>
+        <translation>Remove Startup Entry</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot; (%2)? Its program cannot be found. A backup is written to %3 first.</source>
+        <translation>Remove &quot;%1&quot; (%2)? Its program cannot be found. A backup is written to %3 first.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be removed: %2</source>
+        <translation>&quot;%1&quot; could not be removed: %2</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

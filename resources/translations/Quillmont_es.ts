@@ -1166,6 +1166,58 @@ Copie el enlace y ábralo manualmente:
         <source>Failed to remove startup item</source>
         <translation>No se pudo quitar el elemento de inicio</translation>
     </message>
+    <message>
+        <source>Registry, current user (Run)</source>
+        <translation>Registro, usuario actual (Run)</translation>
+    </message>
+    <message>
+        <source>Registry, all users (Run)</source>
+        <translation>Registro, todos los usuarios (Run)</translation>
+    </message>
+    <message>
+        <source>Registry, all users, 32-bit (Run)</source>
+        <translation>Registro, todos los usuarios, 32 bits (Run)</translation>
+    </message>
+    <message>
+        <source>Startup folder, current user</source>
+        <translation>Carpeta de inicio, usuario actual</translation>
+    </message>
+    <message>
+        <source>Startup folder, all users</source>
+        <translation>Carpeta de inicio, todos los usuarios</translation>
+    </message>
+    <message>
+        <source>Autostart folder</source>
+        <translation>Carpeta autostart</translation>
+    </message>
+    <message>
+        <source>Installed program, no startup entry</source>
+        <translation>Programa instalado, sin entrada de inicio</translation>
+    </message>
+    <message>
+        <source>No startup entry or program matches &quot;%1&quot;.</source>
+        <translation>Ninguna entrada de inicio ni programa coincide con «%1».</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Remove Startup Entry</source>
+        <translation>Quitar entrada de inicio</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot; (%2)? Its program cannot be found. A backup is written to %3 first.</source>
+        <translation>¿Quitar «%1» (%2)? No se encuentra su programa. Antes se escribe una copia de seguridad en %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be removed: %2</source>
+        <translation>No se pudo quitar «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -1166,6 +1166,58 @@ Veuillez copier le lien et l’ouvrir manuellement :
         <source>Failed to remove startup item</source>
         <translation>Impossible de supprimer l’élément de démarrage</translation>
     </message>
+    <message>
+        <source>Registry, current user (Run)</source>
+        <translation>Registre, utilisateur actuel (Run)</translation>
+    </message>
+    <message>
+        <source>Registry, all users (Run)</source>
+        <translation>Registre, tous les utilisateurs (Run)</translation>
+    </message>
+    <message>
+        <source>Registry, all users, 32-bit (Run)</source>
+        <translation>Registre, tous les utilisateurs, 32 bits (Run)</translation>
+    </message>
+    <message>
+        <source>Startup folder, current user</source>
+        <translation>Dossier de démarrage, utilisateur actuel</translation>
+    </message>
+    <message>
+        <source>Startup folder, all users</source>
+        <translation>Dossier de démarrage, tous les utilisateurs</translation>
+    </message>
+    <message>
+        <source>Autostart folder</source>
+        <translation>Dossier autostart</translation>
+    </message>
+    <message>
+        <source>Installed program, no startup entry</source>
+        <translation>Programme installé, aucune entrée de démarrage</translation>
+    </message>
+    <message>
+        <source>No startup entry or program matches &quot;%1&quot;.</source>
+        <translation>Aucune entrée de démarrage ni aucun programme ne correspond à « %1 ».</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Remove Startup Entry</source>
+        <translation>Supprimer l’entrée de démarrage</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot; (%2)? Its program cannot be found. A backup is written to %3 first.</source>
+        <translation>Supprimer « %1 » (%2) ? Son programme est introuvable. Une sauvegarde est d’abord écrite dans %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be removed: %2</source>
+        <translation>Impossible de supprimer « %1 » : %2</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -1166,6 +1166,58 @@ Copia il collegamento e aprilo manualmente:
         <source>Failed to remove startup item</source>
         <translation>Impossibile rimuovere l’elemento di avvio</translation>
     </message>
+    <message>
+        <source>Registry, current user (Run)</source>
+        <translation>Registro, utente corrente (Run)</translation>
+    </message>
+    <message>
+        <source>Registry, all users (Run)</source>
+        <translation>Registro, tutti gli utenti (Run)</translation>
+    </message>
+    <message>
+        <source>Registry, all users, 32-bit (Run)</source>
+        <translation>Registro, tutti gli utenti, 32 bit (Run)</translation>
+    </message>
+    <message>
+        <source>Startup folder, current user</source>
+        <translation>Cartella Esecuzione automatica, utente corrente</translation>
+    </message>
+    <message>
+        <source>Startup folder, all users</source>
+        <translation>Cartella Esecuzione automatica, tutti gli utenti</translation>
+    </message>
+    <message>
+        <source>Autostart folder</source>
+        <translation>Cartella autostart</translation>
+    </message>
+    <message>
+        <source>Installed program, no startup entry</source>
+        <translation>Programma installato, nessuna voce di avvio</translation>
+    </message>
+    <message>
+        <source>No startup entry or program matches &quot;%1&quot;.</source>
+        <translation>Nessuna voce di avvio o programma corrisponde a «%1».</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>File non trovato</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Remove Startup Entry</source>
+        <translation>Rimuovi voce di avvio</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot; (%2)? Its program cannot be found. A backup is written to %3 first.</source>
+        <translation>Rimuovere «%1» (%2)? Il suo programma non è stato trovato. Prima viene scritto un backup in %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be removed: %2</source>
+        <translation>Impossibile rimuovere «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

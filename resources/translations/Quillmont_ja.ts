@@ -1166,6 +1166,58 @@ This action cannot be undone!</source>
         <source>Failed to remove startup item</source>
         <translation>スタートアップ項目を削除できませんでした</translation>
     </message>
+    <message>
+        <source>Registry, current user (Run)</source>
+        <translation>レジストリ、現在のユーザー (Run)</translation>
+    </message>
+    <message>
+        <source>Registry, all users (Run)</source>
+        <translation>レジストリ、すべてのユーザー (Run)</translation>
+    </message>
+    <message>
+        <source>Registry, all users, 32-bit (Run)</source>
+        <translation>レジストリ、すべてのユーザー、32 ビット (Run)</translation>
+    </message>
+    <message>
+        <source>Startup folder, current user</source>
+        <translation>スタートアップ フォルダー、現在のユーザー</translation>
+    </message>
+    <message>
+        <source>Startup folder, all users</source>
+        <translation>スタートアップ フォルダー、すべてのユーザー</translation>
+    </message>
+    <message>
+        <source>Autostart folder</source>
+        <translation>autostart フォルダー</translation>
+    </message>
+    <message>
+        <source>Installed program, no startup entry</source>
+        <translation>インストール済みプログラム、スタートアップ項目なし</translation>
+    </message>
+    <message>
+        <source>No startup entry or program matches &quot;%1&quot;.</source>
+        <translation>「%1」に一致するスタートアップ項目やプログラムはありません。</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Remove Startup Entry</source>
+        <translation>スタートアップ項目の削除</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot; (%2)? Its program cannot be found. A backup is written to %3 first.</source>
+        <translation>「%1」(%2) を削除しますか? そのプログラムが見つかりません。先に %3 へバックアップを書き込みます。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be removed: %2</source>
+        <translation>「%1」を削除できませんでした: %2</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -1166,6 +1166,58 @@ This action cannot be undone!</source>
         <source>Failed to remove startup item</source>
         <translation>시작 항목을 제거하지 못했습니다</translation>
     </message>
+    <message>
+        <source>Registry, current user (Run)</source>
+        <translation>레지스트리, 현재 사용자 (Run)</translation>
+    </message>
+    <message>
+        <source>Registry, all users (Run)</source>
+        <translation>레지스트리, 모든 사용자 (Run)</translation>
+    </message>
+    <message>
+        <source>Registry, all users, 32-bit (Run)</source>
+        <translation>레지스트리, 모든 사용자, 32비트 (Run)</translation>
+    </message>
+    <message>
+        <source>Startup folder, current user</source>
+        <translation>시작 프로그램 폴더, 현재 사용자</translation>
+    </message>
+    <message>
+        <source>Startup folder, all users</source>
+        <translation>시작 프로그램 폴더, 모든 사용자</translation>
+    </message>
+    <message>
+        <source>Autostart folder</source>
+        <translation>autostart 폴더</translation>
+    </message>
+    <message>
+        <source>Installed program, no startup entry</source>
+        <translation>설치된 프로그램, 시작 항목 없음</translation>
+    </message>
+    <message>
+        <source>No startup entry or program matches &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot;과(와) 일치하는 시작 항목이나 프로그램이 없습니다.</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>파일을 찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Remove Startup Entry</source>
+        <translation>시작 항목 제거</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot; (%2)? Its program cannot be found. A backup is written to %3 first.</source>
+        <translation>&quot;%1&quot;(%2)을(를) 제거하시겠습니까? 해당 프로그램을 찾을 수 없습니다. 먼저 %3에 백업을 기록합니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be removed: %2</source>
+        <translation>&quot;%1&quot;을(를) 제거할 수 없습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

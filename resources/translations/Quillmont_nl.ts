@@ -1166,6 +1166,58 @@ Kopieer de link en open deze handmatig:
         <source>Failed to remove startup item</source>
         <translation>Kan opstartitem niet verwijderen</translation>
     </message>
+    <message>
+        <source>Registry, current user (Run)</source>
+        <translation>Register, huidige gebruiker (Run)</translation>
+    </message>
+    <message>
+        <source>Registry, all users (Run)</source>
+        <translation>Register, alle gebruikers (Run)</translation>
+    </message>
+    <message>
+        <source>Registry, all users, 32-bit (Run)</source>
+        <translation>Register, alle gebruikers, 32-bits (Run)</translation>
+    </message>
+    <message>
+        <source>Startup folder, current user</source>
+        <translation>Opstartmap, huidige gebruiker</translation>
+    </message>
+    <message>
+        <source>Startup folder, all users</source>
+        <translation>Opstartmap, alle gebruikers</translation>
+    </message>
+    <message>
+        <source>Autostart folder</source>
+        <translation>Autostart-map</translation>
+    </message>
+    <message>
+        <source>Installed program, no startup entry</source>
+        <translation>Geïnstalleerd programma, geen opstartitem</translation>
+    </message>
+    <message>
+        <source>No startup entry or program matches &quot;%1&quot;.</source>
+        <translation>Geen opstartitem of programma komt overeen met &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Bestand niet gevonden</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove Startup Entry</source>
+        <translation>Opstartitem verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot; (%2)? Its program cannot be found. A backup is written to %3 first.</source>
+        <translation>&quot;%1&quot; (%2) verwijderen? Het programma ervan is niet gevonden. Eerst wordt een back-up naar %3 geschreven.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be removed: %2</source>
+        <translation>&quot;%1&quot; kon niet worden verwijderd: %2</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -1166,6 +1166,58 @@ Copie a ligação e abra-a manualmente:
         <source>Failed to remove startup item</source>
         <translation>Não foi possível remover o item de arranque</translation>
     </message>
+    <message>
+        <source>Registry, current user (Run)</source>
+        <translation>Registro, usuário atual (Run)</translation>
+    </message>
+    <message>
+        <source>Registry, all users (Run)</source>
+        <translation>Registro, todos os usuários (Run)</translation>
+    </message>
+    <message>
+        <source>Registry, all users, 32-bit (Run)</source>
+        <translation>Registro, todos os usuários, 32 bits (Run)</translation>
+    </message>
+    <message>
+        <source>Startup folder, current user</source>
+        <translation>Pasta de inicialização, usuário atual</translation>
+    </message>
+    <message>
+        <source>Startup folder, all users</source>
+        <translation>Pasta de inicialização, todos os usuários</translation>
+    </message>
+    <message>
+        <source>Autostart folder</source>
+        <translation>Pasta autostart</translation>
+    </message>
+    <message>
+        <source>Installed program, no startup entry</source>
+        <translation>Programa instalado, sem entrada de inicialização</translation>
+    </message>
+    <message>
+        <source>No startup entry or program matches &quot;%1&quot;.</source>
+        <translation>Nenhuma entrada de inicialização ou programa corresponde a &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Remove Startup Entry</source>
+        <translation>Remover entrada de inicialização</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot; (%2)? Its program cannot be found. A backup is written to %3 first.</source>
+        <translation>Remover &quot;%1&quot; (%2)? O programa não foi encontrado. Antes é gravado um backup em %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be removed: %2</source>
+        <translation>Não foi possível remover &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
