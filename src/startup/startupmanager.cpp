@@ -4,7 +4,6 @@
 #include "core/autostart.h"
 #include "core/identity.h"
 #include "core/logger.h"
-#include "core/regfile.h"
 #include "startup/desktopentry.h"
 #include "startup/startupapproved.h"
 
@@ -793,12 +792,8 @@ bool StartupManager::removeEntry(const StartupEntry& entry, const QString& backu
         const QString section = valueSection(key.hive, Registry::hiveName(key.hive), key.path, entry.name);
         if (section.isEmpty())
             return fail(QStringLiteral("the Run value cannot be read"));
-        const QString eol = lineEnd();
-        const QString content = RegFile::headerLine() + eol + eol
-            + commentLine(QStringLiteral("Quillmont Registry Backup"))
-            + commentLine(QLatin1String("Created: ")
-                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))
-            + commentLine(QLatin1String("Startup entry: ") + entry.name) + eol + section;
+        const QString content =
+            fileHeader() + commentLine(QLatin1String("Startup entry: ") + entry.name) + section;
         QString writeError;
         if (!writeFile(backupPath, content, &writeError))
             return fail(QStringLiteral("the backup cannot be written: ") + writeError);

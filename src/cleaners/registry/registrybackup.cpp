@@ -30,6 +30,15 @@ QString lineEnd()
     return QStringLiteral("\r\n");
 }
 
+QString fileHeader()
+{
+    const QString eol = lineEnd();
+    return RegFile::headerLine() + eol + eol + commentLine(QStringLiteral("Quillmont Registry Backup"))
+        + commentLine(QLatin1String("Created: ")
+                      + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))
+        + commentLine(QStringLiteral("This file can be double-clicked to restore deleted registry entries")) + eol;
+}
+
 QString commentLine(const QString& text)
 {
     QString line = text;

@@ -12,6 +12,10 @@ namespace RegistryBackup {
 
 QString lineEnd();
 
+// The file's first lines: the format header, the program's name, the moment
+// of writing and how to restore, followed by an empty line.
+QString fileHeader();
+
 // "; " + text on one line; line breaks in the text become spaces so that
 // nothing taken from the registry can turn into a file line of its own.
 QString commentLine(const QString& text);

@@ -547,12 +547,7 @@ QString RegistryCleaner::createBackupContent() const
 {
     using namespace RegistryBackup;
     const QString eol = lineEnd();
-    QString text = RegFile::headerLine() + eol + eol
-        + commentLine(QStringLiteral("Quillmont Registry Backup"))
-        + commentLine(QLatin1String("Created: ")
-                      + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))
-        + commentLine(QStringLiteral("This file can be double-clicked to restore deleted registry entries"))
-        + eol;
+    QString text = fileHeader();
 
     for (const CleanCategory& category : result().categories) {
         if (!category.selected)
