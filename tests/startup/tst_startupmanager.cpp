@@ -871,9 +871,6 @@ void TestStartupManager::desktopSwitchRoundTrip_data()
 
 void TestStartupManager::desktopSwitchRoundTrip()
 {
-#ifdef Q_OS_WIN
-    QSKIP("The XDG autostart folder is not read on Windows");
-#else
     QFETCH(QByteArray, content);
     QFETCH(bool, enabled);
     QFETCH(QByteArray, switchedContent);
@@ -881,6 +878,9 @@ void TestStartupManager::desktopSwitchRoundTrip()
     QCOMPARE(DesktopEntry::read(content)->enabled, enabled);
     QCOMPARE(*DesktopEntry::switched(content, !enabled), switchedContent);
     QCOMPARE(*DesktopEntry::switched(content, enabled), content);
+#ifdef Q_OS_WIN
+    QSKIP("The XDG autostart folder is not read on Windows");
+#else
 
     Registry::setBackend(std::make_unique<PortableRegistry>());
     const QString file = StartupManager::autostartFolder() + QStringLiteral("/tool.desktop");
@@ -1004,8 +1004,8 @@ void TestStartupManager::removeFolderItemKeepsCopy()
     QVERIFY(backup.endsWith(QLatin1String("_Old.lnk")));
     QString error;
     QVERIFY2(manager.removeEntry(*entry, backup, &error), qPrintable(error));
-    QVERIFY(!QFileInfo(folder + QStringLiteral("/Old.lnk")).exists());
-    QVERIFY(!QFileInfo(folder + QStringLiteral("/Old.lnk")).isSymLink());
+    // Listed with System: a link to a missing file counts too.
+    QVERIFY(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
     QCOMPARE(QDir::fromNativeSeparators(QFileInfo(backup).symLinkTarget()), missingTarget);
     QVERIFY(manager.entries().isEmpty());
 }
