@@ -173,19 +173,6 @@ QString startupFolderBelow(const char* variable, const char* relative)
 
 // "<dir>/<stem><suffix>", else with "_2", "_3" before the suffix: never a
 // file that is already there.
-QString freePath(const QString& dir, const QString& stem, const QString& suffix)
-{
-    QString path = dir + QLatin1Char('/') + stem + suffix;
-    for (int n = 2; QFileInfo::exists(path) || QFileInfo(path).isSymbolicLink(); ++n)
-        path = dir + QLatin1Char('/') + stem + QLatin1Char('_') + QString::number(n) + suffix;
-    return path;
-}
-
-QString timestamp()
-{
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss"));
-}
-
 bool readWholeFile(const QString& path, QByteArray* content)
 {
     QFile file(path);
@@ -761,11 +748,13 @@ bool StartupManager::addToStartup(const QString& name, const QString& exePath)
 QString StartupManager::defaultBackupPath(const StartupEntry& entry)
 {
     const QString dir = Identity::backupsDir();
+    const QDateTime now = QDateTime::currentDateTime();
     if (StartupSources::isRegistry(entry.source))
-        return freePath(dir, QStringLiteral("registry_backup_") + timestamp(), QStringLiteral(".reg"));
+        return RegistryBackup::defaultBackupPath(dir, now);
     const QFileInfo file(entry.name);
     const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
-    return freePath(dir, QStringLiteral("startup_backup_%1_%2").arg(timestamp(), file.completeBaseName()), suffix);
+    return RegistryBackup::freePath(
+        dir + QStringLiteral("/startup_backup_%1_%2").arg(RegistryBackup::timeStamp(now), file.completeBaseName()), suffix);
 }
 
 bool StartupManager::removeEntry(const StartupEntry& entry, const QString& backupPath, QString* error)

@@ -92,18 +92,27 @@ bool writeFile(const QString& path, const QString& content, QString* error)
     return true;
 }
 
-QString defaultBackupPath(const QString& folder, const QDateTime& time)
+QString freePath(const QString& stem, const QString& suffix)
 {
-    const QString stem = folder + QStringLiteral("/registry_backup_") + time.toString(QStringLiteral("yyyyMMdd_hhmmss"));
     const auto taken = [](const QString& path) {
         // A dangling link counts: saving would replace the link.
         const QFileInfo info(path);
         return info.exists() || info.isSymLink();
     };
-    QString path = stem + QStringLiteral(".reg");
+    QString path = stem + suffix;
     for (int n = 2; taken(path); ++n)
-        path = stem + QStringLiteral("_%1.reg").arg(n);
+        path = stem + QStringLiteral("_%1").arg(n) + suffix;
     return path;
+}
+
+QString timeStamp(const QDateTime& time)
+{
+    return time.toString(QStringLiteral("yyyyMMdd_hhmmss"));
+}
+
+QString defaultBackupPath(const QString& folder, const QDateTime& time)
+{
+    return freePath(folder + QStringLiteral("/registry_backup_") + timeStamp(time), QStringLiteral(".reg"));
 }
 
 QString Destination::resolve(const QDateTime& time) const

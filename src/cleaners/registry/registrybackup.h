@@ -37,6 +37,11 @@ bool writeFile(const QString& path, const QString& content, QString* error);
 // "_3", ... before ".reg" while that name is taken: a default name never
 // replaces an earlier backup.
 QString defaultBackupPath(const QString& folder, const QDateTime& time);
+// stem + suffix, or stem + "_2" + suffix and so on when that is taken: a
+// path where no file, folder or link stands.
+QString freePath(const QString& stem, const QString& suffix);
+// The time as backup names write it: yyyyMMdd_hhmmss.
+QString timeStamp(const QDateTime& time);
 
 // Where a clean writes its backup: the named file, else a new default-named
 // file in the folder; nowhere when both are empty.
