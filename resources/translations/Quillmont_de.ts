@@ -306,7 +306,7 @@ Dies kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation>GB</translation>
+        <translation type="vanished">GB</translation>
     </message>
     <message>
         <source>Can be cleaned</source>
@@ -367,6 +367,10 @@ Dies kann nicht rückgängig gemacht werden!</translation>
     <message>
         <source>🗑️ Clean All</source>
         <translation>🗑️ Bereinigen</translation>
+    </message>
+    <message>
+        <source>The ring shows what is ticked for Clean All: %1% (%2 of %3)</source>
+        <translation>Der Ring zeigt, was für „Bereinigen“ angehakt ist: %1&#xa0;% (%2 von %3)</translation>
     </message>
 </context>
 <context>

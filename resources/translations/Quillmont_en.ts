@@ -306,7 +306,7 @@ This action cannot be undone!</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation>GB</translation>
+        <translation type="vanished">GB</translation>
     </message>
     <message>
         <source>Can be cleaned</source>
@@ -367,6 +367,10 @@ This action cannot be undone!</translation>
     <message>
         <source>🗑️ Clean All</source>
         <translation>🗑️ Clean All</translation>
+    </message>
+    <message>
+        <source>The ring shows what is ticked for Clean All: %1% (%2 of %3)</source>
+        <translation>The ring shows what is ticked for Clean All: %1% (%2 of %3)</translation>
     </message>
 </context>
 <context>

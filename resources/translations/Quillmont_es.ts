@@ -306,7 +306,7 @@ This action cannot be undone!</source>
     </message>
     <message>
         <source>GB</source>
-        <translation>GB</translation>
+        <translation type="vanished">GB</translation>
     </message>
     <message>
         <source>Can be cleaned</source>
@@ -367,6 +367,10 @@ This action cannot be undone!</source>
     <message>
         <source>🗑️ Clean All</source>
         <translation>🗑️ Limpiar todo</translation>
+    </message>
+    <message>
+        <source>The ring shows what is ticked for Clean All: %1% (%2 of %3)</source>
+        <translation>El anillo muestra lo marcado para «Limpiar todo»: %1% (%2 de %3)</translation>
     </message>
 </context>
 <context>

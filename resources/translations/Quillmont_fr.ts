@@ -306,7 +306,7 @@ Cette action est irréversible !</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation>GB</translation>
+        <translation type="vanished">GB</translation>
     </message>
     <message>
         <source>Can be cleaned</source>
@@ -367,6 +367,10 @@ Cette action est irréversible !</translation>
     <message>
         <source>🗑️ Clean All</source>
         <translation>🗑️ Tout nettoyer</translation>
+    </message>
+    <message>
+        <source>The ring shows what is ticked for Clean All: %1% (%2 of %3)</source>
+        <translation>L’anneau indique ce qui est coché pour « Tout nettoyer » : %1&#xa0;% (%2 sur %3)</translation>
     </message>
 </context>
 <context>

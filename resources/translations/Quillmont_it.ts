@@ -306,7 +306,7 @@ L’operazione non può essere annullata!</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation>GB</translation>
+        <translation type="vanished">GB</translation>
     </message>
     <message>
         <source>Can be cleaned</source>
@@ -367,6 +367,10 @@ L’operazione non può essere annullata!</translation>
     <message>
         <source>🗑️ Clean All</source>
         <translation>🗑️ Pulisci tutto</translation>
+    </message>
+    <message>
+        <source>The ring shows what is ticked for Clean All: %1% (%2 of %3)</source>
+        <translation>L’anello mostra ciò che è selezionato per «Pulisci tutto»: %1% (%2 di %3)</translation>
     </message>
 </context>
 <context>

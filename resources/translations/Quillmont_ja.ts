@@ -306,7 +306,7 @@ This action cannot be undone!</source>
     </message>
     <message>
         <source>GB</source>
-        <translation>GB</translation>
+        <translation type="vanished">GB</translation>
     </message>
     <message>
         <source>Can be cleaned</source>
@@ -367,6 +367,10 @@ This action cannot be undone!</source>
     <message>
         <source>🗑️ Clean All</source>
         <translation>🗑️ 一括クリーン</translation>
+    </message>
+    <message>
+        <source>The ring shows what is ticked for Clean All: %1% (%2 of %3)</source>
+        <translation>リングは「一括クリーン」の対象としてチェックされた割合を示します: %1% (%3 中 %2)</translation>
     </message>
 </context>
 <context>

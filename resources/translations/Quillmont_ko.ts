@@ -306,7 +306,7 @@ This action cannot be undone!</source>
     </message>
     <message>
         <source>GB</source>
-        <translation>GB</translation>
+        <translation type="vanished">GB</translation>
     </message>
     <message>
         <source>Can be cleaned</source>
@@ -367,6 +367,10 @@ This action cannot be undone!</source>
     <message>
         <source>🗑️ Clean All</source>
         <translation>🗑️ 모두 정리</translation>
+    </message>
+    <message>
+        <source>The ring shows what is ticked for Clean All: %1% (%2 of %3)</source>
+        <translation>고리는 &quot;모두 정리&quot;에 선택된 비율을 나타냅니다: %1% (%3 중 %2)</translation>
     </message>
 </context>
 <context>

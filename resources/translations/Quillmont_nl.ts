@@ -306,7 +306,7 @@ Dit kan niet ongedaan worden gemaakt!</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation>GB</translation>
+        <translation type="vanished">GB</translation>
     </message>
     <message>
         <source>Can be cleaned</source>
@@ -367,6 +367,10 @@ Dit kan niet ongedaan worden gemaakt!</translation>
     <message>
         <source>🗑️ Clean All</source>
         <translation>🗑️ Opschonen</translation>
+    </message>
+    <message>
+        <source>The ring shows what is ticked for Clean All: %1% (%2 of %3)</source>
+        <translation>De ring toont wat is aangevinkt voor Opschonen: %1% (%2 van %3)</translation>
     </message>
 </context>
 <context>

@@ -306,7 +306,7 @@ Esta ação não pode ser anulada!</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation>GB</translation>
+        <translation type="vanished">GB</translation>
     </message>
     <message>
         <source>Can be cleaned</source>
@@ -367,6 +367,10 @@ Esta ação não pode ser anulada!</translation>
     <message>
         <source>🗑️ Clean All</source>
         <translation>🗑️ Limpar tudo</translation>
+    </message>
+    <message>
+        <source>The ring shows what is ticked for Clean All: %1% (%2 of %3)</source>
+        <translation>O anel mostra o que está marcado para «Limpar tudo»: %1% (%2 de %3)</translation>
     </message>
 </context>
 <context>

@@ -13,9 +13,15 @@ CleanAllSequence::CleanAllSequence(const Engines& engines, QObject* parent)
     m_watch[Browser].engine = engines.browser;
     m_watch[Registry].engine = engines.registry;
     for (int slot = 0; slot < int(m_watch.size()); ++slot) {
-        if (CleanEngine* engine = m_watch[slot].engine)
-            connect(engine, &CleanEngine::stateChanged, this,
-                    [this, slot](CleanEngine::State state) { onStateChanged(slot, state); });
+        CleanEngine* engine = m_watch[slot].engine;
+        if (!engine)
+            continue;
+        connect(engine, &CleanEngine::stateChanged, this,
+                [this, slot](CleanEngine::State state) { onStateChanged(slot, state); });
+        connect(engine, &CleanEngine::cleanFinished, this, [this, slot](qint64 freed, int cleaned) {
+            m_watch[slot].freed += freed;
+            m_watch[slot].cleaned += cleaned;
+        });
     }
 }
 
@@ -26,17 +32,24 @@ void CleanAllSequence::onStateChanged(int slot, CleanEngine::State state)
     case CleanEngine::Scanning:
         watch.scanning = true;
         watch.holdsScan = false;
+        watch.scanComplete = false;
+        watch.freed = 0;
+        watch.cleaned = 0;
         ++watch.scans;
         break;
     case CleanEngine::Cleaning: watch.scanning = false; break;
     case CleanEngine::Finished:
         watch.holdsScan = watch.scanning;
+        if (watch.scanning)
+            watch.scanComplete = true;
         watch.scanning = false;
         break;
     case CleanEngine::Cancelled:
         // A cancelled scan left a partial result, a cancelled clean a
-        // partly deleted one.
+        // partly deleted one, whose clean still reports what went.
         watch.holdsScan = false;
+        if (watch.scanning)
+            watch.scanComplete = false;
         watch.scanning = false;
         break;
     case CleanEngine::Error:
@@ -53,6 +66,17 @@ bool CleanAllSequence::holdsScan(const CleanEngine* engine) const
         if (watch.engine && watch.engine == engine)
             return watch.holdsScan;
     return false;
+}
+
+CleanAllSequence::Remaining CleanAllSequence::remaining(const CleanEngine* engine) const
+{
+    for (const Watch& watch : m_watch) {
+        if (!watch.engine || watch.engine != engine || !watch.scanComplete)
+            continue;
+        const ScanResult& result = engine->result();
+        return {qMax<qint64>(0, result.totalSize() - watch.freed), qMax(0, result.totalCount() - watch.cleaned)};
+    }
+    return {};
 }
 
 bool CleanAllSequence::anyBusy() const

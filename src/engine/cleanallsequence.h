@@ -80,6 +80,16 @@ public:
     bool anyBusy() const;
     bool isRunning() const { return m_running; }
 
+    // What an engine's last finished scan found less what cleans removed
+    // since: the entries still there. Zeros for an absent engine and for a
+    // scan that was cancelled.
+    struct Remaining
+    {
+        qint64 bytes = 0;
+        int items = 0;
+    };
+    Remaining remaining(const CleanEngine* engine) const;
+
     Plan plan() const;
     // Cleans what the plan lists, the registry entries after their backup
     // to the destination; false, doing nothing, when the plan is empty or a
@@ -100,6 +110,11 @@ private:
         bool scanning = false;
         bool holdsScan = false;
         int scans = 0;
+        // The result is a whole scan, cleaned or not.
+        bool scanComplete = false;
+        // Reported by the cleans since that scan, cancelled ones included.
+        qint64 freed = 0;
+        int cleaned = 0;
     };
 
     void onStateChanged(int slot, CleanEngine::State state);

@@ -107,6 +107,8 @@ private Q_SLOTS:
     void cleanup();
     void plan_data();
     void plan();
+    void remaining_data();
+    void remaining();
     void cleansInOrderWithTotals();
     void backup_data();
     void backup();
@@ -218,6 +220,61 @@ void TestCleanAllSequence::plan()
     QCOMPARE(plan.items, items);
     QCOMPARE(plan.fileBytes, fileBytes);
     QCOMPARE(plan.isEmpty(), parts.isEmpty());
+}
+
+void TestCleanAllSequence::remaining_data()
+{
+    // The junk fixture: 3 items of 100 bytes ticked in temp_files, 2 of 50 in log_files.
+    QTest::addColumn<bool>("scanned");
+    QTest::addColumn<bool>("logsUnticked");
+    QTest::addColumn<bool>("oneUndeletable");
+    QTest::addColumn<QString>("clean"); // "", "done" or "cancelled" before anything went
+    QTest::addColumn<bool>("rescanned");
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<int>("items");
+    QTest::newRow("never scanned") << false << false << false << "" << false << qint64(0) << 0;
+    QTest::newRow("scanned") << true << false << false << "" << false << qint64(400) << 5;
+    QTest::newRow("all cleaned") << true << false << false << "done" << false << qint64(0) << 0;
+    QTest::newRow("unticked stay") << true << true << false << "done" << false << qint64(100) << 2;
+    QTest::newRow("a failed one stays") << true << false << true << "done" << false << qint64(100) << 1;
+    QTest::newRow("cancelled clean") << true << false << false << "cancelled" << false << qint64(400) << 5;
+    QTest::newRow("scanned again") << true << false << false << "done" << true << qint64(400) << 5;
+}
+
+void TestCleanAllSequence::remaining()
+{
+    QFETCH(bool, scanned);
+    QFETCH(bool, logsUnticked);
+    QFETCH(bool, oneUndeletable);
+    QFETCH(QString, clean);
+    QFETCH(bool, rescanned);
+    CleanAllSequence sequence(engines());
+    if (oneUndeletable)
+        m_junk->undeletable = {QStringLiteral("/temp_files/f1")};
+    if (scanned)
+        QVERIFY(scan(m_junk.get()));
+    if (logsUnticked)
+        m_junk->result().categories[1].setSelected(false);
+    if (!clean.isEmpty()) {
+        QSignalSpy cleaned(m_junk.get(), &CleanEngine::cleanFinished);
+        m_junk->held = clean == QLatin1String("cancelled");
+        m_junk->startClean();
+        if (m_junk->held) {
+            m_junk->cancel();
+            m_junk->gate.release();
+        }
+        // The worker may be done before the wait; the sequence hears of it
+        // through queued events.
+        QVERIFY(cleaned.count() == 1 || cleaned.wait(20000));
+        QCoreApplication::processEvents();
+        QCOMPARE(m_junk->state(), m_junk->held ? CleanEngine::Cancelled : CleanEngine::Finished);
+    }
+    if (rescanned)
+        QVERIFY(scan(m_junk.get()));
+    const CleanAllSequence::Remaining left = sequence.remaining(m_junk.get());
+    QTEST(left.bytes, "bytes");
+    QTEST(left.items, "items");
+    QCOMPARE(sequence.remaining(nullptr).bytes, qint64(0));
 }
 
 void TestCleanAllSequence::cleansInOrderWithTotals()

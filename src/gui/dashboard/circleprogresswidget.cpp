@@ -24,7 +24,14 @@ void CircleProgressWidget::setValue(int value)
 
 void CircleProgressWidget::setDisplayValue(double value)
 {
-    m_displayValue = value;
+    // QString::number always uses "." whatever the locale.
+    m_displayText = QString::number(value, 'f', 1);
+    update();
+}
+
+void CircleProgressWidget::setDisplayText(const QString& text)
+{
+    m_displayText = text;
     update();
 }
 
@@ -38,11 +45,6 @@ void CircleProgressWidget::setLabel(const QString& label)
 {
     m_label = label;
     update();
-}
-
-QString CircleProgressWidget::displayText() const
-{
-    return QString::number(m_displayValue, 'f', 1);
 }
 
 int CircleProgressWidget::spanDegrees() const

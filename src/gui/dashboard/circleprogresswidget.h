@@ -13,17 +13,17 @@ public:
     explicit CircleProgressWidget(QWidget* parent = nullptr);
 
     void setValue(int value);
+    // Shown with one decimal; setDisplayText shows a number already worded.
     void setDisplayValue(double value);
+    void setDisplayText(const QString& text);
     void setUnit(const QString& unit);
     void setLabel(const QString& label);
 
     int value() const { return m_value; }
-    double displayValue() const { return m_displayValue; }
     QString unit() const { return m_unit; }
     QString label() const { return m_label; }
 
-    // The number as drawn: one decimal, always a point.
-    QString displayText() const;
+    QString displayText() const { return m_displayText; }
     // The arc's span in degrees; negative runs clockwise from twelve o'clock.
     int spanDegrees() const;
 
@@ -31,8 +31,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int m_value = 75;
-    double m_displayValue = 0.0;
+    int m_value = 0;
+    QString m_displayText = QStringLiteral("0.0");
     QString m_unit;
     QString m_label;
 };

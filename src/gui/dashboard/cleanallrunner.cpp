@@ -7,7 +7,6 @@
 #include "cleaners/registry/registrycleaner.h"
 #include "core/identity.h"
 #include "gui/common/appservices.h"
-#include "gui/dashboard/dashboardpage.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -43,6 +42,19 @@ CleanAllRunner::CleanAllRunner(DashboardPage* page, QWidget* dialogParent)
 QString CleanAllRunner::backupFilePath(const QDateTime& time)
 {
     return RegistryBackup::defaultBackupPath(Identity::backupsDir(), time);
+}
+
+DashboardPage::Figures CleanAllRunner::figures() const
+{
+    const auto remaining = [this](CleanAllSequence::Slot slot) {
+        return m_sequence->remaining(m_sequence->engine(slot));
+    };
+    DashboardPage::Figures figures;
+    figures.junkSize = remaining(CleanAllSequence::Junk).bytes;
+    figures.browserSize = remaining(CleanAllSequence::Browser).bytes;
+    figures.registryCount = remaining(CleanAllSequence::Registry).items;
+    figures.selectedSize = m_sequence->plan().fileBytes;
+    return figures;
 }
 
 void CleanAllRunner::start()
@@ -90,15 +102,7 @@ void CleanAllRunner::onProgress(int percent, CleanAllSequence::Slot slot)
 void CleanAllRunner::onFinished()
 {
     m_page->setCleaning(false);
-    // What is left to clean: a cleaned result still lists what it deleted.
-    const auto figure = [this](CleanAllSequence::Slot slot, bool count) -> qint64 {
-        const CleanEngine* engine = m_sequence->engine(slot);
-        if (!engine || !m_sequence->holdsScan(engine))
-            return 0;
-        return count ? engine->result().totalCount() : engine->result().totalSize();
-    };
-    m_page->setResults(figure(CleanAllSequence::Junk, false), figure(CleanAllSequence::Browser, false),
-                       int(figure(CleanAllSequence::Registry, true)));
+    m_page->setResults(figures());
     showSummary();
     Q_EMIT finished();
 }

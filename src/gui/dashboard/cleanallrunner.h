@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/cleanallsequence.h"
+#include "gui/dashboard/dashboardpage.h"
 
 #include <QMessageBox>
 #include <QObject>
@@ -9,7 +10,6 @@
 
 #include <array>
 
-class DashboardPage;
 class QDateTime;
 
 class QWidget;
@@ -33,6 +33,8 @@ public:
 
     bool isRunning() const { return m_sequence->isRunning(); }
     bool holdsScan(const CleanEngine* engine) const { return m_sequence->holdsScan(engine); }
+    // The dashboard's figures from the engines' results as they stand now.
+    DashboardPage::Figures figures() const;
 
     // The backup file of the last run, empty when it wrote none.
     QString backupPath() const { return m_sequence->summary().backupPath; }

@@ -1,6 +1,7 @@
 #include "gui/dashboard/dashboardpage.h"
 
 #include "gui/common/palette.h"
+#include "engine/scanresult.h"
 #include "gui/dashboard/circleprogresswidget.h"
 
 #include <QEvent>
@@ -18,7 +19,6 @@ constexpr int kCardBarWidth = 100;
 constexpr int kMinCardBar = 20;
 constexpr int kRegistryBar = 60;
 constexpr int kPathChars = 60;
-constexpr int kResultsArc = 75;
 
 // %1 to %4: gradient start, gradient end and hover, label, disabled fill.
 const char* const kStartButtonStyle =
@@ -203,10 +203,8 @@ QWidget* DashboardPage::createGaugeCard()
 
     m_gauge = new CircleProgressWidget(card);
     m_gauge->setFixedSize(180, 180);
-    m_gauge->setValue(kResultsArc);
-    m_gauge->setDisplayValue(0);
-    m_gauge->setUnit(tr("GB"));
-    m_gauge->setLabel(tr("Can be cleaned"));
+    showGaugeTotal(0);
+    m_gauge->setValue(0);
     layout->addWidget(m_gauge, 0, Qt::AlignCenter);
 
     auto* status = new QWidget(card);
@@ -387,6 +385,16 @@ void DashboardPage::showGaugeProgress(int percent, const QString& label)
     m_gauge->setLabel(label);
 }
 
+void DashboardPage::showGaugeTotal(qint64 bytes)
+{
+    // The number and its unit go on two lines.
+    const QString text = formatSize(bytes);
+    const int space = text.lastIndexOf(QLatin1Char(' '));
+    m_gauge->setDisplayText(text.left(space));
+    m_gauge->setUnit(text.mid(space + 1));
+    m_gauge->setLabel(tr("Can be cleaned"));
+}
+
 void DashboardPage::setScanning(bool scanning)
 {
     if (!scanning) {
@@ -414,23 +422,36 @@ void DashboardPage::setScanProgress(int percent, const QString& currentPath)
     showGaugeProgress(percent, tr("Scanning..."));
 }
 
-void DashboardPage::setResults(qint64 junkSize, qint64 browserSize, int registryCount)
+int DashboardPage::selectedShare(const Figures& figures)
 {
-    m_gauge->setDisplayValue(double(junkSize + browserSize) / 1073741824.0);
-    m_gauge->setUnit(tr("GB"));
-    m_gauge->setLabel(tr("Can be cleaned"));
-    m_gauge->setValue(kResultsArc);
+    const qint64 total = figures.junkSize + figures.browserSize;
+    if (total <= 0)
+        return 0;
+    return qBound(0, qRound(double(figures.selectedSize) * 100.0 / double(total)), 100);
+}
 
-    m_junkValue->setText(sizeText(junkSize));
-    m_browserValue->setText(sizeText(browserSize));
-    m_registryValue->setText(tr("%1 items").arg(registryCount));
+void DashboardPage::setResults(const Figures& figures)
+{
+    const qint64 total = figures.junkSize + figures.browserSize;
+    showGaugeTotal(total);
+    const int share = selectedShare(figures);
+    m_gauge->setValue(share);
+    m_gauge->setToolTip(tr("The ring shows what is ticked for Clean All: %1% (%2 of %3)")
+                            .arg(share)
+                            .arg(formatSize(qMin(figures.selectedSize, total)), formatSize(total)));
 
-    const qint64 largest = qMax(junkSize, browserSize);
-    if (largest > 0) {
-        m_junkBar->setFixedWidth(int(qMax<qint64>(kMinCardBar, junkSize * kCardBarWidth / largest)));
-        m_browserBar->setFixedWidth(int(qMax<qint64>(kMinCardBar, browserSize * kCardBarWidth / largest)));
-    }
-    m_registryBar->setFixedWidth(kRegistryBar);
+    m_junkValue->setText(sizeText(figures.junkSize));
+    m_browserValue->setText(sizeText(figures.browserSize));
+    m_registryValue->setText(tr("%1 items").arg(figures.registryCount));
+
+    // Nothing left shows an empty track; anything else at least a sliver.
+    const qint64 largest = qMax(figures.junkSize, figures.browserSize);
+    const auto barWidth = [largest](qint64 bytes) {
+        return bytes > 0 ? int(qMax<qint64>(kMinCardBar, bytes * kCardBarWidth / largest)) : 0;
+    };
+    m_junkBar->setFixedWidth(barWidth(figures.junkSize));
+    m_browserBar->setFixedWidth(barWidth(figures.browserSize));
+    m_registryBar->setFixedWidth(figures.registryCount > 0 ? kRegistryBar : 0);
 
     m_statusLabel->setText(tr("Ready to scan"));
     m_statusDot->setStyleSheet(dotStyle(Palette::Primary));

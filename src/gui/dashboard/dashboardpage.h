@@ -15,11 +15,26 @@ class DashboardPage : public QWidget
     Q_OBJECT
 
 public:
+    // What the engines' results hold: the bytes and entries still there to
+    // clean, and the bytes that "Clean All" would remove now (the ticked ones).
+    struct Figures
+    {
+        qint64 junkSize = 0;
+        qint64 browserSize = 0;
+        int registryCount = 0;
+        qint64 selectedSize = 0;
+    };
+
     explicit DashboardPage(QWidget* parent = nullptr);
 
     void setScanning(bool scanning);
     void setScanProgress(int percent, const QString& currentPath);
-    void setResults(qint64 junkSize, qint64 browserSize, int registryCount);
+    void setResults(const Figures& figures);
+
+    // The gauge's arc in the results view: the percentage of the junk and
+    // browser bytes found that is ticked, so what "Clean All" would free of
+    // it. Registry entries have no size and stay out.
+    static int selectedShare(const Figures& figures);
 
     // The look while "Clean All" runs: buttons off, the gauge and the status
     // line show the progress.
@@ -78,6 +93,7 @@ private:
     void setBusyLook(const QString& status);
     void setIdleLook();
     void showGaugeProgress(int percent, const QString& label);
+    void showGaugeTotal(qint64 bytes);
 
     QStackedWidget* m_viewStack = nullptr;
     QWidget* m_welcomeView = nullptr;

@@ -28,6 +28,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -253,6 +254,11 @@ void MainWindow::switchToPage(int pageId)
     for (int i = 0; i < m_navButtons.size() - 1; ++i)
         m_navButtons.at(i)->setChecked(i == pageId);
     m_pageStack->setCurrentIndex(pageId);
+    // Ticks changed on a cleaning page move the gauge's arc.
+    DashboardPage* dashboard = dashboardPage();
+    if (pageId == DashboardPageId && dashboard->viewStack()->currentWidget() == dashboard->resultsView()
+        && dashboard->scanButton()->isEnabled())
+        checkDashboardScanComplete();
 }
 
 int MainWindow::currentPage() const
@@ -376,13 +382,8 @@ void MainWindow::checkDashboardScanComplete()
     for (const CleanEngine* engine : engines)
         if (engine && engine->state() != CleanEngine::Finished)
             return;
-    // A result cleaned since its scan still lists what is gone.
-    const auto found = [this](const CleanEngine* engine) { return engine && m_cleanAll->holdsScan(engine); };
-    const qint64 junkSize = found(engines[0]) ? engines[0]->result().totalSize() : 0;
-    const qint64 browserSize = found(engines[1]) ? engines[1]->result().totalSize() : 0;
-    const int registryCount = found(engines[2]) ? engines[2]->result().totalCount() : 0;
     dashboardPage()->setScanning(false);
-    dashboardPage()->setResults(junkSize, browserSize, registryCount);
+    dashboardPage()->setResults(m_cleanAll->figures());
 }
 
 void MainWindow::onDashboardNavigate(int pageId)

@@ -199,11 +199,24 @@ void TestCleanAll::confirmationAsks()
     QVERIFY(registryEntriesPresent());
 
     yes = true;
+    const qint64 keptBytes = junk.items[0].size;
     cleanAndWait(&watcher);
     QCOMPARE(watcher.seen().at(1).title, QStringLiteral("Confirm Clean"));
     QVERIFY(QFileInfo::exists(kept));
     QVERIFY(!QFileInfo::exists(browserCacheFile()));
     QVERIFY(registryEntriesGone());
+
+    // The dashboard shows what is left: the unticked file, which nothing
+    // ticked will clean.
+    DashboardPage* page = m_window->dashboardPage();
+    QCOMPARE(page->junkValue()->text(), DashboardPage::sizeText(keptBytes));
+    QCOMPARE(page->junkBar()->width(), 100);
+    QCOMPARE(page->browserValue()->text(), QStringLiteral("0 B"));
+    QCOMPARE(page->browserBar()->width(), 0);
+    QCOMPARE(page->registryValue()->text(), QStringLiteral("0 items"));
+    QCOMPARE(page->registryBar()->width(), 0);
+    QCOMPARE(page->gauge()->displayText() + QLatin1Char(' ') + page->gauge()->unit(), formatSize(keptBytes));
+    QCOMPARE(page->gauge()->value(), 0);
 }
 
 void TestCleanAll::cleanAll_data()
@@ -272,8 +285,12 @@ void TestCleanAll::cleanAll()
     QCOMPARE(page->junkValue()->text(), QStringLiteral("0 B"));
     QCOMPARE(page->browserValue()->text(), QStringLiteral("0 B"));
     QCOMPARE(page->registryValue()->text(), QStringLiteral("0 items"));
-    QCOMPARE(page->gauge()->displayText(), QStringLiteral("0.0"));
-    QCOMPARE(page->gauge()->unit(), QStringLiteral("GB"));
+    for (QWidget* bar : {page->junkBar(), page->browserBar(), page->registryBar()})
+        QCOMPARE(bar->width(), 0);
+    QCOMPARE(page->gauge()->displayText(), QStringLiteral("0"));
+    QCOMPARE(page->gauge()->unit(), QStringLiteral("B"));
+    QCOMPARE(page->gauge()->label(), QStringLiteral("Can be cleaned"));
+    QCOMPARE(page->gauge()->value(), 0);
 
     // The cleaned results still list what is gone: a second press needs a new scan.
     page->cleanButton()->click();

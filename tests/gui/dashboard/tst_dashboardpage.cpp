@@ -1,4 +1,5 @@
 #include "gui/dashboard/circleprogresswidget.h"
+#include "engine/scanresult.h"
 #include "gui/dashboard/dashboardpage.h"
 
 #include <QApplication>
@@ -10,7 +11,8 @@
 #include "support/testmain.h"
 
 namespace {
-constexpr qint64 GiB = 1073741824;
+constexpr qint64 MiB = 1048576;
+constexpr qint64 GiB = 1024 * MiB;
 
 bool isGreen(QRgb pixel)
 {
@@ -33,7 +35,11 @@ private Q_SLOTS:
     void scanProgress_data();
     void scanProgress();
     void results();
-    void zeroResultsKeepBars();
+    void gaugeTotal_data();
+    void gaugeTotal();
+    void gaugeShare_data();
+    void gaugeShare();
+    void nothingLeftEmptiesBars();
     void smallFigureGetsMinimumBar();
     void sizeText_data();
     void sizeText();
@@ -57,9 +63,9 @@ void TestDashboardPage::initialState()
     QCOMPARE(page.progressBox()->width(), 400);
     QCOMPARE(page.statusLabel()->text(), QStringLiteral("Ready to scan"));
     QVERIFY(page.statusDot()->styleSheet().contains(QLatin1String("#10b981"), Qt::CaseInsensitive));
-    QCOMPARE(page.gauge()->value(), 75);
-    QCOMPARE(page.gauge()->displayText(), QStringLiteral("0.0"));
-    QCOMPARE(page.gauge()->unit(), QStringLiteral("GB"));
+    QCOMPARE(page.gauge()->value(), 0);
+    QCOMPARE(page.gauge()->displayText(), QStringLiteral("0"));
+    QCOMPARE(page.gauge()->unit(), QStringLiteral("B"));
     QCOMPARE(page.gauge()->label(), QStringLiteral("Can be cleaned"));
     for (QLabel* value : {page.junkValue(), page.browserValue(), page.registryValue()})
         QCOMPARE(value->text(), QStringLiteral("--"));
@@ -142,12 +148,15 @@ void TestDashboardPage::results()
     DashboardPage page;
     page.setScanning(true);
     page.setScanning(false);
-    page.setResults(3 * GiB, GiB, 42);
+    page.setResults({3 * GiB, GiB, 42, GiB});
     QCOMPARE(page.viewStack()->currentWidget(), page.resultsView());
-    QCOMPARE(page.gauge()->displayText(), QStringLiteral("4.0"));
+    QCOMPARE(page.gauge()->displayText(), QStringLiteral("4.00"));
     QCOMPARE(page.gauge()->unit(), QStringLiteral("GB"));
     QCOMPARE(page.gauge()->label(), QStringLiteral("Can be cleaned"));
-    QCOMPARE(page.gauge()->value(), 75);
+    // 1 GiB of the 4 found is ticked.
+    QCOMPARE(page.gauge()->value(), 25);
+    QCOMPARE(page.gauge()->toolTip(),
+             QStringLiteral("The ring shows what is ticked for Clean All: 25% (1.00 GB of 4.00 GB)"));
     QCOMPARE(page.junkValue()->text(), QStringLiteral("3.0 GB"));
     QCOMPARE(page.junkBar()->width(), 100);
     QCOMPARE(page.browserValue()->text(), QStringLiteral("1.0 GB"));
@@ -159,27 +168,91 @@ void TestDashboardPage::results()
     QCOMPARE(page.junkBar()->pos(), QPoint(0, 0));
 }
 
-void TestDashboardPage::zeroResultsKeepBars()
+void TestDashboardPage::gaugeTotal_data()
+{
+    QTest::addColumn<qint64>("junk");
+    QTest::addColumn<qint64>("browser");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("140 MB") << 100 * MiB << 40 * MiB << "140.0" << "MB";
+    QTest::newRow("10.6 MB") << qint64(10.6 * MiB) << qint64(0) << "10.6" << "MB";
+    QTest::newRow("1.5 GB") << GiB << GiB / 2 << "1.50" << "GB";
+    QTest::newRow("just below 1 GB") << GiB - MiB << qint64(0) << "1023.0" << "MB";
+    QTest::newRow("700 bytes") << qint64(500) << qint64(200) << "700" << "B";
+    QTest::newRow("nothing") << qint64(0) << qint64(0) << "0" << "B";
+}
+
+// The total reads as the cards do: megabytes below a gigabyte.
+void TestDashboardPage::gaugeTotal()
+{
+    QFETCH(qint64, junk);
+    QFETCH(qint64, browser);
+    QFETCH(QString, number);
+    QFETCH(QString, unit);
+    DashboardPage page;
+    page.setResults({junk, browser, 3, 0});
+    QCOMPARE(page.gauge()->displayText(), number);
+    QCOMPARE(page.gauge()->unit(), unit);
+    QCOMPARE(page.gauge()->displayText() + QLatin1Char(' ') + page.gauge()->unit(), formatSize(junk + browser));
+    QVERIFY2(page.junkValue()->text().endsWith(QLatin1Char(' ') + unit), qPrintable(page.junkValue()->text()));
+}
+
+void TestDashboardPage::gaugeShare_data()
+{
+    QTest::addColumn<qint64>("junk");
+    QTest::addColumn<qint64>("browser");
+    QTest::addColumn<int>("registry");
+    QTest::addColumn<qint64>("selected");
+    QTest::addColumn<int>("arc");
+    QTest::newRow("all ticked") << 100 * MiB << 40 * MiB << 5 << 140 * MiB << 100;
+    QTest::newRow("browser only ticked") << 100 * MiB << 40 * MiB << 5 << 40 * MiB << 29;
+    QTest::newRow("nothing ticked") << 100 * MiB << 40 * MiB << 5 << qint64(0) << 0;
+    QTest::newRow("rounds to nearest") << qint64(1000) << qint64(0) << 0 << qint64(995) << 100;
+    QTest::newRow("registry entries only") << qint64(0) << qint64(0) << 7 << qint64(0) << 0;
+}
+
+void TestDashboardPage::gaugeShare()
+{
+    QFETCH(qint64, junk);
+    QFETCH(qint64, browser);
+    QFETCH(int, registry);
+    QFETCH(qint64, selected);
+    QFETCH(int, arc);
+    DashboardPage page;
+    const DashboardPage::Figures figures{junk, browser, registry, selected};
+    QCOMPARE(DashboardPage::selectedShare(figures), arc);
+    page.setResults(figures);
+    QCOMPARE(page.gauge()->value(), arc);
+    QCOMPARE(page.gauge()->spanDegrees(), -(arc * 360 / 100));
+}
+
+// After a clean: what is gone shows an empty track, not the last width.
+void TestDashboardPage::nothingLeftEmptiesBars()
 {
     DashboardPage page;
-    page.setResults(3 * GiB, GiB, 42);
-    page.setResults(0, 0, 0);
+    page.setResults({3 * GiB, GiB, 42, 4 * GiB});
+    page.setResults({0, 0, 0, 0});
     QCOMPARE(page.junkValue()->text(), QStringLiteral("0 B"));
     QCOMPARE(page.browserValue()->text(), QStringLiteral("0 B"));
     QCOMPARE(page.registryValue()->text(), QStringLiteral("0 items"));
+    for (QWidget* bar : {page.junkBar(), page.browserBar(), page.registryBar()})
+        QCOMPARE(bar->width(), 0);
+    QCOMPARE(page.gauge()->displayText(), QStringLiteral("0"));
+    QCOMPARE(page.gauge()->unit(), QStringLiteral("B"));
+    QCOMPARE(page.gauge()->value(), 0);
+
+    page.setResults({2 * MiB, 0, 0, 0});
     QCOMPARE(page.junkBar()->width(), 100);
-    QCOMPARE(page.browserBar()->width(), 33);
-    QCOMPARE(page.gauge()->displayText(), QStringLiteral("0.0"));
-    QCOMPARE(page.gauge()->unit(), QStringLiteral("GB"));
+    QCOMPARE(page.browserBar()->width(), 0);
 }
 
 void TestDashboardPage::smallFigureGetsMinimumBar()
 {
     DashboardPage page;
-    page.setResults(5 * GiB, 1024, 0);
+    page.setResults({5 * GiB, 1024, 0, 0});
     QCOMPARE(page.junkBar()->width(), 100);
     QCOMPARE(page.browserBar()->width(), 20);
-    page.setResults(0, 2048, 0);
+    page.setResults({1, 2048, 0, 0});
     QCOMPARE(page.junkBar()->width(), 20);
     QCOMPARE(page.browserBar()->width(), 100);
 }
@@ -220,7 +293,7 @@ void TestDashboardPage::cardClicks()
     QFETCH(bool, onChevron);
     DashboardPage page;
     page.resize(900, 600);
-    page.setResults(1, 1, 1);
+    page.setResults({1, 1, 1, 1});
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QWidget* cards[] = {page.junkCard(), page.browserCard(), page.registryCard()};

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void junkAloneThreeOfTen();
     void completionOnlyAfterLastEngine();
     void cleanedResultCountsNothing();
+    void ticksMoveTheArc();
     void cardsNavigate();
 
 private:
@@ -102,8 +103,10 @@ void TestDashboardScan::fixtureScanShowsFigures()
     QCOMPARE(page->registryValue()->text(), QStringLiteral("%1 items").arg(kRegistryItems));
     QCOMPARE(page->junkBar()->width(), int(kJunkBytes * 100 / kBrowserBytes));
     QCOMPARE(page->browserBar()->width(), 100);
-    QCOMPARE(page->gauge()->unit(), QStringLiteral("GB"));
-    QCOMPARE(page->gauge()->value(), 75);
+    QCOMPARE(page->gauge()->displayText() + QLatin1Char(' ') + page->gauge()->unit(),
+             formatSize(kJunkBytes + kBrowserBytes));
+    // Every rule of the fixture is ticked by default.
+    QCOMPARE(page->gauge()->value(), 100);
     for (CleanEngine* engine : engines())
         QCOMPARE(engine->state(), CleanEngine::Finished);
 }
@@ -191,13 +194,33 @@ void TestDashboardScan::cleanedResultCountsNothing()
     QCOMPARE(page->browserValue()->text(), DashboardPage::sizeText(DashboardFixture::kBrowserBytes));
 }
 
+// Unticking on a cleaning page shows on the gauge when the dashboard is back.
+void TestDashboardScan::ticksMoveTheArc()
+{
+    MainWindow window;
+    DashboardPage* page = window.dashboardPage();
+    window.onDashboardScanRequested();
+    waitForResults(window);
+    QCOMPARE(page->gauge()->value(), 100);
+
+    window.switchToPage(MainWindow::JunkPageId);
+    for (CleanCategory& category : Application::instance()->junkCleaner()->result().categories)
+        category.setSelected(false);
+    window.switchToPage(MainWindow::DashboardPageId);
+    using namespace DashboardFixture;
+    const int share = qRound(100.0 * double(kBrowserBytes) / double(kJunkBytes + kBrowserBytes));
+    QCOMPARE(page->gauge()->value(), share);
+    // The found figures stay: unticked is not gone.
+    QCOMPARE(page->junkValue()->text(), DashboardPage::sizeText(kJunkBytes));
+}
+
 void TestDashboardScan::cardsNavigate()
 {
     MainWindow window;
     DashboardPage* page = window.dashboardPage();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    page->setResults(1, 1, 1);
+    page->setResults({1, 1, 1, 1});
 
     QTest::mouseRelease(page->browserCard(), Qt::LeftButton);
     QCOMPARE(window.currentPage(), int(MainWindow::BrowserPageId));
