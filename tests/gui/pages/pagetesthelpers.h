@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 // Hands the next modal window of type T that opens to `answer`, which must
@@ -85,4 +86,21 @@ inline void dragWindow(QWidget* window, Qt::MouseButton button, QPoint press, QP
     QMouseEvent move(QEvent::MouseMove, to, window->mapToGlobal(to), Qt::NoButton, button, Qt::NoModifier);
     QApplication::sendEvent(window, &move);
     QTest::mouseRelease(window, button, Qt::NoModifier, press + delta);
+}
+
+// Rows a page builds are shown and laid out a turn of the event loop later;
+// until then a click lands on a widget of no size and is lost. Waits for
+// every widget below top that is not hidden on purpose, then clicks.
+inline void clickShown(QWidget* widget)
+{
+    QWidget* top = widget->window();
+    const auto pending = [top] {
+        const QList<QWidget*> all = top->findChildren<QWidget*>();
+        return std::any_of(all.begin(), all.end(), [](const QWidget* w) {
+            return w->testAttribute(Qt::WA_WState_Hidden) && !w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        });
+    };
+    QTRY_VERIFY(!pending());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QTest::mouseClick(widget, Qt::LeftButton);
 }

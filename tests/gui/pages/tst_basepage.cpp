@@ -132,7 +132,7 @@ private Q_SLOTS:
         CleanItemWidget* item = firstItemRow(f);
         QVERIFY(item);
         QVERIFY(f.page.cleanButton()->isEnabled());
-        QTest::mouseClick(item->findChild<QCheckBox*>(), Qt::LeftButton);
+        clickShown(item->findChild<QCheckBox*>());
         QVERIFY(!f.engine.result().categories[0].items[0].selected);
         QVERIFY(!f.page.cleanButton()->isEnabled());
         QCOMPARE(f.page.selectionLabel()->text(), QStringLiteral("Selected: 0 items, 0 B"));
@@ -206,7 +206,7 @@ private Q_SLOTS:
         QCOMPARE(items.size(), 10);
         for (CleanItemWidget* item : items)
             QVERIFY(!item->isChecked());
-        QTest::mouseClick(items.at(3)->findChild<QCheckBox*>(), Qt::LeftButton);
+        clickShown(items.at(3)->findChild<QCheckBox*>());
         QCOMPARE(row->findChild<QCheckBox*>()->checkState(), Qt::PartiallyChecked);
         QCOMPARE(row->findChild<QLabel*>(QStringLiteral("categorySize"))->text(), QStringLiteral("100 B"));
         QCOMPARE(f.page.selectionLabel()->text(), QStringLiteral("Selected: 2 items, 107 B"));
@@ -471,7 +471,7 @@ private Q_SLOTS:
         QVERIFY(f.page.cleanButton()->isEnabled());
         // The rows still work on the engine's records.
         CleanItemWidget* item = firstItemRow(f);
-        QTest::mouseClick(item->findChild<QCheckBox*>(), Qt::LeftButton);
+        clickShown(item->findChild<QCheckBox*>());
         QVERIFY(!f.engine.result().categories[0].items[0].selected);
     }
 
@@ -487,8 +487,8 @@ private Q_SLOTS:
         QTest::mouseClick(f.page.cleanButton(), Qt::LeftButton);
         QCOMPARE(f.engine.state(), CleanEngine::Cleaning);
 
-        QTest::mouseClick(item->findChild<QCheckBox*>(), Qt::LeftButton);
-        QTest::mouseClick(row->findChild<QCheckBox*>(), Qt::LeftButton);
+        clickShown(item->findChild<QCheckBox*>());
+        clickShown(row->findChild<QCheckBox*>());
         item->findChild<QCheckBox*>()->setFocus();
         QTest::keyClick(item->findChild<QCheckBox*>(), Qt::Key_Space);
         QTest::mouseClick(row->findChild<QPushButton*>(QStringLiteral("expandBtn")), Qt::LeftButton);
@@ -569,7 +569,7 @@ private Q_SLOTS:
         f.engine.startClean();
         QVERIFY(!f.page.contentWidget()->isEnabled());
         QVERIFY(!f.page.scanButton()->isEnabled());
-        QTest::mouseClick(item->findChild<QCheckBox*>(), Qt::LeftButton);
+        clickShown(item->findChild<QCheckBox*>());
         QVERIFY(f.engine.result().categories[0].items[0].selected);
         QSignalSpy cleaned(&f.page, &BasePage::cleanFinished);
         f.engine.release();

@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "cleaners/browser/browsercleaner.h"
+#include "pagetesthelpers.h"
 #include "fakeengine.h"
 #include "gui/common/statcard.h"
 #include "gui/pages/browsergroupwidget.h"
@@ -113,7 +114,7 @@ private Q_SLOTS:
                     makeCategory(QStringLiteral("google_chrome_cookies"), QStringLiteral("Google Chrome - Cookies"), 3, 100),
                     makeCategory(QStringLiteral("microsoft_edge_cache"), QStringLiteral("Microsoft Edge - Cache"), 1, 5)});
         BrowserGroupWidget* chrome = page.groups().value(QStringLiteral("google_chrome"));
-        QTest::mouseClick(chrome->checkBox(), Qt::LeftButton);
+        clickShown(chrome->checkBox());
         QCOMPARE(engine()->result().selectedCount(), 1);
         QCOMPARE(page.statCard()->value(), QStringLiteral("5 B"));
         QCOMPARE(page.selectionLabel()->text(), QStringLiteral("Selected: 1 items, 5 B"));
@@ -123,12 +124,12 @@ private Q_SLOTS:
         BrowserGroupWidget* edge = page.groups().value(QStringLiteral("microsoft_edge"));
         edge->setExpanded(true);
         QCoreApplication::processEvents();
-        QTest::mouseClick(edge->subItems().first()->checkBox(), Qt::LeftButton);
+        clickShown(edge->subItems().first()->checkBox());
         QCOMPARE(engine()->result().selectedCount(), 0);
         QVERIFY(!page.cleanButton()->isEnabled());
 
         // A line ticked again counts again.
-        QTest::mouseClick(chrome->subItems().at(1)->checkBox(), Qt::LeftButton);
+        clickShown(chrome->subItems().at(1)->checkBox());
         QCOMPARE(chrome->checkBox()->checkState(), Qt::PartiallyChecked);
         QCOMPARE(page.statCard()->value(), QStringLiteral("300 B"));
     }

@@ -102,7 +102,7 @@ private Q_SLOTS:
         QCOMPARE(temp->category()->items.size(), 3);
 
         // Keep the prefetch files.
-        QTest::mouseClick(prefetch->findChild<QWidget*>(QStringLiteral("categoryHeader"))->findChild<QCheckBox*>(), Qt::LeftButton);
+        clickShown(prefetch->findChild<QWidget*>(QStringLiteral("categoryHeader"))->findChild<QCheckBox*>());
         QVERIFY(!prefetch->category()->selected);
 
         setConfirm(confirm);
