@@ -1,12 +1,19 @@
+#include "cleaners/ruletexts.h"
 #include "support/testmain.h"
 #include "support/tsfile.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTranslator>
+
+#include <algorithm>
 
 // The nine translation files against the texts in the code, and each
 // translation against its source text.
@@ -24,12 +31,22 @@ private Q_SLOTS:
     void markupKept();
     void markupCheckCatches_data();
     void markupCheckCatches();
+    void pluralForms_data();
+    void pluralForms();
+    void pluralCheckCatches_data();
+    void pluralCheckCatches();
+    void ruleTableKnown_data();
+    void ruleTableKnown();
+    void ruleTextsTranslated_data();
+    void ruleTextsTranslated();
 
 private:
     static QString sourceRoot();
     static QString tsPath(const QString& code);
     static QString lupdate();
     static QString markupProblem(const QString& source, const QString& translation);
+    static QString pluralProblem(const QString& code, const QStringList& forms);
+    static QList<RuleTexts::Entry> shippedRules(const QString& file);
     static void addLanguageRows();
     static QByteArray report(const QStringList& problems);
 
@@ -277,6 +294,193 @@ void TestTranslations::markupCheckCatches()
     QFETCH(QString, translation);
     QFETCH(bool, good);
     QCOMPARE(markupProblem(source, translation).isEmpty(), good);
+}
+
+// How many plural forms each language has (Qt's rules): Japanese and Korean
+// one, the others two; and whether the first form is for exactly one, so that
+// it may leave the number out ("the selected file").
+static int formCount(const QString& code)
+{
+    return code == QLatin1String("ja") || code == QLatin1String("ko") ? 1 : 2;
+}
+
+static bool firstFormIsOne(const QString& code)
+{
+    // French uses its first form for 0 as well.
+    return code != QLatin1String("fr") && formCount(code) == 2;
+}
+
+QString TestTranslations::pluralProblem(const QString& code, const QStringList& forms)
+{
+    if (forms.size() != formCount(code))
+        return QStringLiteral("%1 plural forms, %2 wanted").arg(forms.size()).arg(formCount(code));
+    for (int i = 0; i < forms.size(); ++i) {
+        if (forms.at(i).isEmpty())
+            return QStringLiteral("plural form %1 is empty").arg(i + 1);
+        if (!forms.at(i).contains(QLatin1String("%n")) && !(i == 0 && firstFormIsOne(code)))
+            return QStringLiteral("plural form %1 leaves out %n").arg(i + 1);
+    }
+    return QString();
+}
+
+void TestTranslations::pluralForms_data()
+{
+    addLanguageRows();
+}
+
+// Every count is a plural message with each form of the language filled in.
+void TestTranslations::pluralForms()
+{
+    QFETCH(QString, code);
+    const TsFile file = readTsFile(tsPath(code));
+    QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
+    QStringList problems;
+    int plurals = 0;
+    for (const TsMessage& message : file.messages) {
+        if (!message.isActive())
+            continue;
+        const QString where = message.context + QStringLiteral(": \"") + message.source + QLatin1Char('"');
+        if (message.source.contains(QLatin1String("%n")) != message.numerus) {
+            problems << QStringLiteral("%n without plural forms, or plural forms without %n: ") + where;
+            continue;
+        }
+        if (!message.numerus)
+            continue;
+        ++plurals;
+        const QString problem = pluralProblem(code, message.forms);
+        if (!problem.isEmpty())
+            problems << where + QStringLiteral(": ") + problem;
+    }
+    QVERIFY2(problems.isEmpty(), report(problems).constData());
+    QVERIFY(plurals > 0);
+}
+
+void TestTranslations::pluralCheckCatches_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("forms");
+    QTest::addColumn<bool>("good");
+    QTest::newRow("two German forms") << "de" << QStringList{"%n Datei", "%n Dateien"} << true;
+    QTest::newRow("German singular without number") << "de" << QStringList{"die ausgewählte Datei", "%n Dateien"} << true;
+    QTest::newRow("German with one form") << "de" << QStringList{"%n Dateien"} << false;
+    QTest::newRow("German plural without number") << "de" << QStringList{"%n Datei", "Dateien"} << false;
+    QTest::newRow("one Japanese form") << "ja" << QStringList{"%n 個のファイル"} << true;
+    QTest::newRow("Japanese with two forms") << "ja" << QStringList{"%n 個", "%n 個のファイル"} << false;
+    QTest::newRow("Korean without number") << "ko" << QStringList{"파일"} << false;
+    QTest::newRow("French singular covers zero") << "fr" << QStringList{"le fichier", "%n fichiers"} << false;
+    QTest::newRow("empty form") << "en" << QStringList{"", "%n files"} << false;
+}
+
+void TestTranslations::pluralCheckCatches()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, forms);
+    QFETCH(bool, good);
+    QCOMPARE(pluralProblem(code, forms).isEmpty(), good);
+}
+
+QList<RuleTexts::Entry> TestTranslations::shippedRules(const QString& file)
+{
+    QFile json(file);
+    if (!json.open(QIODevice::ReadOnly))
+        return {};
+    QList<RuleTexts::Entry> rules;
+    const QJsonArray array = QJsonDocument::fromJson(json.readAll()).object().value(QLatin1String("rules")).toArray();
+    for (const QJsonValue& value : array) {
+        const QJsonObject rule = value.toObject();
+        rules.append({rule.value(QLatin1String("id")).toString(), rule.value(QLatin1String("name")).toString(),
+                      rule.value(QLatin1String("description")).toString()});
+    }
+    return rules;
+}
+
+static void addRuleTableRows()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("context");
+    QTest::newRow("junk") << int(RuleTexts::Table::Junk) << ":/rules/junk_rules.json" << "JunkRule";
+    QTest::newRow("browser") << int(RuleTexts::Table::Browser) << ":/rules/browser_rules.json" << "BrowserRule";
+}
+
+void TestTranslations::ruleTableKnown_data()
+{
+    addRuleTableRows();
+}
+
+// The texts lupdate sees are those of the shipped rule table: a rule added or
+// reworded in the JSON must be added or reworded in the translation table.
+void TestTranslations::ruleTableKnown()
+{
+    QFETCH(int, table);
+    QFETCH(QString, file);
+    const QList<RuleTexts::Entry> shipped = shippedRules(file);
+    QVERIFY(!shipped.isEmpty());
+    const QList<RuleTexts::Entry> known = RuleTexts::entries(RuleTexts::Table(table));
+    QStringList problems;
+    for (const RuleTexts::Entry& rule : shipped) {
+        const auto it = std::find_if(known.begin(), known.end(), [&rule](const RuleTexts::Entry& e) { return e.id == rule.id; });
+        if (it == known.end())
+            problems << QStringLiteral("rule %1 has no translations").arg(rule.id);
+        else if (it->name != rule.name || it->description != rule.description)
+            problems << QStringLiteral("rule %1 reads differently in the translation table").arg(rule.id);
+    }
+    if (known.size() != shipped.size())
+        problems << QStringLiteral("%1 rules shipped, %2 known").arg(shipped.size()).arg(known.size());
+    QVERIFY2(problems.isEmpty(), report(problems).constData());
+}
+
+void TestTranslations::ruleTextsTranslated_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("table");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("context");
+    for (const char* code : kLanguages) {
+        QTest::addRow("%s junk", code) << QString::fromLatin1(code) << int(RuleTexts::Table::Junk)
+                                       << ":/rules/junk_rules.json" << "JunkRule";
+        QTest::addRow("%s browser", code) << QString::fromLatin1(code) << int(RuleTexts::Table::Browser)
+                                          << ":/rules/browser_rules.json" << "BrowserRule";
+    }
+}
+
+// Each shipped rule's name and description has a finished translation under
+// its id, and the program shows it: the compiled file carries what the
+// source file says.
+void TestTranslations::ruleTextsTranslated()
+{
+    QFETCH(QString, code);
+    QFETCH(int, table);
+    QFETCH(QString, file);
+    QFETCH(QString, context);
+    const TsFile ts = readTsFile(tsPath(code));
+    QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/translations/Quillmont_%1.qm").arg(code)));
+    QCoreApplication::installTranslator(&translator);
+    QStringList problems;
+    int changed = 0;
+    for (const RuleTexts::Entry& rule : shippedRules(file)) {
+        for (const bool name : {true, false}) {
+            const QString english = name ? rule.name : rule.description;
+            QString wanted;
+            for (const TsMessage& message : ts.messages)
+                if (message.isActive() && message.isFinished() && message.context == context && message.source == english
+                    && message.comment == rule.id)
+                    wanted = message.forms.constFirst();
+            const QString shown = name ? RuleTexts::name(RuleTexts::Table(table), rule.id, english)
+                                       : RuleTexts::description(RuleTexts::Table(table), rule.id, english);
+            if (wanted.isEmpty())
+                problems << QStringLiteral("no finished translation: %1 \"%2\"").arg(rule.id, english);
+            else if (shown != wanted)
+                problems << QStringLiteral("%1 shows \"%2\", not \"%3\"").arg(rule.id, shown, wanted);
+            changed += shown != english ? 1 : 0;
+        }
+    }
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(problems.isEmpty(), report(problems).constData());
+    if (code != QLatin1String("en"))
+        QVERIFY(changed > 0);
 }
 
 QUILLMONT_TEST_MAIN(TestTranslations)

@@ -1,5 +1,6 @@
 #include "cleaners/browser/browsercleaner.h"
 
+#include "cleaners/ruletexts.h"
 #include "engine/namefilter.h"
 
 #include "core/logger.h"
@@ -505,7 +506,7 @@ void BrowserCleaner::doScan()
     result().scanTime = QDateTime::currentDateTime();
     Logger::instance()->info(QStringLiteral("Browser scan finished. Found %1 items, %2")
                                  .arg(result().totalCount())
-                                 .arg(formatSize(result().totalSize())));
+                                 .arg(formatSizeEnglish(result().totalSize())));
 }
 
 void BrowserCleaner::scanBrowser(const BrowserInfo& browser)
@@ -514,10 +515,12 @@ void BrowserCleaner::scanBrowser(const BrowserInfo& browser)
     for (const BrowserRule& rule : std::as_const(m_rules)) {
         if (isCancelled())
             return;
-        CleanCategory category(key + QLatin1Char('_') + rule.id, QStringLiteral("%1 - %2").arg(browser.name, rule.name));
+        CleanCategory category(key + QLatin1Char('_') + rule.id,
+                               QStringLiteral("%1 - %2").arg(browser.name, RuleTexts::name(RuleTexts::Table::Browser, rule.id, rule.name)));
         category.selected = rule.defaultChecked;
         category.riskLevel = rule.riskLevel;
-        category.description = rule.description;
+        category.description = RuleTexts::description(RuleTexts::Table::Browser, rule.id, rule.description);
+
         Collector out(category, rule);
         if (browser.type == Firefox) {
             scanFirefox(out, rule);
@@ -712,6 +715,6 @@ void BrowserCleaner::doClean()
         return;
     log->info(QStringLiteral("Browser clean finished. Cleaned %1 items, %2. Failed: %3 items")
                   .arg(totals.cleaned)
-                  .arg(formatSize(totals.freed))
+                  .arg(formatSizeEnglish(totals.freed))
                   .arg(totals.failed));
 }

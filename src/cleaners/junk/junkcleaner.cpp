@@ -1,5 +1,6 @@
 #include "cleaners/junk/junkcleaner.h"
 
+#include "cleaners/ruletexts.h"
 #include "core/logger.h"
 #include "engine/namefilter.h"
 #include "engine/nativefs.h"
@@ -182,19 +183,20 @@ void JunkCleaner::doScan()
             setState(Cancelled);
             return;
         }
-        Q_EMIT scanProgress(current, total, rule.name);
+        Q_EMIT scanProgress(current, total, RuleTexts::name(RuleTexts::Table::Junk, rule.id, rule.name));
         scanRule(rule, environment);
     }
     result().scanTime = QDateTime::currentDateTime();
     Logger::instance()->info(QStringLiteral("Junk scan finished. Found %1 items, %2")
                                  .arg(result().totalCount())
-                                 .arg(formatSize(result().totalSize())));
+                                 .arg(formatSizeEnglish(result().totalSize())));
 }
 
 void JunkCleaner::scanRule(const JunkRule& rule, const QProcessEnvironment& environment)
 {
-    CleanCategory category(rule.id, rule.name);
-    category.description = rule.description;
+    CleanCategory category(rule.id, RuleTexts::name(RuleTexts::Table::Junk, rule.id, rule.name));
+    category.description = RuleTexts::description(RuleTexts::Table::Junk, rule.id, rule.description);
+
     category.selected = rule.defaultChecked;
     category.riskLevel = rule.riskLevel;
 
@@ -275,7 +277,7 @@ void JunkCleaner::doClean()
         return;
     Logger::instance()->info(QStringLiteral("Junk clean finished. Cleaned %1 items, %2. Failed: %3 items")
                                  .arg(totals.cleaned)
-                                 .arg(formatSize(totals.freed))
+                                 .arg(formatSizeEnglish(totals.freed))
                                  .arg(totals.failed));
 }
 

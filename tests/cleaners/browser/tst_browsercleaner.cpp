@@ -539,7 +539,7 @@ void TestBrowserCleaner::germanInterfaceKeepsIds()
 
     QVERIFY(runScan(cleaner));
     QCOMPARE(ids(cleaner), (QStringList{"brave_cache", "brave_cookies"}));
-    QCOMPARE(cleaner.result().categories.at(0).name, QStringLiteral("Tapfer - Browser Cache"));
+    QCOMPARE(cleaner.result().categories.at(0).name, QStringLiteral("Tapfer - Browser-Cache"));
     QCOMPARE(cleaner.result().categories.at(1).name, QStringLiteral("Tapfer - Cookies"));
 }
 
