@@ -9,6 +9,7 @@ QUILLMONT_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-qpa-plugins libgl-dev libxkbcommon-dev
+    qt6-translations-l10n
     xvfb xauth imagemagick fonts-noto-color-emoji fonts-noto-cjk
 )
 QUILLMONT_WINDOWS_PACKAGES=(

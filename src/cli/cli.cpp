@@ -8,7 +8,6 @@
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QLocale>
 
 #include <memory>
 #include <vector>
@@ -72,7 +71,10 @@ void setUp(const QProcessEnvironment& environment)
 {
     Identity::apply();
     Console::quietDiagnostics(environment);
-    Language::installTranslation(QLocale::system().name());
+    // The command line speaks English whatever the window's language: its
+    // output is read by scripts, and its JSON carries the English names.
+    Language::installLanguage(QStringLiteral("en"));
+
     QDir().mkpath(Identity::logsDir());
     Logger::instance()->init(Identity::logsDir());
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QStringList>
@@ -65,16 +66,13 @@ QString installTranslation(const QString& systemLocaleName, bool* loaded)
     qDebug().noquote() << "[Main] Translation file:" << file;
     qDebug().noquote() << "[Main] File exists:" << QFile::exists(file);
 
-    static QTranslator translator;
-    QCoreApplication::removeTranslator(&translator);
     bool installed = false;
-    if (translator.load(file)) {
-        installed = QCoreApplication::installTranslator(&translator);
-        if (installed)
-            qDebug().noquote() << "[Main] ✓ Translation loaded successfully:" << language;
-        else
-            qDebug().noquote() << "[Main] ✗ Failed to install translator";
+    if (QFile::exists(file)) {
+        installed = installLanguage(language);
+        qDebug().noquote() << (installed ? "[Main] ✓ Translation loaded successfully:" : "[Main] ✗ Failed to install translator")
+                           << language;
     } else {
+        installLanguage(language);
         qDebug().noquote() << "[Main] ✗ Failed to load translation file:" << file;
     }
     qDebug().noquote() << "=======================================";
@@ -82,6 +80,37 @@ QString installTranslation(const QString& systemLocaleName, bool* loaded)
         *loaded = installed;
     s_installed = language;
     return language;
+}
+
+QStringList qtTranslationFolders()
+{
+    return {QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+}
+
+bool installLanguage(const QString& language)
+{
+    // Numbers and sizes follow the language, not the machine's regional settings.
+    const QLocale locale(language);
+    QLocale::setDefault(locale);
+
+    static QTranslator program;
+    static QTranslator qt;
+    QCoreApplication::removeTranslator(&program);
+    QCoreApplication::removeTranslator(&qt);
+    // Qt's own texts (message box buttons, standard dialogs); "pt" finds
+    // qtbase_pt_BR, the only Portuguese Qt ships.
+    bool qtLoaded = false;
+    for (const QString& folder : qtTranslationFolders()) {
+        if (qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+            qtLoaded = QCoreApplication::installTranslator(&qt);
+            break;
+        }
+    }
+    if (!qtLoaded && language != QLatin1String("en"))
+        qDebug().noquote() << "[Main] No Qt translation found for" << language << "in" << qtTranslationFolders();
+    s_installed = language;
+    return program.load(translationFile(language)) && QCoreApplication::installTranslator(&program);
 }
 
 QString current()
