@@ -69,30 +69,46 @@
         <translation>Bereinigung bestätigen</translation>
     </message>
     <message>
-        <source>Are you sure you want to clean %1 selected items?
-This action cannot be undone!</source>
-        <translation>Möchten Sie die %1 ausgewählten Elemente wirklich bereinigen?
-Dies kann nicht rückgängig gemacht werden!</translation>
-    </message>
-    <message>
-        <source>Selected: %1 items, %2</source>
-        <translation>Ausgewählt: %1 Elemente, %2</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 Elemente</translation>
-    </message>
-    <message>
-        <source>Selected: %1 items</source>
-        <translation>Ausgewählt: %1 Elemente</translation>
-    </message>
-    <message>
-        <source>Cleaned %1 items, freed %2</source>
-        <translation>%1 Elemente bereinigt, %2 freigegeben</translation>
-    </message>
-    <message>
         <source>High risk: %1</source>
         <translation>Hohes Risiko: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to clean %n selected item(s)?
+This action cannot be undone!</source>
+        <translation>
+            <numerusform>Möchten Sie das ausgewählte Element wirklich bereinigen?
+Dies kann nicht rückgängig gemacht werden!</numerusform>
+            <numerusform>Möchten Sie die %n ausgewählten Elemente wirklich bereinigen?
+Dies kann nicht rückgängig gemacht werden!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n item(s), %1</source>
+        <translation>
+            <numerusform>Ausgewählt: %n Element, %1</numerusform>
+            <numerusform>Ausgewählt: %n Elemente, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n item(s)</source>
+        <translation>
+            <numerusform>Ausgewählt: %n Element</numerusform>
+            <numerusform>Ausgewählt: %n Elemente</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleaned %n item(s), freed %1</source>
+        <translation>
+            <numerusform>%n Element bereinigt, %1 freigegeben</numerusform>
+            <numerusform>%n Elemente bereinigt, %1 freigegeben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n Element</numerusform>
+            <numerusform>%n Elemente</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -124,9 +140,12 @@ Dies kann nicht rückgängig gemacht werden!</translation>
 </context>
 <context>
     <name>BrowserGroupWidget</name>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 Elemente</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n Element</numerusform>
+            <numerusform>%n Elemente</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -157,25 +176,267 @@ Dies kann nicht rückgängig gemacht werden!</translation>
     </message>
 </context>
 <context>
-    <name>BrowserSubItem</name>
+    <name>BrowserRule</name>
     <message>
-        <source>%1 items</source>
-        <translation>%1 Elemente</translation>
+        <source>Browser Cache</source>
+        <comment>cache</comment>
+        <translation>Browser-Cache</translation>
     </message>
+    <message>
+        <source>Temporary web page cache files</source>
+        <comment>cache</comment>
+        <translation>Zwischengespeicherte Dateien von Webseiten</translation>
+    </message>
+    <message>
+        <source>Code Cache</source>
+        <comment>code_cache</comment>
+        <translation>Code-Cache</translation>
+    </message>
+    <message>
+        <source>JavaScript code cache</source>
+        <comment>code_cache</comment>
+        <translation>JavaScript-Code-Cache</translation>
+    </message>
+    <message>
+        <source>GPU Cache</source>
+        <comment>gpu_cache</comment>
+        <translation>GPU-Cache</translation>
+    </message>
+    <message>
+        <source>GPU rendering cache</source>
+        <comment>gpu_cache</comment>
+        <translation>Cache für die GPU-Darstellung</translation>
+    </message>
+    <message>
+        <source>Shader Cache</source>
+        <comment>shader_cache</comment>
+        <translation>Shader-Cache</translation>
+    </message>
+    <message>
+        <source>GPU shader compilation cache</source>
+        <comment>shader_cache</comment>
+        <translation>Cache der GPU-Shader-Kompilierung</translation>
+    </message>
+    <message>
+        <source>Service Workers</source>
+        <comment>service_worker</comment>
+        <translation>Service Worker</translation>
+    </message>
+    <message>
+        <source>Service Worker cache</source>
+        <comment>service_worker</comment>
+        <translation>Cache der Service Worker</translation>
+    </message>
+    <message>
+        <source>Media Cache</source>
+        <comment>media_cache</comment>
+        <translation>Mediencache</translation>
+    </message>
+    <message>
+        <source>Media file cache</source>
+        <comment>media_cache</comment>
+        <translation>Cache für Mediendateien</translation>
+    </message>
+    <message>
+        <source>Network Cache</source>
+        <comment>network_cache</comment>
+        <translation>Netzwerk-Cache</translation>
+    </message>
+    <message>
+        <source>HTTP network request cache</source>
+        <comment>network_cache</comment>
+        <translation>Cache für HTTP-Netzwerkanfragen</translation>
+    </message>
+    <message>
+        <source>Jump List</source>
+        <comment>jump_list</comment>
+        <translation>Sprungliste</translation>
+    </message>
+    <message>
+        <source>Taskbar Jump List icon cache</source>
+        <comment>jump_list</comment>
+        <translation>Symbolcache der Sprunglisten in der Taskleiste</translation>
+    </message>
+    <message>
+        <source>Blob Storage</source>
+        <comment>blob_storage</comment>
+        <translation>Blob-Speicher</translation>
+    </message>
+    <message>
+        <source>Temporary binary data storage</source>
+        <comment>blob_storage</comment>
+        <translation>Temporärer Speicher für Binärdaten</translation>
+    </message>
+    <message>
+        <source>WebRTC Logs</source>
+        <comment>webrtc_logs</comment>
+        <translation>WebRTC-Protokolle</translation>
+    </message>
+    <message>
+        <source>Video call debug logs</source>
+        <comment>webrtc_logs</comment>
+        <translation>Debug-Protokolle von Videoanrufen</translation>
+    </message>
+    <message>
+        <source>Crash Reports</source>
+        <comment>crash_reports</comment>
+        <translation>Absturzberichte</translation>
+    </message>
+    <message>
+        <source>Browser crash report files</source>
+        <comment>crash_reports</comment>
+        <translation>Absturzberichte des Browsers</translation>
+    </message>
+    <message>
+        <source>Browser Logs</source>
+        <comment>logs</comment>
+        <translation>Browser-Protokolle</translation>
+    </message>
+    <message>
+        <source>Browser debug and error logs</source>
+        <comment>logs</comment>
+        <translation>Debug- und Fehlerprotokolle des Browsers</translation>
+    </message>
+    <message>
+        <source>Website Thumbnails</source>
+        <comment>thumbnails</comment>
+        <translation>Website-Miniaturansichten</translation>
+    </message>
+    <message>
+        <source>New Tab page website thumbnails</source>
+        <comment>thumbnails</comment>
+        <translation>Website-Miniaturansichten der Seite „Neuer Tab“</translation>
+    </message>
+    <message>
+        <source>Favicon Cache</source>
+        <comment>favicons</comment>
+        <translation>Favicon-Cache</translation>
+    </message>
+    <message>
+        <source>Website icon (favicon) cache</source>
+        <comment>favicons</comment>
+        <translation>Cache der Website-Symbole (Favicons)</translation>
+    </message>
+    <message>
+        <source>Font Cache</source>
+        <comment>font_cache</comment>
+        <translation>Schriftarten-Cache</translation>
+    </message>
+    <message>
+        <source>Web font cache files</source>
+        <comment>font_cache</comment>
+        <translation>Cachedateien für Webschriftarten</translation>
+    </message>
+    <message>
+        <source>Local Storage</source>
+        <comment>local_storage</comment>
+        <translation>Lokaler Speicher</translation>
+    </message>
+    <message>
+        <source>Website Local Storage (site settings may be lost)</source>
+        <comment>local_storage</comment>
+        <translation>Lokaler Speicher von Websites (Website-Einstellungen können verloren gehen)</translation>
+    </message>
+    <message>
+        <source>IndexedDB</source>
+        <comment>indexeddb</comment>
+        <translation>IndexedDB</translation>
+    </message>
+    <message>
+        <source>Website database storage (offline data may be lost)</source>
+        <comment>indexeddb</comment>
+        <translation>Datenbankspeicher von Websites (Offline-Daten können verloren gehen)</translation>
+    </message>
+    <message>
+        <source>Cookies</source>
+        <comment>cookies</comment>
+        <translation>Cookies</translation>
+    </message>
+    <message>
+        <source>Website Cookies (requires re-login to all sites)</source>
+        <comment>cookies</comment>
+        <translation>Website-Cookies (erneute Anmeldung auf allen Websites nötig)</translation>
+    </message>
+    <message>
+        <source>Browsing History</source>
+        <comment>history</comment>
+        <translation>Browserverlauf</translation>
+    </message>
+    <message>
+        <source>Web browsing history records</source>
+        <comment>history</comment>
+        <translation>Verlauf der besuchten Webseiten</translation>
+    </message>
+    <message>
+        <source>Download History</source>
+        <comment>downloads</comment>
+        <translation>Downloadverlauf</translation>
+    </message>
+    <message>
+        <source>Download history records (downloaded files are not deleted)</source>
+        <comment>downloads</comment>
+        <translation>Downloadverlauf (heruntergeladene Dateien werden nicht gelöscht)</translation>
+    </message>
+    <message>
+        <source>Session Data</source>
+        <comment>session</comment>
+        <translation>Sitzungsdaten</translation>
+    </message>
+    <message>
+        <source>Current and recent session data (tabs may be lost)</source>
+        <comment>session</comment>
+        <translation>Daten der aktuellen und letzten Sitzungen (Tabs können verloren gehen)</translation>
+    </message>
+    <message>
+        <source>Form Data</source>
+        <comment>form_data</comment>
+        <translation>Formulardaten</translation>
+    </message>
+    <message>
+        <source>Autofill form data (requires re-entry after cleaning)</source>
+        <comment>form_data</comment>
+        <translation>Daten zum automatischen Ausfüllen von Formularen (nach der Bereinigung neu einzugeben)</translation>
+    </message>
+    <message>
+        <source>Safe Browsing Data</source>
+        <comment>safe_browsing</comment>
+        <translation>Safe-Browsing-Daten</translation>
+    </message>
+    <message>
+        <source>Safe Browsing protection data (not recommended to clean)</source>
+        <comment>safe_browsing</comment>
+        <translation>Schutzdaten von Safe Browsing (Bereinigung nicht empfohlen)</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserSubItem</name>
     <message>
         <source>View Details</source>
         <translation>Details anzeigen</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n Element</numerusform>
+            <numerusform>%n Elemente</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CategoryWidget</name>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 Elemente</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n Element</numerusform>
+            <numerusform>%n Elemente</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Load more (%1 remaining)</source>
-        <translation>Mehr laden (%1 verbleibend)</translation>
+    <message numerus="yes">
+        <source>Load more (%n remaining)</source>
+        <translation>
+            <numerusform>Mehr laden (%n verbleibend)</numerusform>
+            <numerusform>Mehr laden (%n verbleibend)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -195,20 +456,6 @@ Dies kann nicht rückgängig gemacht werden!</translation>
     <message>
         <source>Confirm Clean</source>
         <translation>Bereinigung bestätigen</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clean %1 selected items (%2 of files and browser data)?
-This action cannot be undone!</source>
-        <translation>Möchten Sie die %1 ausgewählten Elemente (%2 an Dateien und Browserdaten) wirklich bereinigen?
-Dies kann nicht rückgängig gemacht werden!</translation>
-    </message>
-    <message>
-        <source>Cleaned %1 items, freed %2</source>
-        <translation>%1 Elemente bereinigt, %2 freigegeben</translation>
-    </message>
-    <message>
-        <source>%1 items could not be removed.</source>
-        <translation>%1 Elemente konnten nicht entfernt werden.</translation>
     </message>
     <message>
         <source>The registry entries were not cleaned: %1</source>
@@ -249,6 +496,30 @@ Dies kann nicht rückgängig gemacht werden!</translation>
     <message>
         <source>Registry Issues</source>
         <translation>Registry-Probleme</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to clean %n selected item(s) (%1 of files and browser data)?
+This action cannot be undone!</source>
+        <translation>
+            <numerusform>Möchten Sie das ausgewählte Element (%1 an Dateien und Browserdaten) wirklich bereinigen?
+Dies kann nicht rückgängig gemacht werden!</numerusform>
+            <numerusform>Möchten Sie die %n ausgewählten Elemente (%1 an Dateien und Browserdaten) wirklich bereinigen?
+Dies kann nicht rückgängig gemacht werden!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleaned %n item(s), freed %1</source>
+        <translation>
+            <numerusform>%n Element bereinigt, %1 freigegeben</numerusform>
+            <numerusform>%n Elemente bereinigt, %1 freigegeben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be removed.</source>
+        <translation>
+            <numerusform>%n Element konnte nicht entfernt werden.</numerusform>
+            <numerusform>%n Elemente konnten nicht entfernt werden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -305,10 +576,6 @@ Dies kann nicht rückgängig gemacht werden!</translation>
         <translation>Registry-Probleme</translation>
     </message>
     <message>
-        <source>GB</source>
-        <translation type="vanished">GB</translation>
-    </message>
-    <message>
         <source>Can be cleaned</source>
         <translation>Bereinigbar</translation>
     </message>
@@ -341,28 +608,8 @@ Dies kann nicht rückgängig gemacht werden!</translation>
         <translation>%1&#xa0;%</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 Elemente</translation>
-    </message>
-    <message>
         <source>Cleaning...</source>
         <translation>Bereinigung läuft...</translation>
-    </message>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
     <message>
         <source>🗑️ Clean All</source>
@@ -371,6 +618,13 @@ Dies kann nicht rückgängig gemacht werden!</translation>
     <message>
         <source>The ring shows what is ticked for Clean All: %1% (%2 of %3)</source>
         <translation>Der Ring zeigt, was für „Bereinigen“ angehakt ist: %1&#xa0;% (%2 von %3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n Element</numerusform>
+            <numerusform>%n Elemente</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -383,10 +637,6 @@ Dies kann nicht rückgängig gemacht werden!</translation>
 <context>
     <name>ItemDetailDialog</name>
     <message>
-        <source>%1  |  %2 files</source>
-        <translation>%1  |  %2 Dateien</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -397,6 +647,13 @@ Dies kann nicht rückgängig gemacht werden!</translation>
     <message>
         <source>Action</source>
         <translation>Aktion</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1  |  %n file(s)</source>
+        <translation>
+            <numerusform>%1  |  %n Datei</numerusform>
+            <numerusform>%1  |  %n Dateien</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -412,6 +669,259 @@ Dies kann nicht rückgängig gemacht werden!</translation>
     <message>
         <source>Cleanable Space</source>
         <translation>Freigebbarer Speicher</translation>
+    </message>
+</context>
+<context>
+    <name>JunkRule</name>
+    <message>
+        <source>System Temporary Files</source>
+        <comment>temp_files</comment>
+        <translation>Temporäre Systemdateien</translation>
+    </message>
+    <message>
+        <source>Files in Windows Temp folders</source>
+        <comment>temp_files</comment>
+        <translation>Dateien in den Temp-Ordnern von Windows</translation>
+    </message>
+    <message>
+        <source>Prefetch Files</source>
+        <comment>prefetch</comment>
+        <translation>Prefetch-Dateien</translation>
+    </message>
+    <message>
+        <source>Windows Prefetch cache files</source>
+        <comment>prefetch</comment>
+        <translation>Prefetch-Cachedateien von Windows</translation>
+    </message>
+    <message>
+        <source>Thumbnail Cache</source>
+        <comment>thumbnails</comment>
+        <translation>Miniaturansichten-Cache</translation>
+    </message>
+    <message>
+        <source>Windows Explorer thumbnail cache</source>
+        <comment>thumbnails</comment>
+        <translation>Miniaturansichten-Cache des Windows Explorers</translation>
+    </message>
+    <message>
+        <source>Log Files</source>
+        <comment>log_files</comment>
+        <translation>Protokolldateien</translation>
+    </message>
+    <message>
+        <source>System and application log files</source>
+        <comment>log_files</comment>
+        <translation>Protokolldateien von System und Anwendungen</translation>
+    </message>
+    <message>
+        <source>Windows Update Logs</source>
+        <comment>windows_update_log</comment>
+        <translation>Windows Update-Protokolle</translation>
+    </message>
+    <message>
+        <source>Windows automatic update log files</source>
+        <comment>windows_update_log</comment>
+        <translation>Protokolldateien der automatischen Windows-Updates</translation>
+    </message>
+    <message>
+        <source>IIS Log Files</source>
+        <comment>iis_logs</comment>
+        <translation>IIS-Protokolldateien</translation>
+    </message>
+    <message>
+        <source>IIS Web Server logs</source>
+        <comment>iis_logs</comment>
+        <translation>Protokolle des IIS-Webservers</translation>
+    </message>
+    <message>
+        <source>Memory Dumps</source>
+        <comment>memory_dumps</comment>
+        <translation>Speicherabbilder</translation>
+    </message>
+    <message>
+        <source>System crash and error dump files</source>
+        <comment>memory_dumps</comment>
+        <translation>Absturz- und Fehlerabbilder des Systems</translation>
+    </message>
+    <message>
+        <source>Windows Update Cache</source>
+        <comment>windows_update</comment>
+        <translation>Windows Update-Cache</translation>
+    </message>
+    <message>
+        <source>Windows Update download cache</source>
+        <comment>windows_update</comment>
+        <translation>Download-Cache von Windows Update</translation>
+    </message>
+    <message>
+        <source>Error Reports</source>
+        <comment>error_reports</comment>
+        <translation>Fehlerberichte</translation>
+    </message>
+    <message>
+        <source>Windows Error Reporting files</source>
+        <comment>error_reports</comment>
+        <translation>Dateien der Windows-Fehlerberichterstattung</translation>
+    </message>
+    <message>
+        <source>Delivery Optimization Files</source>
+        <comment>delivery_optimization</comment>
+        <translation>Dateien der Übermittlungsoptimierung</translation>
+    </message>
+    <message>
+        <source>Windows Update Delivery Optimization cache</source>
+        <comment>delivery_optimization</comment>
+        <translation>Cache der Übermittlungsoptimierung von Windows Update</translation>
+    </message>
+    <message>
+        <source>Windows Defender Scan History</source>
+        <comment>defender_cache</comment>
+        <translation>Windows Defender-Scanverlauf</translation>
+    </message>
+    <message>
+        <source>Microsoft Defender scan history and backup cache</source>
+        <comment>defender_cache</comment>
+        <translation>Scanverlauf und Sicherungscache von Microsoft Defender</translation>
+    </message>
+    <message>
+        <source>.NET Framework Cache Logs</source>
+        <comment>dotnet_cache</comment>
+        <translation>.NET Framework-Cache und -Protokolle</translation>
+    </message>
+    <message>
+        <source>Microsoft .NET Framework temporary and log files</source>
+        <comment>dotnet_cache</comment>
+        <translation>Temporäre Dateien und Protokolle von Microsoft .NET Framework</translation>
+    </message>
+    <message>
+        <source>System Integrity Check Logs</source>
+        <comment>sfc_logs</comment>
+        <translation>Protokolle der Systemintegritätsprüfung</translation>
+    </message>
+    <message>
+        <source>Windows System File Checker logs</source>
+        <comment>sfc_logs</comment>
+        <translation>Protokolle der Windows-Systemdateiprüfung</translation>
+    </message>
+    <message>
+        <source>Installer Cache</source>
+        <comment>installer_cache</comment>
+        <translation>Installer-Cache</translation>
+    </message>
+    <message>
+        <source>Windows Installer temporary files</source>
+        <comment>installer_cache</comment>
+        <translation>Temporäre Dateien von Windows Installer</translation>
+    </message>
+    <message>
+        <source>Recent Documents</source>
+        <comment>recent_files</comment>
+        <translation>Zuletzt verwendete Dokumente</translation>
+    </message>
+    <message>
+        <source>Shortcuts to recently accessed files</source>
+        <comment>recent_files</comment>
+        <translation>Verknüpfungen zu zuletzt geöffneten Dateien</translation>
+    </message>
+    <message>
+        <source>Font Cache</source>
+        <comment>font_cache</comment>
+        <translation>Schriftarten-Cache</translation>
+    </message>
+    <message>
+        <source>Windows font cache files</source>
+        <comment>font_cache</comment>
+        <translation>Schriftarten-Cachedateien von Windows</translation>
+    </message>
+    <message>
+        <source>Old Windows Installation</source>
+        <comment>windows_old</comment>
+        <translation>Alte Windows-Installation</translation>
+    </message>
+    <message>
+        <source>Old system backups after Windows upgrade</source>
+        <comment>windows_old</comment>
+        <translation>Alte Systemsicherungen nach einem Windows-Upgrade</translation>
+    </message>
+    <message>
+        <source>Web Cache</source>
+        <comment>web_cache</comment>
+        <translation>Web-Cache</translation>
+    </message>
+    <message>
+        <source>System network and web cache</source>
+        <comment>web_cache</comment>
+        <translation>Netzwerk- und Web-Cache des Systems</translation>
+    </message>
+    <message>
+        <source>Office Cache</source>
+        <comment>office_cache</comment>
+        <translation>Office-Cache</translation>
+    </message>
+    <message>
+        <source>Microsoft Office temporary and cache files</source>
+        <comment>office_cache</comment>
+        <translation>Temporäre Dateien und Cachedateien von Microsoft Office</translation>
+    </message>
+    <message>
+        <source>Tencent Product Logs</source>
+        <comment>tencent_logs</comment>
+        <translation>Protokolle von Tencent-Produkten</translation>
+    </message>
+    <message>
+        <source>Logs for Tencent products like QQ and WeChat</source>
+        <comment>tencent_logs</comment>
+        <translation>Protokolle von Tencent-Produkten wie QQ und WeChat</translation>
+    </message>
+    <message>
+        <source>NVIDIA Cache</source>
+        <comment>nvidia_cache</comment>
+        <translation>NVIDIA-Cache</translation>
+    </message>
+    <message>
+        <source>NVIDIA driver and shader cache</source>
+        <comment>nvidia_cache</comment>
+        <translation>Treiber- und Shader-Cache von NVIDIA</translation>
+    </message>
+    <message>
+        <source>AMD Cache</source>
+        <comment>amd_cache</comment>
+        <translation>AMD-Cache</translation>
+    </message>
+    <message>
+        <source>AMD driver and shader cache</source>
+        <comment>amd_cache</comment>
+        <translation>Treiber- und Shader-Cache von AMD</translation>
+    </message>
+    <message>
+        <source>DirectX Shader Cache</source>
+        <comment>directx_cache</comment>
+        <translation>DirectX-Shader-Cache</translation>
+    </message>
+    <message>
+        <source>DirectX shader compilation cache</source>
+        <comment>directx_cache</comment>
+        <translation>Cache der DirectX-Shader-Kompilierung</translation>
+    </message>
+    <message>
+        <source>Windows Search Data</source>
+        <comment>windows_search</comment>
+        <translation>Windows Search-Daten</translation>
+    </message>
+    <message>
+        <source>Windows Search Index temporary files</source>
+        <comment>windows_search</comment>
+        <translation>Temporäre Dateien des Windows Search-Index</translation>
+    </message>
+    <message>
+        <source>Diagnostic Data</source>
+        <comment>diagnostic_logs</comment>
+        <translation>Diagnosedaten</translation>
+    </message>
+    <message>
+        <source>Windows diagnostic and telemetry logs</source>
+        <comment>diagnostic_logs</comment>
+        <translation>Diagnose- und Telemetrieprotokolle von Windows</translation>
     </message>
 </context>
 <context>
@@ -441,20 +951,8 @@ Dies kann nicht rückgängig gemacht werden!</translation>
         <translation>Eigener Wert...</translation>
     </message>
     <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
         <source>%1 MB</source>
         <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
     <message>
         <source>Find Large Files</source>
@@ -533,36 +1031,8 @@ Dies kann nicht rückgängig gemacht werden!</translation>
         <translation>Es wurden keine großen Dateien gefunden, die den Kriterien entsprechen.</translation>
     </message>
     <message>
-        <source>Found %1 large files, total %2</source>
-        <translation>%1 große Dateien gefunden, insgesamt %2</translation>
-    </message>
-    <message>
-        <source>Selected: %1 files (%2)</source>
-        <translation>Ausgewählt: %1 Dateien (%2)</translation>
-    </message>
-    <message>
         <source>Confirm Delete</source>
         <translation>Löschen bestätigen</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete the selected %1 files?
-
-Total: %2
-
-This action cannot be undone!</source>
-        <translation>Möchten Sie die %1 ausgewählten Dateien wirklich löschen?
-
-Insgesamt: %2
-
-Dies kann nicht rückgängig gemacht werden!</translation>
-    </message>
-    <message>
-        <source>Deleted %1 files successfully.</source>
-        <translation>%1 Dateien wurden gelöscht.</translation>
-    </message>
-    <message>
-        <source> %1 files failed to delete.</source>
-        <translation> %1 Dateien konnten nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Delete Completed</source>
@@ -617,6 +1087,53 @@ Dies kann nicht rückgängig gemacht werden!</translation>
     <message>
         <source>📂 Open location</source>
         <translation>📂 Ort öffnen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n large file(s), total %1</source>
+        <translation>
+            <numerusform>%n große Datei gefunden, insgesamt %1</numerusform>
+            <numerusform>%n große Dateien gefunden, insgesamt %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n file(s) (%1)</source>
+        <translation>
+            <numerusform>Ausgewählt: %n Datei (%1)</numerusform>
+            <numerusform>Ausgewählt: %n Dateien (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete the %n selected file(s)?
+
+Total: %1
+
+This action cannot be undone!</source>
+        <translation>
+            <numerusform>Möchten Sie die ausgewählte Datei wirklich löschen?
+
+Insgesamt: %1
+
+Dies kann nicht rückgängig gemacht werden!</numerusform>
+            <numerusform>Möchten Sie die %n ausgewählten Dateien wirklich löschen?
+
+Insgesamt: %1
+
+Dies kann nicht rückgängig gemacht werden!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %n file(s) successfully.</source>
+        <translation>
+            <numerusform>%n Datei wurde gelöscht.</numerusform>
+            <numerusform>%n Dateien wurden gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be deleted.</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht gelöscht werden.</numerusform>
+            <numerusform>%n Dateien konnten nicht gelöscht werden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -761,10 +1278,6 @@ Bitte kopieren Sie den Link und öffnen Sie ihn manuell:
         <translation>Registry bereinigen</translation>
     </message>
     <message>
-        <source>About to clean &lt;b&gt;%1&lt;/b&gt; invalid registry entries</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt; ungültige Registry-Einträge werden bereinigt</translation>
-    </message>
-    <message>
         <source>Backup registry before cleaning (Recommended)</source>
         <translation>Registry vor der Bereinigung sichern (empfohlen)</translation>
     </message>
@@ -795,6 +1308,13 @@ Bitte kopieren Sie den Link und öffnen Sie ihn manuell:
     <message>
         <source>Registry files (*.reg)</source>
         <translation>Registry-Dateien (*.reg)</translation>
+    </message>
+    <message numerus="yes">
+        <source>About to clean &lt;b&gt;%n&lt;/b&gt; invalid registry entries</source>
+        <translation>
+            <numerusform>&lt;b&gt;%n&lt;/b&gt; ungültiger Registry-Eintrag wird bereinigt</numerusform>
+            <numerusform>&lt;b&gt;%n&lt;/b&gt; ungültige Registry-Einträge werden bereinigt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -935,10 +1455,6 @@ Bitte kopieren Sie den Link und öffnen Sie ihn manuell:
         <translation>Keine Elemente ausgewählt</translation>
     </message>
     <message>
-        <source>Cleaned %1 registry entries.</source>
-        <translation>%1 Registrierungseinträge bereinigt.</translation>
-    </message>
-    <message>
         <source>Backup: %1</source>
         <translation>Sicherung: %1</translation>
     </message>
@@ -949,6 +1465,13 @@ Bitte kopieren Sie den Link und öffnen Sie ihn manuell:
     <message>
         <source>Open backup folder</source>
         <translation>Sicherungsordner öffnen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleaned %n registry entries.</source>
+        <translation>
+            <numerusform>%n Registrierungseintrag bereinigt.</numerusform>
+            <numerusform>%n Registrierungseinträge bereinigt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -984,9 +1507,12 @@ Bitte kopieren Sie den Link und öffnen Sie ihn manuell:
         <source>Scanning: %1</source>
         <translation>Scan läuft: %1</translation>
     </message>
-    <message>
-        <source>Found %1 large files (%2)</source>
-        <translation>%1 große Dateien gefunden (%2)</translation>
+    <message numerus="yes">
+        <source>Found %n large file(s) (%1)</source>
+        <translation>
+            <numerusform>%n große Datei gefunden (%1)</numerusform>
+            <numerusform>%n große Dateien gefunden (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1559,25 @@ Bitte kopieren Sie den Link und öffnen Sie ihn manuell:
     </message>
 </context>
 <context>
+    <name>SizeText</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+</context>
+<context>
     <name>SpaceMap</name>
     <message>
         <source>Video</source>
@@ -1063,24 +1608,12 @@ Bitte kopieren Sie den Link und öffnen Sie ihn manuell:
         <translation>Speicherkarte</translation>
     </message>
     <message>
-        <source>%1 smaller files</source>
-        <translation>%1 kleinere Dateien</translation>
-    </message>
-    <message>
         <source>All scanned locations</source>
         <translation>Alle durchsuchten Orte</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1 smaller files in %2</source>
-        <translation>%1 kleinere Dateien in %2</translation>
-    </message>
-    <message>
-        <source>%1 (%2 files)</source>
-        <translation>%1 (%2 Dateien)</translation>
     </message>
     <message>
         <source>%1
@@ -1096,9 +1629,33 @@ Bitte kopieren Sie den Link und öffnen Sie ihn manuell:
         <source>This folder holds no files.</source>
         <translation>Dieser Ordner enthält keine Dateien.</translation>
     </message>
-    <message>
-        <source>%1 files, %2</source>
-        <translation>%1 Dateien, %2</translation>
+    <message numerus="yes">
+        <source>%n smaller file(s)</source>
+        <translation>
+            <numerusform>%n kleinere Datei</numerusform>
+            <numerusform>%n kleinere Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smaller file(s) in %1</source>
+        <translation>
+            <numerusform>%n kleinere Datei in %1</numerusform>
+            <numerusform>%n kleinere Dateien in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n file(s))</source>
+        <translation>
+            <numerusform>%1 (%n Datei)</numerusform>
+            <numerusform>%1 (%n Dateien)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <translation>
+            <numerusform>%n Datei, %1</numerusform>
+            <numerusform>%n Dateien, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1127,10 +1684,6 @@ Bitte kopieren Sie den Link und öffnen Sie ihn manuell:
         <translation>Programme für den Autostart anhaken</translation>
     </message>
     <message>
-        <source>0 programs</source>
-        <translation>0 Programme</translation>
-    </message>
-    <message>
         <source>Search programs...</source>
         <translation>Programme suchen...</translation>
     </message>
@@ -1149,10 +1702,6 @@ Bitte kopieren Sie den Link und öffnen Sie ihn manuell:
     <message>
         <source>First load may take a few seconds</source>
         <translation>Das erste Laden kann einige Sekunden dauern</translation>
-    </message>
-    <message>
-        <source>%1 programs · %2 startup items</source>
-        <translation>%1 Programme · %2 Autostart-Einträge</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -1221,6 +1770,20 @@ Bitte kopieren Sie den Link und öffnen Sie ihn manuell:
     <message>
         <source>&quot;%1&quot; could not be removed: %2</source>
         <translation>„%1“ konnte nicht entfernt werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program(s)</source>
+        <translation>
+            <numerusform>%n Programm</numerusform>
+            <numerusform>%n Programme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n startup item(s)</source>
+        <translation>
+            <numerusform>%n Autostart-Eintrag</numerusform>
+            <numerusform>%n Autostart-Einträge</numerusform>
+        </translation>
     </message>
 </context>
 <context>

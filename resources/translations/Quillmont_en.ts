@@ -69,30 +69,46 @@
         <translation>Confirm Clean</translation>
     </message>
     <message>
-        <source>Are you sure you want to clean %1 selected items?
-This action cannot be undone!</source>
-        <translation>Are you sure you want to clean %1 selected items?
-This action cannot be undone!</translation>
-    </message>
-    <message>
-        <source>Selected: %1 items, %2</source>
-        <translation>Selected: %1 items, %2</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 items</translation>
-    </message>
-    <message>
-        <source>Selected: %1 items</source>
-        <translation>Selected: %1 items</translation>
-    </message>
-    <message>
-        <source>Cleaned %1 items, freed %2</source>
-        <translation>Cleaned %1 items, freed %2</translation>
-    </message>
-    <message>
         <source>High risk: %1</source>
         <translation>High risk: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to clean %n selected item(s)?
+This action cannot be undone!</source>
+        <translation>
+            <numerusform>Are you sure you want to clean the selected item?
+This action cannot be undone!</numerusform>
+            <numerusform>Are you sure you want to clean %n selected items?
+This action cannot be undone!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n item(s), %1</source>
+        <translation>
+            <numerusform>Selected: %n item, %1</numerusform>
+            <numerusform>Selected: %n items, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n item(s)</source>
+        <translation>
+            <numerusform>Selected: %n item</numerusform>
+            <numerusform>Selected: %n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleaned %n item(s), freed %1</source>
+        <translation>
+            <numerusform>Cleaned %n item, freed %1</numerusform>
+            <numerusform>Cleaned %n items, freed %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -124,9 +140,12 @@ This action cannot be undone!</translation>
 </context>
 <context>
     <name>BrowserGroupWidget</name>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 items</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -157,25 +176,267 @@ This action cannot be undone!</translation>
     </message>
 </context>
 <context>
-    <name>BrowserSubItem</name>
+    <name>BrowserRule</name>
     <message>
-        <source>%1 items</source>
-        <translation>%1 items</translation>
+        <source>Browser Cache</source>
+        <comment>cache</comment>
+        <translation>Browser Cache</translation>
     </message>
+    <message>
+        <source>Temporary web page cache files</source>
+        <comment>cache</comment>
+        <translation>Temporary web page cache files</translation>
+    </message>
+    <message>
+        <source>Code Cache</source>
+        <comment>code_cache</comment>
+        <translation>Code Cache</translation>
+    </message>
+    <message>
+        <source>JavaScript code cache</source>
+        <comment>code_cache</comment>
+        <translation>JavaScript code cache</translation>
+    </message>
+    <message>
+        <source>GPU Cache</source>
+        <comment>gpu_cache</comment>
+        <translation>GPU Cache</translation>
+    </message>
+    <message>
+        <source>GPU rendering cache</source>
+        <comment>gpu_cache</comment>
+        <translation>GPU rendering cache</translation>
+    </message>
+    <message>
+        <source>Shader Cache</source>
+        <comment>shader_cache</comment>
+        <translation>Shader Cache</translation>
+    </message>
+    <message>
+        <source>GPU shader compilation cache</source>
+        <comment>shader_cache</comment>
+        <translation>GPU shader compilation cache</translation>
+    </message>
+    <message>
+        <source>Service Workers</source>
+        <comment>service_worker</comment>
+        <translation>Service Workers</translation>
+    </message>
+    <message>
+        <source>Service Worker cache</source>
+        <comment>service_worker</comment>
+        <translation>Service Worker cache</translation>
+    </message>
+    <message>
+        <source>Media Cache</source>
+        <comment>media_cache</comment>
+        <translation>Media Cache</translation>
+    </message>
+    <message>
+        <source>Media file cache</source>
+        <comment>media_cache</comment>
+        <translation>Media file cache</translation>
+    </message>
+    <message>
+        <source>Network Cache</source>
+        <comment>network_cache</comment>
+        <translation>Network Cache</translation>
+    </message>
+    <message>
+        <source>HTTP network request cache</source>
+        <comment>network_cache</comment>
+        <translation>HTTP network request cache</translation>
+    </message>
+    <message>
+        <source>Jump List</source>
+        <comment>jump_list</comment>
+        <translation>Jump List</translation>
+    </message>
+    <message>
+        <source>Taskbar Jump List icon cache</source>
+        <comment>jump_list</comment>
+        <translation>Taskbar Jump List icon cache</translation>
+    </message>
+    <message>
+        <source>Blob Storage</source>
+        <comment>blob_storage</comment>
+        <translation>Blob Storage</translation>
+    </message>
+    <message>
+        <source>Temporary binary data storage</source>
+        <comment>blob_storage</comment>
+        <translation>Temporary binary data storage</translation>
+    </message>
+    <message>
+        <source>WebRTC Logs</source>
+        <comment>webrtc_logs</comment>
+        <translation>WebRTC Logs</translation>
+    </message>
+    <message>
+        <source>Video call debug logs</source>
+        <comment>webrtc_logs</comment>
+        <translation>Video call debug logs</translation>
+    </message>
+    <message>
+        <source>Crash Reports</source>
+        <comment>crash_reports</comment>
+        <translation>Crash Reports</translation>
+    </message>
+    <message>
+        <source>Browser crash report files</source>
+        <comment>crash_reports</comment>
+        <translation>Browser crash report files</translation>
+    </message>
+    <message>
+        <source>Browser Logs</source>
+        <comment>logs</comment>
+        <translation>Browser Logs</translation>
+    </message>
+    <message>
+        <source>Browser debug and error logs</source>
+        <comment>logs</comment>
+        <translation>Browser debug and error logs</translation>
+    </message>
+    <message>
+        <source>Website Thumbnails</source>
+        <comment>thumbnails</comment>
+        <translation>Website Thumbnails</translation>
+    </message>
+    <message>
+        <source>New Tab page website thumbnails</source>
+        <comment>thumbnails</comment>
+        <translation>New Tab page website thumbnails</translation>
+    </message>
+    <message>
+        <source>Favicon Cache</source>
+        <comment>favicons</comment>
+        <translation>Favicon Cache</translation>
+    </message>
+    <message>
+        <source>Website icon (favicon) cache</source>
+        <comment>favicons</comment>
+        <translation>Website icon (favicon) cache</translation>
+    </message>
+    <message>
+        <source>Font Cache</source>
+        <comment>font_cache</comment>
+        <translation>Font Cache</translation>
+    </message>
+    <message>
+        <source>Web font cache files</source>
+        <comment>font_cache</comment>
+        <translation>Web font cache files</translation>
+    </message>
+    <message>
+        <source>Local Storage</source>
+        <comment>local_storage</comment>
+        <translation>Local Storage</translation>
+    </message>
+    <message>
+        <source>Website Local Storage (site settings may be lost)</source>
+        <comment>local_storage</comment>
+        <translation>Website Local Storage (site settings may be lost)</translation>
+    </message>
+    <message>
+        <source>IndexedDB</source>
+        <comment>indexeddb</comment>
+        <translation>IndexedDB</translation>
+    </message>
+    <message>
+        <source>Website database storage (offline data may be lost)</source>
+        <comment>indexeddb</comment>
+        <translation>Website database storage (offline data may be lost)</translation>
+    </message>
+    <message>
+        <source>Cookies</source>
+        <comment>cookies</comment>
+        <translation>Cookies</translation>
+    </message>
+    <message>
+        <source>Website Cookies (requires re-login to all sites)</source>
+        <comment>cookies</comment>
+        <translation>Website Cookies (requires re-login to all sites)</translation>
+    </message>
+    <message>
+        <source>Browsing History</source>
+        <comment>history</comment>
+        <translation>Browsing History</translation>
+    </message>
+    <message>
+        <source>Web browsing history records</source>
+        <comment>history</comment>
+        <translation>Web browsing history records</translation>
+    </message>
+    <message>
+        <source>Download History</source>
+        <comment>downloads</comment>
+        <translation>Download History</translation>
+    </message>
+    <message>
+        <source>Download history records (downloaded files are not deleted)</source>
+        <comment>downloads</comment>
+        <translation>Download history records (downloaded files are not deleted)</translation>
+    </message>
+    <message>
+        <source>Session Data</source>
+        <comment>session</comment>
+        <translation>Session Data</translation>
+    </message>
+    <message>
+        <source>Current and recent session data (tabs may be lost)</source>
+        <comment>session</comment>
+        <translation>Current and recent session data (tabs may be lost)</translation>
+    </message>
+    <message>
+        <source>Form Data</source>
+        <comment>form_data</comment>
+        <translation>Form Data</translation>
+    </message>
+    <message>
+        <source>Autofill form data (requires re-entry after cleaning)</source>
+        <comment>form_data</comment>
+        <translation>Autofill form data (requires re-entry after cleaning)</translation>
+    </message>
+    <message>
+        <source>Safe Browsing Data</source>
+        <comment>safe_browsing</comment>
+        <translation>Safe Browsing Data</translation>
+    </message>
+    <message>
+        <source>Safe Browsing protection data (not recommended to clean)</source>
+        <comment>safe_browsing</comment>
+        <translation>Safe Browsing protection data (not recommended to clean)</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserSubItem</name>
     <message>
         <source>View Details</source>
         <translation>View Details</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CategoryWidget</name>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 items</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Load more (%1 remaining)</source>
-        <translation>Load more (%1 remaining)</translation>
+    <message numerus="yes">
+        <source>Load more (%n remaining)</source>
+        <translation>
+            <numerusform>Load more (%n remaining)</numerusform>
+            <numerusform>Load more (%n remaining)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -195,20 +456,6 @@ This action cannot be undone!</translation>
     <message>
         <source>Confirm Clean</source>
         <translation>Confirm Clean</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clean %1 selected items (%2 of files and browser data)?
-This action cannot be undone!</source>
-        <translation>Are you sure you want to clean %1 selected items (%2 of files and browser data)?
-This action cannot be undone!</translation>
-    </message>
-    <message>
-        <source>Cleaned %1 items, freed %2</source>
-        <translation>Cleaned %1 items, freed %2</translation>
-    </message>
-    <message>
-        <source>%1 items could not be removed.</source>
-        <translation>%1 items could not be removed.</translation>
     </message>
     <message>
         <source>The registry entries were not cleaned: %1</source>
@@ -249,6 +496,30 @@ This action cannot be undone!</translation>
     <message>
         <source>Registry Issues</source>
         <translation>Registry Issues</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to clean %n selected item(s) (%1 of files and browser data)?
+This action cannot be undone!</source>
+        <translation>
+            <numerusform>Are you sure you want to clean the selected item (%1 of files and browser data)?
+This action cannot be undone!</numerusform>
+            <numerusform>Are you sure you want to clean %n selected items (%1 of files and browser data)?
+This action cannot be undone!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleaned %n item(s), freed %1</source>
+        <translation>
+            <numerusform>Cleaned %n item, freed %1</numerusform>
+            <numerusform>Cleaned %n items, freed %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be removed.</source>
+        <translation>
+            <numerusform>%n item could not be removed.</numerusform>
+            <numerusform>%n items could not be removed.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -305,10 +576,6 @@ This action cannot be undone!</translation>
         <translation>Registry Issues</translation>
     </message>
     <message>
-        <source>GB</source>
-        <translation type="vanished">GB</translation>
-    </message>
-    <message>
         <source>Can be cleaned</source>
         <translation>Can be cleaned</translation>
     </message>
@@ -341,28 +608,8 @@ This action cannot be undone!</translation>
         <translation>%1%</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 items</translation>
-    </message>
-    <message>
         <source>Cleaning...</source>
         <translation>Cleaning...</translation>
-    </message>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
     <message>
         <source>🗑️ Clean All</source>
@@ -371,6 +618,13 @@ This action cannot be undone!</translation>
     <message>
         <source>The ring shows what is ticked for Clean All: %1% (%2 of %3)</source>
         <translation>The ring shows what is ticked for Clean All: %1% (%2 of %3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -383,10 +637,6 @@ This action cannot be undone!</translation>
 <context>
     <name>ItemDetailDialog</name>
     <message>
-        <source>%1  |  %2 files</source>
-        <translation>%1  |  %2 files</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -397,6 +647,13 @@ This action cannot be undone!</translation>
     <message>
         <source>Action</source>
         <translation>Action</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1  |  %n file(s)</source>
+        <translation>
+            <numerusform>%1  |  %n file</numerusform>
+            <numerusform>%1  |  %n files</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -415,11 +672,260 @@ This action cannot be undone!</translation>
     </message>
 </context>
 <context>
-    <name>LargeFilePage</name>
+    <name>JunkRule</name>
     <message>
-        <source>%1 B</source>
-        <translation>%1 Byte</translation>
+        <source>System Temporary Files</source>
+        <comment>temp_files</comment>
+        <translation>System Temporary Files</translation>
     </message>
+    <message>
+        <source>Files in Windows Temp folders</source>
+        <comment>temp_files</comment>
+        <translation>Files in Windows Temp folders</translation>
+    </message>
+    <message>
+        <source>Prefetch Files</source>
+        <comment>prefetch</comment>
+        <translation>Prefetch Files</translation>
+    </message>
+    <message>
+        <source>Windows Prefetch cache files</source>
+        <comment>prefetch</comment>
+        <translation>Windows Prefetch cache files</translation>
+    </message>
+    <message>
+        <source>Thumbnail Cache</source>
+        <comment>thumbnails</comment>
+        <translation>Thumbnail Cache</translation>
+    </message>
+    <message>
+        <source>Windows Explorer thumbnail cache</source>
+        <comment>thumbnails</comment>
+        <translation>Windows Explorer thumbnail cache</translation>
+    </message>
+    <message>
+        <source>Log Files</source>
+        <comment>log_files</comment>
+        <translation>Log Files</translation>
+    </message>
+    <message>
+        <source>System and application log files</source>
+        <comment>log_files</comment>
+        <translation>System and application log files</translation>
+    </message>
+    <message>
+        <source>Windows Update Logs</source>
+        <comment>windows_update_log</comment>
+        <translation>Windows Update Logs</translation>
+    </message>
+    <message>
+        <source>Windows automatic update log files</source>
+        <comment>windows_update_log</comment>
+        <translation>Windows automatic update log files</translation>
+    </message>
+    <message>
+        <source>IIS Log Files</source>
+        <comment>iis_logs</comment>
+        <translation>IIS Log Files</translation>
+    </message>
+    <message>
+        <source>IIS Web Server logs</source>
+        <comment>iis_logs</comment>
+        <translation>IIS Web Server logs</translation>
+    </message>
+    <message>
+        <source>Memory Dumps</source>
+        <comment>memory_dumps</comment>
+        <translation>Memory Dumps</translation>
+    </message>
+    <message>
+        <source>System crash and error dump files</source>
+        <comment>memory_dumps</comment>
+        <translation>System crash and error dump files</translation>
+    </message>
+    <message>
+        <source>Windows Update Cache</source>
+        <comment>windows_update</comment>
+        <translation>Windows Update Cache</translation>
+    </message>
+    <message>
+        <source>Windows Update download cache</source>
+        <comment>windows_update</comment>
+        <translation>Windows Update download cache</translation>
+    </message>
+    <message>
+        <source>Error Reports</source>
+        <comment>error_reports</comment>
+        <translation>Error Reports</translation>
+    </message>
+    <message>
+        <source>Windows Error Reporting files</source>
+        <comment>error_reports</comment>
+        <translation>Windows Error Reporting files</translation>
+    </message>
+    <message>
+        <source>Delivery Optimization Files</source>
+        <comment>delivery_optimization</comment>
+        <translation>Delivery Optimization Files</translation>
+    </message>
+    <message>
+        <source>Windows Update Delivery Optimization cache</source>
+        <comment>delivery_optimization</comment>
+        <translation>Windows Update Delivery Optimization cache</translation>
+    </message>
+    <message>
+        <source>Windows Defender Scan History</source>
+        <comment>defender_cache</comment>
+        <translation>Windows Defender Scan History</translation>
+    </message>
+    <message>
+        <source>Microsoft Defender scan history and backup cache</source>
+        <comment>defender_cache</comment>
+        <translation>Microsoft Defender scan history and backup cache</translation>
+    </message>
+    <message>
+        <source>.NET Framework Cache Logs</source>
+        <comment>dotnet_cache</comment>
+        <translation>.NET Framework Cache Logs</translation>
+    </message>
+    <message>
+        <source>Microsoft .NET Framework temporary and log files</source>
+        <comment>dotnet_cache</comment>
+        <translation>Microsoft .NET Framework temporary and log files</translation>
+    </message>
+    <message>
+        <source>System Integrity Check Logs</source>
+        <comment>sfc_logs</comment>
+        <translation>System Integrity Check Logs</translation>
+    </message>
+    <message>
+        <source>Windows System File Checker logs</source>
+        <comment>sfc_logs</comment>
+        <translation>Windows System File Checker logs</translation>
+    </message>
+    <message>
+        <source>Installer Cache</source>
+        <comment>installer_cache</comment>
+        <translation>Installer Cache</translation>
+    </message>
+    <message>
+        <source>Windows Installer temporary files</source>
+        <comment>installer_cache</comment>
+        <translation>Windows Installer temporary files</translation>
+    </message>
+    <message>
+        <source>Recent Documents</source>
+        <comment>recent_files</comment>
+        <translation>Recent Documents</translation>
+    </message>
+    <message>
+        <source>Shortcuts to recently accessed files</source>
+        <comment>recent_files</comment>
+        <translation>Shortcuts to recently accessed files</translation>
+    </message>
+    <message>
+        <source>Font Cache</source>
+        <comment>font_cache</comment>
+        <translation>Font Cache</translation>
+    </message>
+    <message>
+        <source>Windows font cache files</source>
+        <comment>font_cache</comment>
+        <translation>Windows font cache files</translation>
+    </message>
+    <message>
+        <source>Old Windows Installation</source>
+        <comment>windows_old</comment>
+        <translation>Old Windows Installation</translation>
+    </message>
+    <message>
+        <source>Old system backups after Windows upgrade</source>
+        <comment>windows_old</comment>
+        <translation>Old system backups after Windows upgrade</translation>
+    </message>
+    <message>
+        <source>Web Cache</source>
+        <comment>web_cache</comment>
+        <translation>Web Cache</translation>
+    </message>
+    <message>
+        <source>System network and web cache</source>
+        <comment>web_cache</comment>
+        <translation>System network and web cache</translation>
+    </message>
+    <message>
+        <source>Office Cache</source>
+        <comment>office_cache</comment>
+        <translation>Office Cache</translation>
+    </message>
+    <message>
+        <source>Microsoft Office temporary and cache files</source>
+        <comment>office_cache</comment>
+        <translation>Microsoft Office temporary and cache files</translation>
+    </message>
+    <message>
+        <source>Tencent Product Logs</source>
+        <comment>tencent_logs</comment>
+        <translation>Tencent Product Logs</translation>
+    </message>
+    <message>
+        <source>Logs for Tencent products like QQ and WeChat</source>
+        <comment>tencent_logs</comment>
+        <translation>Logs for Tencent products like QQ and WeChat</translation>
+    </message>
+    <message>
+        <source>NVIDIA Cache</source>
+        <comment>nvidia_cache</comment>
+        <translation>NVIDIA Cache</translation>
+    </message>
+    <message>
+        <source>NVIDIA driver and shader cache</source>
+        <comment>nvidia_cache</comment>
+        <translation>NVIDIA driver and shader cache</translation>
+    </message>
+    <message>
+        <source>AMD Cache</source>
+        <comment>amd_cache</comment>
+        <translation>AMD Cache</translation>
+    </message>
+    <message>
+        <source>AMD driver and shader cache</source>
+        <comment>amd_cache</comment>
+        <translation>AMD driver and shader cache</translation>
+    </message>
+    <message>
+        <source>DirectX Shader Cache</source>
+        <comment>directx_cache</comment>
+        <translation>DirectX Shader Cache</translation>
+    </message>
+    <message>
+        <source>DirectX shader compilation cache</source>
+        <comment>directx_cache</comment>
+        <translation>DirectX shader compilation cache</translation>
+    </message>
+    <message>
+        <source>Windows Search Data</source>
+        <comment>windows_search</comment>
+        <translation>Windows Search Data</translation>
+    </message>
+    <message>
+        <source>Windows Search Index temporary files</source>
+        <comment>windows_search</comment>
+        <translation>Windows Search Index temporary files</translation>
+    </message>
+    <message>
+        <source>Diagnostic Data</source>
+        <comment>diagnostic_logs</comment>
+        <translation>Diagnostic Data</translation>
+    </message>
+    <message>
+        <source>Windows diagnostic and telemetry logs</source>
+        <comment>diagnostic_logs</comment>
+        <translation>Windows diagnostic and telemetry logs</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilePage</name>
     <message>
         <source>50 MB</source>
         <translation>50 MB</translation>
@@ -445,16 +951,8 @@ This action cannot be undone!</translation>
         <translation>Custom...</translation>
     </message>
     <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
         <source>%1 MB</source>
         <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
     <message>
         <source>Find Large Files</source>
@@ -533,36 +1031,8 @@ This action cannot be undone!</translation>
         <translation>No large files found that match the criteria.</translation>
     </message>
     <message>
-        <source>Found %1 large files, total %2</source>
-        <translation>Found %1 large files, total %2</translation>
-    </message>
-    <message>
-        <source>Selected: %1 files (%2)</source>
-        <translation>Selected: %1 files (%2)</translation>
-    </message>
-    <message>
         <source>Confirm Delete</source>
         <translation>Confirm Delete</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete the selected %1 files?
-
-Total: %2
-
-This action cannot be undone!</source>
-        <translation>Are you sure you want to delete the selected %1 files?
-
-Total: %2
-
-This action cannot be undone!</translation>
-    </message>
-    <message>
-        <source>Deleted %1 files successfully.</source>
-        <translation>Deleted %1 files successfully.</translation>
-    </message>
-    <message>
-        <source> %1 files failed to delete.</source>
-        <translation> %1 files failed to delete.</translation>
     </message>
     <message>
         <source>Delete Completed</source>
@@ -617,6 +1087,53 @@ This action cannot be undone!</translation>
     <message>
         <source>📂 Open location</source>
         <translation>📂 Open location</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n large file(s), total %1</source>
+        <translation>
+            <numerusform>Found %n large file, total %1</numerusform>
+            <numerusform>Found %n large files, total %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n file(s) (%1)</source>
+        <translation>
+            <numerusform>Selected: %n file (%1)</numerusform>
+            <numerusform>Selected: %n files (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete the %n selected file(s)?
+
+Total: %1
+
+This action cannot be undone!</source>
+        <translation>
+            <numerusform>Are you sure you want to delete the selected file?
+
+Total: %1
+
+This action cannot be undone!</numerusform>
+            <numerusform>Are you sure you want to delete the %n selected files?
+
+Total: %1
+
+This action cannot be undone!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %n file(s) successfully.</source>
+        <translation>
+            <numerusform>Deleted %n file successfully.</numerusform>
+            <numerusform>Deleted %n files successfully.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be deleted.</source>
+        <translation>
+            <numerusform>%n file could not be deleted.</numerusform>
+            <numerusform>%n files could not be deleted.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -761,10 +1278,6 @@ Please manually copy the link to visit:
         <translation>Clean Registry</translation>
     </message>
     <message>
-        <source>About to clean &lt;b&gt;%1&lt;/b&gt; invalid registry entries</source>
-        <translation>About to clean &lt;b&gt;%1&lt;/b&gt; invalid registry entries</translation>
-    </message>
-    <message>
         <source>Backup registry before cleaning (Recommended)</source>
         <translation>Backup registry before cleaning (Recommended)</translation>
     </message>
@@ -795,6 +1308,13 @@ Please manually copy the link to visit:
     <message>
         <source>Registry files (*.reg)</source>
         <translation>Registry files (*.reg)</translation>
+    </message>
+    <message numerus="yes">
+        <source>About to clean &lt;b&gt;%n&lt;/b&gt; invalid registry entries</source>
+        <translation>
+            <numerusform>About to clean &lt;b&gt;%n&lt;/b&gt; invalid registry entry</numerusform>
+            <numerusform>About to clean &lt;b&gt;%n&lt;/b&gt; invalid registry entries</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -935,10 +1455,6 @@ Please manually copy the link to visit:
         <translation>Issues Found</translation>
     </message>
     <message>
-        <source>Cleaned %1 registry entries.</source>
-        <translation>Cleaned %1 registry entries.</translation>
-    </message>
-    <message>
         <source>Backup: %1</source>
         <translation>Backup: %1</translation>
     </message>
@@ -949,6 +1465,13 @@ Please manually copy the link to visit:
     <message>
         <source>Open backup folder</source>
         <translation>Open backup folder</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleaned %n registry entries.</source>
+        <translation>
+            <numerusform>Cleaned %n registry entry.</numerusform>
+            <numerusform>Cleaned %n registry entries.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -984,9 +1507,12 @@ Please manually copy the link to visit:
         <source>Scanning: %1</source>
         <translation>Scanning: %1</translation>
     </message>
-    <message>
-        <source>Found %1 large files (%2)</source>
-        <translation>Found %1 large files (%2)</translation>
+    <message numerus="yes">
+        <source>Found %n large file(s) (%1)</source>
+        <translation>
+            <numerusform>Found %n large file (%1)</numerusform>
+            <numerusform>Found %n large files (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1559,25 @@ Please manually copy the link to visit:
     </message>
 </context>
 <context>
+    <name>SizeText</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+</context>
+<context>
     <name>SpaceMap</name>
     <message>
         <source>Video</source>
@@ -1063,24 +1608,12 @@ Please manually copy the link to visit:
         <translation>Space map</translation>
     </message>
     <message>
-        <source>%1 smaller files</source>
-        <translation>%1 smaller files</translation>
-    </message>
-    <message>
         <source>All scanned locations</source>
         <translation>All scanned locations</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1 smaller files in %2</source>
-        <translation>%1 smaller files in %2</translation>
-    </message>
-    <message>
-        <source>%1 (%2 files)</source>
-        <translation>%1 (%2 files)</translation>
     </message>
     <message>
         <source>%1
@@ -1096,9 +1629,33 @@ Please manually copy the link to visit:
         <source>This folder holds no files.</source>
         <translation>This folder holds no files.</translation>
     </message>
-    <message>
-        <source>%1 files, %2</source>
-        <translation>%1 files, %2</translation>
+    <message numerus="yes">
+        <source>%n smaller file(s)</source>
+        <translation>
+            <numerusform>%n smaller file</numerusform>
+            <numerusform>%n smaller files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smaller file(s) in %1</source>
+        <translation>
+            <numerusform>%n smaller file in %1</numerusform>
+            <numerusform>%n smaller files in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n file(s))</source>
+        <translation>
+            <numerusform>%1 (%n file)</numerusform>
+            <numerusform>%1 (%n files)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <translation>
+            <numerusform>%n file, %1</numerusform>
+            <numerusform>%n files, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1127,10 +1684,6 @@ Please manually copy the link to visit:
         <translation>Check programs to enable auto-start at boot</translation>
     </message>
     <message>
-        <source>0 programs</source>
-        <translation>0 programs</translation>
-    </message>
-    <message>
         <source>Search programs...</source>
         <translation>Search programs...</translation>
     </message>
@@ -1149,10 +1702,6 @@ Please manually copy the link to visit:
     <message>
         <source>First load may take a few seconds</source>
         <translation>First load may take a few seconds</translation>
-    </message>
-    <message>
-        <source>%1 programs · %2 startup items</source>
-        <translation>%1 programs · %2 startup items</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -1221,6 +1770,20 @@ Please manually copy the link to visit:
     <message>
         <source>&quot;%1&quot; could not be removed: %2</source>
         <translation>&quot;%1&quot; could not be removed: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program(s)</source>
+        <translation>
+            <numerusform>%n program</numerusform>
+            <numerusform>%n programs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n startup item(s)</source>
+        <translation>
+            <numerusform>%n startup item</numerusform>
+            <numerusform>%n startup items</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -69,30 +69,46 @@
         <translation>Confirmar limpieza</translation>
     </message>
     <message>
-        <source>Are you sure you want to clean %1 selected items?
-This action cannot be undone!</source>
-        <translation>¿Seguro que desea limpiar los %1 elementos seleccionados?
-¡Esta acción no se puede deshacer!</translation>
-    </message>
-    <message>
-        <source>Selected: %1 items, %2</source>
-        <translation>Seleccionados: %1 elementos, %2</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 elementos</translation>
-    </message>
-    <message>
-        <source>Selected: %1 items</source>
-        <translation>Seleccionados: %1 elementos</translation>
-    </message>
-    <message>
-        <source>Cleaned %1 items, freed %2</source>
-        <translation>%1 elementos limpiados, %2 liberados</translation>
-    </message>
-    <message>
         <source>High risk: %1</source>
         <translation>Riesgo alto: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to clean %n selected item(s)?
+This action cannot be undone!</source>
+        <translation>
+            <numerusform>¿Seguro que desea limpiar el elemento seleccionado?
+¡Esta acción no se puede deshacer!</numerusform>
+            <numerusform>¿Seguro que desea limpiar los %n elementos seleccionados?
+¡Esta acción no se puede deshacer!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n item(s), %1</source>
+        <translation>
+            <numerusform>Seleccionado: %n elemento, %1</numerusform>
+            <numerusform>Seleccionados: %n elementos, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n item(s)</source>
+        <translation>
+            <numerusform>Seleccionado: %n elemento</numerusform>
+            <numerusform>Seleccionados: %n elementos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleaned %n item(s), freed %1</source>
+        <translation>
+            <numerusform>%n elemento limpiado, %1 liberados</numerusform>
+            <numerusform>%n elementos limpiados, %1 liberados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -124,9 +140,12 @@ This action cannot be undone!</source>
 </context>
 <context>
     <name>BrowserGroupWidget</name>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 elementos</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -157,25 +176,267 @@ This action cannot be undone!</source>
     </message>
 </context>
 <context>
-    <name>BrowserSubItem</name>
+    <name>BrowserRule</name>
     <message>
-        <source>%1 items</source>
-        <translation>%1 elementos</translation>
+        <source>Browser Cache</source>
+        <comment>cache</comment>
+        <translation>Caché del navegador</translation>
     </message>
+    <message>
+        <source>Temporary web page cache files</source>
+        <comment>cache</comment>
+        <translation>Archivos temporales de caché de páginas web</translation>
+    </message>
+    <message>
+        <source>Code Cache</source>
+        <comment>code_cache</comment>
+        <translation>Caché de código</translation>
+    </message>
+    <message>
+        <source>JavaScript code cache</source>
+        <comment>code_cache</comment>
+        <translation>Caché de código JavaScript</translation>
+    </message>
+    <message>
+        <source>GPU Cache</source>
+        <comment>gpu_cache</comment>
+        <translation>Caché de GPU</translation>
+    </message>
+    <message>
+        <source>GPU rendering cache</source>
+        <comment>gpu_cache</comment>
+        <translation>Caché de renderizado de GPU</translation>
+    </message>
+    <message>
+        <source>Shader Cache</source>
+        <comment>shader_cache</comment>
+        <translation>Caché de sombreadores</translation>
+    </message>
+    <message>
+        <source>GPU shader compilation cache</source>
+        <comment>shader_cache</comment>
+        <translation>Caché de compilación de sombreadores de GPU</translation>
+    </message>
+    <message>
+        <source>Service Workers</source>
+        <comment>service_worker</comment>
+        <translation>Service Workers</translation>
+    </message>
+    <message>
+        <source>Service Worker cache</source>
+        <comment>service_worker</comment>
+        <translation>Caché de Service Workers</translation>
+    </message>
+    <message>
+        <source>Media Cache</source>
+        <comment>media_cache</comment>
+        <translation>Caché multimedia</translation>
+    </message>
+    <message>
+        <source>Media file cache</source>
+        <comment>media_cache</comment>
+        <translation>Caché de archivos multimedia</translation>
+    </message>
+    <message>
+        <source>Network Cache</source>
+        <comment>network_cache</comment>
+        <translation>Caché de red</translation>
+    </message>
+    <message>
+        <source>HTTP network request cache</source>
+        <comment>network_cache</comment>
+        <translation>Caché de solicitudes de red HTTP</translation>
+    </message>
+    <message>
+        <source>Jump List</source>
+        <comment>jump_list</comment>
+        <translation>Lista de accesos directos</translation>
+    </message>
+    <message>
+        <source>Taskbar Jump List icon cache</source>
+        <comment>jump_list</comment>
+        <translation>Caché de iconos de las listas de accesos directos de la barra de tareas</translation>
+    </message>
+    <message>
+        <source>Blob Storage</source>
+        <comment>blob_storage</comment>
+        <translation>Almacenamiento de blobs</translation>
+    </message>
+    <message>
+        <source>Temporary binary data storage</source>
+        <comment>blob_storage</comment>
+        <translation>Almacenamiento temporal de datos binarios</translation>
+    </message>
+    <message>
+        <source>WebRTC Logs</source>
+        <comment>webrtc_logs</comment>
+        <translation>Registros de WebRTC</translation>
+    </message>
+    <message>
+        <source>Video call debug logs</source>
+        <comment>webrtc_logs</comment>
+        <translation>Registros de depuración de videollamadas</translation>
+    </message>
+    <message>
+        <source>Crash Reports</source>
+        <comment>crash_reports</comment>
+        <translation>Informes de bloqueos</translation>
+    </message>
+    <message>
+        <source>Browser crash report files</source>
+        <comment>crash_reports</comment>
+        <translation>Archivos de informes de bloqueos del navegador</translation>
+    </message>
+    <message>
+        <source>Browser Logs</source>
+        <comment>logs</comment>
+        <translation>Registros del navegador</translation>
+    </message>
+    <message>
+        <source>Browser debug and error logs</source>
+        <comment>logs</comment>
+        <translation>Registros de depuración y errores del navegador</translation>
+    </message>
+    <message>
+        <source>Website Thumbnails</source>
+        <comment>thumbnails</comment>
+        <translation>Miniaturas de sitios web</translation>
+    </message>
+    <message>
+        <source>New Tab page website thumbnails</source>
+        <comment>thumbnails</comment>
+        <translation>Miniaturas de sitios web de la página Nueva pestaña</translation>
+    </message>
+    <message>
+        <source>Favicon Cache</source>
+        <comment>favicons</comment>
+        <translation>Caché de favicons</translation>
+    </message>
+    <message>
+        <source>Website icon (favicon) cache</source>
+        <comment>favicons</comment>
+        <translation>Caché de iconos de sitios web (favicons)</translation>
+    </message>
+    <message>
+        <source>Font Cache</source>
+        <comment>font_cache</comment>
+        <translation>Caché de fuentes</translation>
+    </message>
+    <message>
+        <source>Web font cache files</source>
+        <comment>font_cache</comment>
+        <translation>Archivos de caché de fuentes web</translation>
+    </message>
+    <message>
+        <source>Local Storage</source>
+        <comment>local_storage</comment>
+        <translation>Almacenamiento local</translation>
+    </message>
+    <message>
+        <source>Website Local Storage (site settings may be lost)</source>
+        <comment>local_storage</comment>
+        <translation>Almacenamiento local de sitios web (puede perderse la configuración de los sitios)</translation>
+    </message>
+    <message>
+        <source>IndexedDB</source>
+        <comment>indexeddb</comment>
+        <translation>IndexedDB</translation>
+    </message>
+    <message>
+        <source>Website database storage (offline data may be lost)</source>
+        <comment>indexeddb</comment>
+        <translation>Almacenamiento de bases de datos de sitios web (pueden perderse los datos sin conexión)</translation>
+    </message>
+    <message>
+        <source>Cookies</source>
+        <comment>cookies</comment>
+        <translation>Cookies</translation>
+    </message>
+    <message>
+        <source>Website Cookies (requires re-login to all sites)</source>
+        <comment>cookies</comment>
+        <translation>Cookies de sitios web (habrá que volver a iniciar sesión en todos los sitios)</translation>
+    </message>
+    <message>
+        <source>Browsing History</source>
+        <comment>history</comment>
+        <translation>Historial de navegación</translation>
+    </message>
+    <message>
+        <source>Web browsing history records</source>
+        <comment>history</comment>
+        <translation>Registros del historial de navegación</translation>
+    </message>
+    <message>
+        <source>Download History</source>
+        <comment>downloads</comment>
+        <translation>Historial de descargas</translation>
+    </message>
+    <message>
+        <source>Download history records (downloaded files are not deleted)</source>
+        <comment>downloads</comment>
+        <translation>Registros del historial de descargas (los archivos descargados no se eliminan)</translation>
+    </message>
+    <message>
+        <source>Session Data</source>
+        <comment>session</comment>
+        <translation>Datos de sesión</translation>
+    </message>
+    <message>
+        <source>Current and recent session data (tabs may be lost)</source>
+        <comment>session</comment>
+        <translation>Datos de la sesión actual y de las recientes (pueden perderse las pestañas)</translation>
+    </message>
+    <message>
+        <source>Form Data</source>
+        <comment>form_data</comment>
+        <translation>Datos de formularios</translation>
+    </message>
+    <message>
+        <source>Autofill form data (requires re-entry after cleaning)</source>
+        <comment>form_data</comment>
+        <translation>Datos de autocompletado de formularios (habrá que volver a introducirlos tras la limpieza)</translation>
+    </message>
+    <message>
+        <source>Safe Browsing Data</source>
+        <comment>safe_browsing</comment>
+        <translation>Datos de Navegación segura</translation>
+    </message>
+    <message>
+        <source>Safe Browsing protection data (not recommended to clean)</source>
+        <comment>safe_browsing</comment>
+        <translation>Datos de protección de Navegación segura (no se recomienda limpiarlos)</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserSubItem</name>
     <message>
         <source>View Details</source>
         <translation>Ver detalles</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CategoryWidget</name>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 elementos</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Load more (%1 remaining)</source>
-        <translation>Cargar más (quedan %1)</translation>
+    <message numerus="yes">
+        <source>Load more (%n remaining)</source>
+        <translation>
+            <numerusform>Cargar más (queda %n)</numerusform>
+            <numerusform>Cargar más (quedan %n)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -195,20 +456,6 @@ This action cannot be undone!</source>
     <message>
         <source>Confirm Clean</source>
         <translation>Confirmar limpieza</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clean %1 selected items (%2 of files and browser data)?
-This action cannot be undone!</source>
-        <translation>¿Seguro que desea limpiar los %1 elementos seleccionados (%2 de archivos y datos de navegación)?
-¡Esta acción no se puede deshacer!</translation>
-    </message>
-    <message>
-        <source>Cleaned %1 items, freed %2</source>
-        <translation>%1 elementos limpiados, %2 liberados</translation>
-    </message>
-    <message>
-        <source>%1 items could not be removed.</source>
-        <translation>No se pudieron eliminar %1 elementos.</translation>
     </message>
     <message>
         <source>The registry entries were not cleaned: %1</source>
@@ -249,6 +496,30 @@ This action cannot be undone!</source>
     <message>
         <source>Registry Issues</source>
         <translation>Problemas del registro</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to clean %n selected item(s) (%1 of files and browser data)?
+This action cannot be undone!</source>
+        <translation>
+            <numerusform>¿Seguro que desea limpiar el elemento seleccionado (%1 de archivos y datos de navegación)?
+¡Esta acción no se puede deshacer!</numerusform>
+            <numerusform>¿Seguro que desea limpiar los %n elementos seleccionados (%1 de archivos y datos de navegación)?
+¡Esta acción no se puede deshacer!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleaned %n item(s), freed %1</source>
+        <translation>
+            <numerusform>%n elemento limpiado, %1 liberados</numerusform>
+            <numerusform>%n elementos limpiados, %1 liberados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be removed.</source>
+        <translation>
+            <numerusform>No se pudo eliminar %n elemento.</numerusform>
+            <numerusform>No se pudieron eliminar %n elementos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -305,10 +576,6 @@ This action cannot be undone!</source>
         <translation>Registro</translation>
     </message>
     <message>
-        <source>GB</source>
-        <translation type="vanished">GB</translation>
-    </message>
-    <message>
         <source>Can be cleaned</source>
         <translation>Se puede limpiar</translation>
     </message>
@@ -341,28 +608,8 @@ This action cannot be undone!</source>
         <translation>%1&#xa0;%</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 elementos</translation>
-    </message>
-    <message>
         <source>Cleaning...</source>
         <translation>Limpiando...</translation>
-    </message>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
     <message>
         <source>🗑️ Clean All</source>
@@ -371,6 +618,13 @@ This action cannot be undone!</source>
     <message>
         <source>The ring shows what is ticked for Clean All: %1% (%2 of %3)</source>
         <translation>El anillo muestra lo marcado para «Limpiar todo»: %1% (%2 de %3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -383,10 +637,6 @@ This action cannot be undone!</source>
 <context>
     <name>ItemDetailDialog</name>
     <message>
-        <source>%1  |  %2 files</source>
-        <translation>%1  |  %2 archivos</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
@@ -397,6 +647,13 @@ This action cannot be undone!</source>
     <message>
         <source>Action</source>
         <translation>Acción</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1  |  %n file(s)</source>
+        <translation>
+            <numerusform>%1  |  %n archivo</numerusform>
+            <numerusform>%1  |  %n archivos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -412,6 +669,259 @@ This action cannot be undone!</source>
     <message>
         <source>Cleanable Space</source>
         <translation>Espacio que liberar</translation>
+    </message>
+</context>
+<context>
+    <name>JunkRule</name>
+    <message>
+        <source>System Temporary Files</source>
+        <comment>temp_files</comment>
+        <translation>Archivos temporales del sistema</translation>
+    </message>
+    <message>
+        <source>Files in Windows Temp folders</source>
+        <comment>temp_files</comment>
+        <translation>Archivos de las carpetas temporales de Windows</translation>
+    </message>
+    <message>
+        <source>Prefetch Files</source>
+        <comment>prefetch</comment>
+        <translation>Archivos de precarga (Prefetch)</translation>
+    </message>
+    <message>
+        <source>Windows Prefetch cache files</source>
+        <comment>prefetch</comment>
+        <translation>Archivos de caché de precarga de Windows</translation>
+    </message>
+    <message>
+        <source>Thumbnail Cache</source>
+        <comment>thumbnails</comment>
+        <translation>Caché de miniaturas</translation>
+    </message>
+    <message>
+        <source>Windows Explorer thumbnail cache</source>
+        <comment>thumbnails</comment>
+        <translation>Caché de miniaturas del Explorador de Windows</translation>
+    </message>
+    <message>
+        <source>Log Files</source>
+        <comment>log_files</comment>
+        <translation>Archivos de registro</translation>
+    </message>
+    <message>
+        <source>System and application log files</source>
+        <comment>log_files</comment>
+        <translation>Archivos de registro del sistema y de las aplicaciones</translation>
+    </message>
+    <message>
+        <source>Windows Update Logs</source>
+        <comment>windows_update_log</comment>
+        <translation>Registros de Windows Update</translation>
+    </message>
+    <message>
+        <source>Windows automatic update log files</source>
+        <comment>windows_update_log</comment>
+        <translation>Archivos de registro de las actualizaciones automáticas de Windows</translation>
+    </message>
+    <message>
+        <source>IIS Log Files</source>
+        <comment>iis_logs</comment>
+        <translation>Archivos de registro de IIS</translation>
+    </message>
+    <message>
+        <source>IIS Web Server logs</source>
+        <comment>iis_logs</comment>
+        <translation>Registros del servidor web IIS</translation>
+    </message>
+    <message>
+        <source>Memory Dumps</source>
+        <comment>memory_dumps</comment>
+        <translation>Volcados de memoria</translation>
+    </message>
+    <message>
+        <source>System crash and error dump files</source>
+        <comment>memory_dumps</comment>
+        <translation>Archivos de volcado por bloqueos y errores del sistema</translation>
+    </message>
+    <message>
+        <source>Windows Update Cache</source>
+        <comment>windows_update</comment>
+        <translation>Caché de Windows Update</translation>
+    </message>
+    <message>
+        <source>Windows Update download cache</source>
+        <comment>windows_update</comment>
+        <translation>Caché de descargas de Windows Update</translation>
+    </message>
+    <message>
+        <source>Error Reports</source>
+        <comment>error_reports</comment>
+        <translation>Informes de errores</translation>
+    </message>
+    <message>
+        <source>Windows Error Reporting files</source>
+        <comment>error_reports</comment>
+        <translation>Archivos del Informe de errores de Windows</translation>
+    </message>
+    <message>
+        <source>Delivery Optimization Files</source>
+        <comment>delivery_optimization</comment>
+        <translation>Archivos de Optimización de distribución</translation>
+    </message>
+    <message>
+        <source>Windows Update Delivery Optimization cache</source>
+        <comment>delivery_optimization</comment>
+        <translation>Caché de Optimización de distribución de Windows Update</translation>
+    </message>
+    <message>
+        <source>Windows Defender Scan History</source>
+        <comment>defender_cache</comment>
+        <translation>Historial de análisis de Windows Defender</translation>
+    </message>
+    <message>
+        <source>Microsoft Defender scan history and backup cache</source>
+        <comment>defender_cache</comment>
+        <translation>Historial de análisis y caché de copias de seguridad de Microsoft Defender</translation>
+    </message>
+    <message>
+        <source>.NET Framework Cache Logs</source>
+        <comment>dotnet_cache</comment>
+        <translation>Caché y registros de .NET Framework</translation>
+    </message>
+    <message>
+        <source>Microsoft .NET Framework temporary and log files</source>
+        <comment>dotnet_cache</comment>
+        <translation>Archivos temporales y de registro de Microsoft .NET Framework</translation>
+    </message>
+    <message>
+        <source>System Integrity Check Logs</source>
+        <comment>sfc_logs</comment>
+        <translation>Registros de comprobación de integridad del sistema</translation>
+    </message>
+    <message>
+        <source>Windows System File Checker logs</source>
+        <comment>sfc_logs</comment>
+        <translation>Registros del Comprobador de archivos de sistema de Windows</translation>
+    </message>
+    <message>
+        <source>Installer Cache</source>
+        <comment>installer_cache</comment>
+        <translation>Caché del instalador</translation>
+    </message>
+    <message>
+        <source>Windows Installer temporary files</source>
+        <comment>installer_cache</comment>
+        <translation>Archivos temporales de Windows Installer</translation>
+    </message>
+    <message>
+        <source>Recent Documents</source>
+        <comment>recent_files</comment>
+        <translation>Documentos recientes</translation>
+    </message>
+    <message>
+        <source>Shortcuts to recently accessed files</source>
+        <comment>recent_files</comment>
+        <translation>Accesos directos a archivos abiertos recientemente</translation>
+    </message>
+    <message>
+        <source>Font Cache</source>
+        <comment>font_cache</comment>
+        <translation>Caché de fuentes</translation>
+    </message>
+    <message>
+        <source>Windows font cache files</source>
+        <comment>font_cache</comment>
+        <translation>Archivos de caché de fuentes de Windows</translation>
+    </message>
+    <message>
+        <source>Old Windows Installation</source>
+        <comment>windows_old</comment>
+        <translation>Instalación anterior de Windows</translation>
+    </message>
+    <message>
+        <source>Old system backups after Windows upgrade</source>
+        <comment>windows_old</comment>
+        <translation>Copias de seguridad del sistema anterior tras actualizar Windows</translation>
+    </message>
+    <message>
+        <source>Web Cache</source>
+        <comment>web_cache</comment>
+        <translation>Caché web</translation>
+    </message>
+    <message>
+        <source>System network and web cache</source>
+        <comment>web_cache</comment>
+        <translation>Caché de red y web del sistema</translation>
+    </message>
+    <message>
+        <source>Office Cache</source>
+        <comment>office_cache</comment>
+        <translation>Caché de Office</translation>
+    </message>
+    <message>
+        <source>Microsoft Office temporary and cache files</source>
+        <comment>office_cache</comment>
+        <translation>Archivos temporales y de caché de Microsoft Office</translation>
+    </message>
+    <message>
+        <source>Tencent Product Logs</source>
+        <comment>tencent_logs</comment>
+        <translation>Registros de productos de Tencent</translation>
+    </message>
+    <message>
+        <source>Logs for Tencent products like QQ and WeChat</source>
+        <comment>tencent_logs</comment>
+        <translation>Registros de productos de Tencent como QQ y WeChat</translation>
+    </message>
+    <message>
+        <source>NVIDIA Cache</source>
+        <comment>nvidia_cache</comment>
+        <translation>Caché de NVIDIA</translation>
+    </message>
+    <message>
+        <source>NVIDIA driver and shader cache</source>
+        <comment>nvidia_cache</comment>
+        <translation>Caché de controladores y sombreadores de NVIDIA</translation>
+    </message>
+    <message>
+        <source>AMD Cache</source>
+        <comment>amd_cache</comment>
+        <translation>Caché de AMD</translation>
+    </message>
+    <message>
+        <source>AMD driver and shader cache</source>
+        <comment>amd_cache</comment>
+        <translation>Caché de controladores y sombreadores de AMD</translation>
+    </message>
+    <message>
+        <source>DirectX Shader Cache</source>
+        <comment>directx_cache</comment>
+        <translation>Caché de sombreadores de DirectX</translation>
+    </message>
+    <message>
+        <source>DirectX shader compilation cache</source>
+        <comment>directx_cache</comment>
+        <translation>Caché de compilación de sombreadores de DirectX</translation>
+    </message>
+    <message>
+        <source>Windows Search Data</source>
+        <comment>windows_search</comment>
+        <translation>Datos de Windows Search</translation>
+    </message>
+    <message>
+        <source>Windows Search Index temporary files</source>
+        <comment>windows_search</comment>
+        <translation>Archivos temporales del índice de Windows Search</translation>
+    </message>
+    <message>
+        <source>Diagnostic Data</source>
+        <comment>diagnostic_logs</comment>
+        <translation>Datos de diagnóstico</translation>
+    </message>
+    <message>
+        <source>Windows diagnostic and telemetry logs</source>
+        <comment>diagnostic_logs</comment>
+        <translation>Registros de diagnóstico y telemetría de Windows</translation>
     </message>
 </context>
 <context>
@@ -441,20 +951,8 @@ This action cannot be undone!</source>
         <translation>Personalizado...</translation>
     </message>
     <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
         <source>%1 MB</source>
         <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
     <message>
         <source>Find Large Files</source>
@@ -533,36 +1031,8 @@ This action cannot be undone!</source>
         <translation>No se encontraron archivos grandes que cumplan los criterios.</translation>
     </message>
     <message>
-        <source>Found %1 large files, total %2</source>
-        <translation>Se encontraron %1 archivos grandes, %2 en total</translation>
-    </message>
-    <message>
-        <source>Selected: %1 files (%2)</source>
-        <translation>Seleccionados: %1 archivos (%2)</translation>
-    </message>
-    <message>
         <source>Confirm Delete</source>
         <translation>Confirmar eliminación</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete the selected %1 files?
-
-Total: %2
-
-This action cannot be undone!</source>
-        <translation>¿Seguro que desea eliminar los %1 archivos seleccionados?
-
-Total: %2
-
-¡Esta acción no se puede deshacer!</translation>
-    </message>
-    <message>
-        <source>Deleted %1 files successfully.</source>
-        <translation>Se eliminaron %1 archivos correctamente.</translation>
-    </message>
-    <message>
-        <source> %1 files failed to delete.</source>
-        <translation> No se pudieron eliminar %1 archivos.</translation>
     </message>
     <message>
         <source>Delete Completed</source>
@@ -617,6 +1087,53 @@ Tamaño: %2
     <message>
         <source>📂 Open location</source>
         <translation>📂 Abrir ubicación</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n large file(s), total %1</source>
+        <translation>
+            <numerusform>Se encontró %n archivo grande, %1 en total</numerusform>
+            <numerusform>Se encontraron %n archivos grandes, %1 en total</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n file(s) (%1)</source>
+        <translation>
+            <numerusform>Seleccionado: %n archivo (%1)</numerusform>
+            <numerusform>Seleccionados: %n archivos (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete the %n selected file(s)?
+
+Total: %1
+
+This action cannot be undone!</source>
+        <translation>
+            <numerusform>¿Seguro que desea eliminar el archivo seleccionado?
+
+Total: %1
+
+¡Esta acción no se puede deshacer!</numerusform>
+            <numerusform>¿Seguro que desea eliminar los %n archivos seleccionados?
+
+Total: %1
+
+¡Esta acción no se puede deshacer!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %n file(s) successfully.</source>
+        <translation>
+            <numerusform>Se eliminó %n archivo correctamente.</numerusform>
+            <numerusform>Se eliminaron %n archivos correctamente.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be deleted.</source>
+        <translation>
+            <numerusform>No se pudo eliminar %n archivo.</numerusform>
+            <numerusform>No se pudieron eliminar %n archivos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -761,10 +1278,6 @@ Copie el enlace y ábralo manualmente:
         <translation>Limpiar el registro</translation>
     </message>
     <message>
-        <source>About to clean &lt;b&gt;%1&lt;/b&gt; invalid registry entries</source>
-        <translation>Se van a limpiar &lt;b&gt;%1&lt;/b&gt; entradas no válidas del registro</translation>
-    </message>
-    <message>
         <source>Backup registry before cleaning (Recommended)</source>
         <translation>Hacer copia de seguridad del registro antes de limpiar (recomendado)</translation>
     </message>
@@ -795,6 +1308,13 @@ Copie el enlace y ábralo manualmente:
     <message>
         <source>Registry files (*.reg)</source>
         <translation>Archivos de registro (*.reg)</translation>
+    </message>
+    <message numerus="yes">
+        <source>About to clean &lt;b&gt;%n&lt;/b&gt; invalid registry entries</source>
+        <translation>
+            <numerusform>Se va a limpiar &lt;b&gt;%n&lt;/b&gt; entrada no válida del registro</numerusform>
+            <numerusform>Se van a limpiar &lt;b&gt;%n&lt;/b&gt; entradas no válidas del registro</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -935,10 +1455,6 @@ Copie el enlace y ábralo manualmente:
         <translation>No hay elementos seleccionados</translation>
     </message>
     <message>
-        <source>Cleaned %1 registry entries.</source>
-        <translation>Se limpiaron %1 entradas del registro.</translation>
-    </message>
-    <message>
         <source>Backup: %1</source>
         <translation>Copia de seguridad: %1</translation>
     </message>
@@ -949,6 +1465,13 @@ Copie el enlace y ábralo manualmente:
     <message>
         <source>Open backup folder</source>
         <translation>Abrir carpeta de la copia</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleaned %n registry entries.</source>
+        <translation>
+            <numerusform>Se limpió %n entrada del registro.</numerusform>
+            <numerusform>Se limpiaron %n entradas del registro.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -984,9 +1507,12 @@ Copie el enlace y ábralo manualmente:
         <source>Scanning: %1</source>
         <translation>Analizando: %1</translation>
     </message>
-    <message>
-        <source>Found %1 large files (%2)</source>
-        <translation>Se encontraron %1 archivos grandes (%2)</translation>
+    <message numerus="yes">
+        <source>Found %n large file(s) (%1)</source>
+        <translation>
+            <numerusform>Se encontró %n archivo grande (%1)</numerusform>
+            <numerusform>Se encontraron %n archivos grandes (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1559,25 @@ Copie el enlace y ábralo manualmente:
     </message>
 </context>
 <context>
+    <name>SizeText</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+</context>
+<context>
     <name>SpaceMap</name>
     <message>
         <source>Video</source>
@@ -1063,24 +1608,12 @@ Copie el enlace y ábralo manualmente:
         <translation>Mapa de espacio</translation>
     </message>
     <message>
-        <source>%1 smaller files</source>
-        <translation>%1 archivos más pequeños</translation>
-    </message>
-    <message>
         <source>All scanned locations</source>
         <translation>Todas las ubicaciones analizadas</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1 smaller files in %2</source>
-        <translation>%1 archivos más pequeños en %2</translation>
-    </message>
-    <message>
-        <source>%1 (%2 files)</source>
-        <translation>%1 (%2 archivos)</translation>
     </message>
     <message>
         <source>%1
@@ -1096,9 +1629,33 @@ Copie el enlace y ábralo manualmente:
         <source>This folder holds no files.</source>
         <translation>Esta carpeta no contiene archivos.</translation>
     </message>
-    <message>
-        <source>%1 files, %2</source>
-        <translation>%1 archivos, %2</translation>
+    <message numerus="yes">
+        <source>%n smaller file(s)</source>
+        <translation>
+            <numerusform>%n archivo más pequeño</numerusform>
+            <numerusform>%n archivos más pequeños</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smaller file(s) in %1</source>
+        <translation>
+            <numerusform>%n archivo más pequeño en %1</numerusform>
+            <numerusform>%n archivos más pequeños en %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n file(s))</source>
+        <translation>
+            <numerusform>%1 (%n archivo)</numerusform>
+            <numerusform>%1 (%n archivos)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <translation>
+            <numerusform>%n archivo, %1</numerusform>
+            <numerusform>%n archivos, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1127,10 +1684,6 @@ Copie el enlace y ábralo manualmente:
         <translation>Marque los programas que deben iniciarse al arrancar</translation>
     </message>
     <message>
-        <source>0 programs</source>
-        <translation>0 programas</translation>
-    </message>
-    <message>
         <source>Search programs...</source>
         <translation>Buscar programas...</translation>
     </message>
@@ -1149,10 +1702,6 @@ Copie el enlace y ábralo manualmente:
     <message>
         <source>First load may take a few seconds</source>
         <translation>La primera carga puede tardar unos segundos</translation>
-    </message>
-    <message>
-        <source>%1 programs · %2 startup items</source>
-        <translation>%1 programas · %2 elementos de inicio</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -1221,6 +1770,20 @@ Copie el enlace y ábralo manualmente:
     <message>
         <source>&quot;%1&quot; could not be removed: %2</source>
         <translation>No se pudo quitar «%1»: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program(s)</source>
+        <translation>
+            <numerusform>%n programa</numerusform>
+            <numerusform>%n programas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n startup item(s)</source>
+        <translation>
+            <numerusform>%n elemento de inicio</numerusform>
+            <numerusform>%n elementos de inicio</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -69,30 +69,46 @@
         <translation>Confirmer le nettoyage</translation>
     </message>
     <message>
-        <source>Are you sure you want to clean %1 selected items?
-This action cannot be undone!</source>
-        <translation>Voulez-vous vraiment nettoyer les %1 éléments sélectionnés ?
-Cette action est irréversible !</translation>
-    </message>
-    <message>
-        <source>Selected: %1 items, %2</source>
-        <translation>Sélection : %1 éléments, %2</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 éléments</translation>
-    </message>
-    <message>
-        <source>Selected: %1 items</source>
-        <translation>Sélection : %1 éléments</translation>
-    </message>
-    <message>
-        <source>Cleaned %1 items, freed %2</source>
-        <translation>%1 éléments nettoyés, %2 libérés</translation>
-    </message>
-    <message>
         <source>High risk: %1</source>
         <translation>Risque élevé : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to clean %n selected item(s)?
+This action cannot be undone!</source>
+        <translation>
+            <numerusform>Voulez-vous vraiment nettoyer %n élément sélectionné ?
+Cette action est irréversible !</numerusform>
+            <numerusform>Voulez-vous vraiment nettoyer les %n éléments sélectionnés ?
+Cette action est irréversible !</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n item(s), %1</source>
+        <translation>
+            <numerusform>Sélection : %n élément, %1</numerusform>
+            <numerusform>Sélection : %n éléments, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n item(s)</source>
+        <translation>
+            <numerusform>Sélection : %n élément</numerusform>
+            <numerusform>Sélection : %n éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleaned %n item(s), freed %1</source>
+        <translation>
+            <numerusform>%n élément nettoyé, %1 libérés</numerusform>
+            <numerusform>%n éléments nettoyés, %1 libérés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -124,9 +140,12 @@ Cette action est irréversible !</translation>
 </context>
 <context>
     <name>BrowserGroupWidget</name>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 éléments</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -157,25 +176,267 @@ Cette action est irréversible !</translation>
     </message>
 </context>
 <context>
-    <name>BrowserSubItem</name>
+    <name>BrowserRule</name>
     <message>
-        <source>%1 items</source>
-        <translation>%1 éléments</translation>
+        <source>Browser Cache</source>
+        <comment>cache</comment>
+        <translation>Cache du navigateur</translation>
     </message>
+    <message>
+        <source>Temporary web page cache files</source>
+        <comment>cache</comment>
+        <translation>Fichiers temporaires du cache des pages Web</translation>
+    </message>
+    <message>
+        <source>Code Cache</source>
+        <comment>code_cache</comment>
+        <translation>Cache de code</translation>
+    </message>
+    <message>
+        <source>JavaScript code cache</source>
+        <comment>code_cache</comment>
+        <translation>Cache du code JavaScript</translation>
+    </message>
+    <message>
+        <source>GPU Cache</source>
+        <comment>gpu_cache</comment>
+        <translation>Cache GPU</translation>
+    </message>
+    <message>
+        <source>GPU rendering cache</source>
+        <comment>gpu_cache</comment>
+        <translation>Cache du rendu GPU</translation>
+    </message>
+    <message>
+        <source>Shader Cache</source>
+        <comment>shader_cache</comment>
+        <translation>Cache des shaders</translation>
+    </message>
+    <message>
+        <source>GPU shader compilation cache</source>
+        <comment>shader_cache</comment>
+        <translation>Cache de compilation des shaders GPU</translation>
+    </message>
+    <message>
+        <source>Service Workers</source>
+        <comment>service_worker</comment>
+        <translation>Service Workers</translation>
+    </message>
+    <message>
+        <source>Service Worker cache</source>
+        <comment>service_worker</comment>
+        <translation>Cache des Service Workers</translation>
+    </message>
+    <message>
+        <source>Media Cache</source>
+        <comment>media_cache</comment>
+        <translation>Cache multimédia</translation>
+    </message>
+    <message>
+        <source>Media file cache</source>
+        <comment>media_cache</comment>
+        <translation>Cache des fichiers multimédias</translation>
+    </message>
+    <message>
+        <source>Network Cache</source>
+        <comment>network_cache</comment>
+        <translation>Cache réseau</translation>
+    </message>
+    <message>
+        <source>HTTP network request cache</source>
+        <comment>network_cache</comment>
+        <translation>Cache des requêtes réseau HTTP</translation>
+    </message>
+    <message>
+        <source>Jump List</source>
+        <comment>jump_list</comment>
+        <translation>Liste de raccourcis</translation>
+    </message>
+    <message>
+        <source>Taskbar Jump List icon cache</source>
+        <comment>jump_list</comment>
+        <translation>Cache des icônes des listes de raccourcis de la barre des tâches</translation>
+    </message>
+    <message>
+        <source>Blob Storage</source>
+        <comment>blob_storage</comment>
+        <translation>Stockage Blob</translation>
+    </message>
+    <message>
+        <source>Temporary binary data storage</source>
+        <comment>blob_storage</comment>
+        <translation>Stockage temporaire de données binaires</translation>
+    </message>
+    <message>
+        <source>WebRTC Logs</source>
+        <comment>webrtc_logs</comment>
+        <translation>Journaux WebRTC</translation>
+    </message>
+    <message>
+        <source>Video call debug logs</source>
+        <comment>webrtc_logs</comment>
+        <translation>Journaux de débogage des appels vidéo</translation>
+    </message>
+    <message>
+        <source>Crash Reports</source>
+        <comment>crash_reports</comment>
+        <translation>Rapports de plantage</translation>
+    </message>
+    <message>
+        <source>Browser crash report files</source>
+        <comment>crash_reports</comment>
+        <translation>Fichiers de rapports de plantage du navigateur</translation>
+    </message>
+    <message>
+        <source>Browser Logs</source>
+        <comment>logs</comment>
+        <translation>Journaux du navigateur</translation>
+    </message>
+    <message>
+        <source>Browser debug and error logs</source>
+        <comment>logs</comment>
+        <translation>Journaux de débogage et d’erreurs du navigateur</translation>
+    </message>
+    <message>
+        <source>Website Thumbnails</source>
+        <comment>thumbnails</comment>
+        <translation>Miniatures des sites Web</translation>
+    </message>
+    <message>
+        <source>New Tab page website thumbnails</source>
+        <comment>thumbnails</comment>
+        <translation>Miniatures des sites Web de la page Nouvel onglet</translation>
+    </message>
+    <message>
+        <source>Favicon Cache</source>
+        <comment>favicons</comment>
+        <translation>Cache des favicons</translation>
+    </message>
+    <message>
+        <source>Website icon (favicon) cache</source>
+        <comment>favicons</comment>
+        <translation>Cache des icônes de sites Web (favicons)</translation>
+    </message>
+    <message>
+        <source>Font Cache</source>
+        <comment>font_cache</comment>
+        <translation>Cache des polices</translation>
+    </message>
+    <message>
+        <source>Web font cache files</source>
+        <comment>font_cache</comment>
+        <translation>Fichiers du cache des polices Web</translation>
+    </message>
+    <message>
+        <source>Local Storage</source>
+        <comment>local_storage</comment>
+        <translation>Stockage local</translation>
+    </message>
+    <message>
+        <source>Website Local Storage (site settings may be lost)</source>
+        <comment>local_storage</comment>
+        <translation>Stockage local des sites Web (les paramètres des sites peuvent être perdus)</translation>
+    </message>
+    <message>
+        <source>IndexedDB</source>
+        <comment>indexeddb</comment>
+        <translation>IndexedDB</translation>
+    </message>
+    <message>
+        <source>Website database storage (offline data may be lost)</source>
+        <comment>indexeddb</comment>
+        <translation>Stockage de bases de données des sites Web (les données hors connexion peuvent être perdues)</translation>
+    </message>
+    <message>
+        <source>Cookies</source>
+        <comment>cookies</comment>
+        <translation>Cookies</translation>
+    </message>
+    <message>
+        <source>Website Cookies (requires re-login to all sites)</source>
+        <comment>cookies</comment>
+        <translation>Cookies des sites Web (reconnexion nécessaire sur tous les sites)</translation>
+    </message>
+    <message>
+        <source>Browsing History</source>
+        <comment>history</comment>
+        <translation>Historique de navigation</translation>
+    </message>
+    <message>
+        <source>Web browsing history records</source>
+        <comment>history</comment>
+        <translation>Historique des pages Web visitées</translation>
+    </message>
+    <message>
+        <source>Download History</source>
+        <comment>downloads</comment>
+        <translation>Historique des téléchargements</translation>
+    </message>
+    <message>
+        <source>Download history records (downloaded files are not deleted)</source>
+        <comment>downloads</comment>
+        <translation>Historique des téléchargements (les fichiers téléchargés ne sont pas supprimés)</translation>
+    </message>
+    <message>
+        <source>Session Data</source>
+        <comment>session</comment>
+        <translation>Données de session</translation>
+    </message>
+    <message>
+        <source>Current and recent session data (tabs may be lost)</source>
+        <comment>session</comment>
+        <translation>Données de la session actuelle et des sessions récentes (des onglets peuvent être perdus)</translation>
+    </message>
+    <message>
+        <source>Form Data</source>
+        <comment>form_data</comment>
+        <translation>Données de formulaires</translation>
+    </message>
+    <message>
+        <source>Autofill form data (requires re-entry after cleaning)</source>
+        <comment>form_data</comment>
+        <translation>Données de saisie automatique des formulaires (à ressaisir après le nettoyage)</translation>
+    </message>
+    <message>
+        <source>Safe Browsing Data</source>
+        <comment>safe_browsing</comment>
+        <translation>Données de navigation sécurisée</translation>
+    </message>
+    <message>
+        <source>Safe Browsing protection data (not recommended to clean)</source>
+        <comment>safe_browsing</comment>
+        <translation>Données de protection de la navigation sécurisée (nettoyage déconseillé)</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserSubItem</name>
     <message>
         <source>View Details</source>
         <translation>Voir les détails</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CategoryWidget</name>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 éléments</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Load more (%1 remaining)</source>
-        <translation>Afficher plus (%1 restants)</translation>
+    <message numerus="yes">
+        <source>Load more (%n remaining)</source>
+        <translation>
+            <numerusform>Afficher plus (%n restant)</numerusform>
+            <numerusform>Afficher plus (%n restants)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -195,20 +456,6 @@ Cette action est irréversible !</translation>
     <message>
         <source>Confirm Clean</source>
         <translation>Confirmer le nettoyage</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clean %1 selected items (%2 of files and browser data)?
-This action cannot be undone!</source>
-        <translation>Voulez-vous vraiment nettoyer les %1 éléments sélectionnés (%2 de fichiers et de données de navigation) ?
-Cette action est irréversible !</translation>
-    </message>
-    <message>
-        <source>Cleaned %1 items, freed %2</source>
-        <translation>%1 éléments nettoyés, %2 libérés</translation>
-    </message>
-    <message>
-        <source>%1 items could not be removed.</source>
-        <translation>%1 éléments n’ont pas pu être supprimés.</translation>
     </message>
     <message>
         <source>The registry entries were not cleaned: %1</source>
@@ -249,6 +496,30 @@ Cette action est irréversible !</translation>
     <message>
         <source>Registry Issues</source>
         <translation>Problèmes du registre</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to clean %n selected item(s) (%1 of files and browser data)?
+This action cannot be undone!</source>
+        <translation>
+            <numerusform>Voulez-vous vraiment nettoyer %n élément sélectionné (%1 de fichiers et de données de navigation) ?
+Cette action est irréversible !</numerusform>
+            <numerusform>Voulez-vous vraiment nettoyer les %n éléments sélectionnés (%1 de fichiers et de données de navigation) ?
+Cette action est irréversible !</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleaned %n item(s), freed %1</source>
+        <translation>
+            <numerusform>%n élément nettoyé, %1 libérés</numerusform>
+            <numerusform>%n éléments nettoyés, %1 libérés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be removed.</source>
+        <translation>
+            <numerusform>%n élément n’a pas pu être supprimé.</numerusform>
+            <numerusform>%n éléments n’ont pas pu être supprimés.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -305,10 +576,6 @@ Cette action est irréversible !</translation>
         <translation>Registre</translation>
     </message>
     <message>
-        <source>GB</source>
-        <translation type="vanished">GB</translation>
-    </message>
-    <message>
         <source>Can be cleaned</source>
         <translation>Nettoyable</translation>
     </message>
@@ -341,28 +608,8 @@ Cette action est irréversible !</translation>
         <translation>%1&#xa0;%</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 éléments</translation>
-    </message>
-    <message>
         <source>Cleaning...</source>
         <translation>Nettoyage en cours...</translation>
-    </message>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
     <message>
         <source>🗑️ Clean All</source>
@@ -371,6 +618,13 @@ Cette action est irréversible !</translation>
     <message>
         <source>The ring shows what is ticked for Clean All: %1% (%2 of %3)</source>
         <translation>L’anneau indique ce qui est coché pour « Tout nettoyer » : %1&#xa0;% (%2 sur %3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -383,10 +637,6 @@ Cette action est irréversible !</translation>
 <context>
     <name>ItemDetailDialog</name>
     <message>
-        <source>%1  |  %2 files</source>
-        <translation>%1  |  %2 fichiers</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -397,6 +647,13 @@ Cette action est irréversible !</translation>
     <message>
         <source>Action</source>
         <translation>Action</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1  |  %n file(s)</source>
+        <translation>
+            <numerusform>%1  |  %n fichier</numerusform>
+            <numerusform>%1  |  %n fichiers</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -412,6 +669,259 @@ Cette action est irréversible !</translation>
     <message>
         <source>Cleanable Space</source>
         <translation>À libérer</translation>
+    </message>
+</context>
+<context>
+    <name>JunkRule</name>
+    <message>
+        <source>System Temporary Files</source>
+        <comment>temp_files</comment>
+        <translation>Fichiers temporaires du système</translation>
+    </message>
+    <message>
+        <source>Files in Windows Temp folders</source>
+        <comment>temp_files</comment>
+        <translation>Fichiers des dossiers Temp de Windows</translation>
+    </message>
+    <message>
+        <source>Prefetch Files</source>
+        <comment>prefetch</comment>
+        <translation>Fichiers Prefetch</translation>
+    </message>
+    <message>
+        <source>Windows Prefetch cache files</source>
+        <comment>prefetch</comment>
+        <translation>Fichiers du cache Prefetch de Windows</translation>
+    </message>
+    <message>
+        <source>Thumbnail Cache</source>
+        <comment>thumbnails</comment>
+        <translation>Cache des miniatures</translation>
+    </message>
+    <message>
+        <source>Windows Explorer thumbnail cache</source>
+        <comment>thumbnails</comment>
+        <translation>Cache des miniatures de l’Explorateur Windows</translation>
+    </message>
+    <message>
+        <source>Log Files</source>
+        <comment>log_files</comment>
+        <translation>Fichiers journaux</translation>
+    </message>
+    <message>
+        <source>System and application log files</source>
+        <comment>log_files</comment>
+        <translation>Fichiers journaux du système et des applications</translation>
+    </message>
+    <message>
+        <source>Windows Update Logs</source>
+        <comment>windows_update_log</comment>
+        <translation>Journaux de Windows Update</translation>
+    </message>
+    <message>
+        <source>Windows automatic update log files</source>
+        <comment>windows_update_log</comment>
+        <translation>Fichiers journaux des mises à jour automatiques de Windows</translation>
+    </message>
+    <message>
+        <source>IIS Log Files</source>
+        <comment>iis_logs</comment>
+        <translation>Fichiers journaux IIS</translation>
+    </message>
+    <message>
+        <source>IIS Web Server logs</source>
+        <comment>iis_logs</comment>
+        <translation>Journaux du serveur Web IIS</translation>
+    </message>
+    <message>
+        <source>Memory Dumps</source>
+        <comment>memory_dumps</comment>
+        <translation>Vidages mémoire</translation>
+    </message>
+    <message>
+        <source>System crash and error dump files</source>
+        <comment>memory_dumps</comment>
+        <translation>Fichiers de vidage après un plantage ou une erreur système</translation>
+    </message>
+    <message>
+        <source>Windows Update Cache</source>
+        <comment>windows_update</comment>
+        <translation>Cache de Windows Update</translation>
+    </message>
+    <message>
+        <source>Windows Update download cache</source>
+        <comment>windows_update</comment>
+        <translation>Cache des téléchargements de Windows Update</translation>
+    </message>
+    <message>
+        <source>Error Reports</source>
+        <comment>error_reports</comment>
+        <translation>Rapports d’erreurs</translation>
+    </message>
+    <message>
+        <source>Windows Error Reporting files</source>
+        <comment>error_reports</comment>
+        <translation>Fichiers du rapport d’erreurs Windows</translation>
+    </message>
+    <message>
+        <source>Delivery Optimization Files</source>
+        <comment>delivery_optimization</comment>
+        <translation>Fichiers d’optimisation de la distribution</translation>
+    </message>
+    <message>
+        <source>Windows Update Delivery Optimization cache</source>
+        <comment>delivery_optimization</comment>
+        <translation>Cache d’optimisation de la distribution de Windows Update</translation>
+    </message>
+    <message>
+        <source>Windows Defender Scan History</source>
+        <comment>defender_cache</comment>
+        <translation>Historique d’analyse de Windows Defender</translation>
+    </message>
+    <message>
+        <source>Microsoft Defender scan history and backup cache</source>
+        <comment>defender_cache</comment>
+        <translation>Historique d’analyse et cache de sauvegarde de Microsoft Defender</translation>
+    </message>
+    <message>
+        <source>.NET Framework Cache Logs</source>
+        <comment>dotnet_cache</comment>
+        <translation>Cache et journaux de .NET Framework</translation>
+    </message>
+    <message>
+        <source>Microsoft .NET Framework temporary and log files</source>
+        <comment>dotnet_cache</comment>
+        <translation>Fichiers temporaires et journaux de Microsoft .NET Framework</translation>
+    </message>
+    <message>
+        <source>System Integrity Check Logs</source>
+        <comment>sfc_logs</comment>
+        <translation>Journaux de vérification de l’intégrité du système</translation>
+    </message>
+    <message>
+        <source>Windows System File Checker logs</source>
+        <comment>sfc_logs</comment>
+        <translation>Journaux du vérificateur des fichiers système de Windows</translation>
+    </message>
+    <message>
+        <source>Installer Cache</source>
+        <comment>installer_cache</comment>
+        <translation>Cache du programme d’installation</translation>
+    </message>
+    <message>
+        <source>Windows Installer temporary files</source>
+        <comment>installer_cache</comment>
+        <translation>Fichiers temporaires de Windows Installer</translation>
+    </message>
+    <message>
+        <source>Recent Documents</source>
+        <comment>recent_files</comment>
+        <translation>Documents récents</translation>
+    </message>
+    <message>
+        <source>Shortcuts to recently accessed files</source>
+        <comment>recent_files</comment>
+        <translation>Raccourcis vers les fichiers récemment ouverts</translation>
+    </message>
+    <message>
+        <source>Font Cache</source>
+        <comment>font_cache</comment>
+        <translation>Cache des polices</translation>
+    </message>
+    <message>
+        <source>Windows font cache files</source>
+        <comment>font_cache</comment>
+        <translation>Fichiers du cache des polices de Windows</translation>
+    </message>
+    <message>
+        <source>Old Windows Installation</source>
+        <comment>windows_old</comment>
+        <translation>Ancienne installation de Windows</translation>
+    </message>
+    <message>
+        <source>Old system backups after Windows upgrade</source>
+        <comment>windows_old</comment>
+        <translation>Anciennes sauvegardes du système après une mise à niveau de Windows</translation>
+    </message>
+    <message>
+        <source>Web Cache</source>
+        <comment>web_cache</comment>
+        <translation>Cache Web</translation>
+    </message>
+    <message>
+        <source>System network and web cache</source>
+        <comment>web_cache</comment>
+        <translation>Cache réseau et Web du système</translation>
+    </message>
+    <message>
+        <source>Office Cache</source>
+        <comment>office_cache</comment>
+        <translation>Cache d’Office</translation>
+    </message>
+    <message>
+        <source>Microsoft Office temporary and cache files</source>
+        <comment>office_cache</comment>
+        <translation>Fichiers temporaires et cache de Microsoft Office</translation>
+    </message>
+    <message>
+        <source>Tencent Product Logs</source>
+        <comment>tencent_logs</comment>
+        <translation>Journaux des produits Tencent</translation>
+    </message>
+    <message>
+        <source>Logs for Tencent products like QQ and WeChat</source>
+        <comment>tencent_logs</comment>
+        <translation>Journaux des produits Tencent tels que QQ et WeChat</translation>
+    </message>
+    <message>
+        <source>NVIDIA Cache</source>
+        <comment>nvidia_cache</comment>
+        <translation>Cache NVIDIA</translation>
+    </message>
+    <message>
+        <source>NVIDIA driver and shader cache</source>
+        <comment>nvidia_cache</comment>
+        <translation>Cache des pilotes et des shaders NVIDIA</translation>
+    </message>
+    <message>
+        <source>AMD Cache</source>
+        <comment>amd_cache</comment>
+        <translation>Cache AMD</translation>
+    </message>
+    <message>
+        <source>AMD driver and shader cache</source>
+        <comment>amd_cache</comment>
+        <translation>Cache des pilotes et des shaders AMD</translation>
+    </message>
+    <message>
+        <source>DirectX Shader Cache</source>
+        <comment>directx_cache</comment>
+        <translation>Cache des shaders DirectX</translation>
+    </message>
+    <message>
+        <source>DirectX shader compilation cache</source>
+        <comment>directx_cache</comment>
+        <translation>Cache de compilation des shaders DirectX</translation>
+    </message>
+    <message>
+        <source>Windows Search Data</source>
+        <comment>windows_search</comment>
+        <translation>Données de Windows Search</translation>
+    </message>
+    <message>
+        <source>Windows Search Index temporary files</source>
+        <comment>windows_search</comment>
+        <translation>Fichiers temporaires de l’index Windows Search</translation>
+    </message>
+    <message>
+        <source>Diagnostic Data</source>
+        <comment>diagnostic_logs</comment>
+        <translation>Données de diagnostic</translation>
+    </message>
+    <message>
+        <source>Windows diagnostic and telemetry logs</source>
+        <comment>diagnostic_logs</comment>
+        <translation>Journaux de diagnostic et de télémétrie de Windows</translation>
     </message>
 </context>
 <context>
@@ -441,20 +951,8 @@ Cette action est irréversible !</translation>
         <translation>Personnalisé...</translation>
     </message>
     <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
         <source>%1 MB</source>
         <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
     <message>
         <source>Find Large Files</source>
@@ -533,36 +1031,8 @@ Cette action est irréversible !</translation>
         <translation>Aucun fichier volumineux ne correspond aux critères.</translation>
     </message>
     <message>
-        <source>Found %1 large files, total %2</source>
-        <translation>%1 fichiers volumineux trouvés, %2 au total</translation>
-    </message>
-    <message>
-        <source>Selected: %1 files (%2)</source>
-        <translation>Sélection : %1 fichiers (%2)</translation>
-    </message>
-    <message>
         <source>Confirm Delete</source>
         <translation>Confirmer la suppression</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete the selected %1 files?
-
-Total: %2
-
-This action cannot be undone!</source>
-        <translation>Voulez-vous vraiment supprimer les %1 fichiers sélectionnés ?
-
-Total : %2
-
-Cette action est irréversible !</translation>
-    </message>
-    <message>
-        <source>Deleted %1 files successfully.</source>
-        <translation>%1 fichiers supprimés avec succès.</translation>
-    </message>
-    <message>
-        <source> %1 files failed to delete.</source>
-        <translation> %1 fichiers n’ont pas pu être supprimés.</translation>
     </message>
     <message>
         <source>Delete Completed</source>
@@ -617,6 +1087,53 @@ Cette action est irréversible !</translation>
     <message>
         <source>📂 Open location</source>
         <translation>📂 Ouvrir l&apos;emplacement</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n large file(s), total %1</source>
+        <translation>
+            <numerusform>%n fichier volumineux trouvé, %1 au total</numerusform>
+            <numerusform>%n fichiers volumineux trouvés, %1 au total</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n file(s) (%1)</source>
+        <translation>
+            <numerusform>Sélection : %n fichier (%1)</numerusform>
+            <numerusform>Sélection : %n fichiers (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete the %n selected file(s)?
+
+Total: %1
+
+This action cannot be undone!</source>
+        <translation>
+            <numerusform>Voulez-vous vraiment supprimer %n fichier sélectionné ?
+
+Total : %1
+
+Cette action est irréversible !</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer les %n fichiers sélectionnés ?
+
+Total : %1
+
+Cette action est irréversible !</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %n file(s) successfully.</source>
+        <translation>
+            <numerusform>%n fichier supprimé avec succès.</numerusform>
+            <numerusform>%n fichiers supprimés avec succès.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be deleted.</source>
+        <translation>
+            <numerusform>%n fichier n’a pas pu être supprimé.</numerusform>
+            <numerusform>%n fichiers n’ont pas pu être supprimés.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -761,10 +1278,6 @@ Veuillez copier le lien et l’ouvrir manuellement :
         <translation>Nettoyer le registre</translation>
     </message>
     <message>
-        <source>About to clean &lt;b&gt;%1&lt;/b&gt; invalid registry entries</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt; entrées de registre non valides vont être nettoyées</translation>
-    </message>
-    <message>
         <source>Backup registry before cleaning (Recommended)</source>
         <translation>Sauvegarder le registre avant le nettoyage (recommandé)</translation>
     </message>
@@ -795,6 +1308,13 @@ Veuillez copier le lien et l’ouvrir manuellement :
     <message>
         <source>Registry files (*.reg)</source>
         <translation>Fichiers de registre (*.reg)</translation>
+    </message>
+    <message numerus="yes">
+        <source>About to clean &lt;b&gt;%n&lt;/b&gt; invalid registry entries</source>
+        <translation>
+            <numerusform>&lt;b&gt;%n&lt;/b&gt; entrée de registre non valide va être nettoyée</numerusform>
+            <numerusform>&lt;b&gt;%n&lt;/b&gt; entrées de registre non valides vont être nettoyées</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -935,10 +1455,6 @@ Veuillez copier le lien et l’ouvrir manuellement :
         <translation>Aucun élément sélectionné</translation>
     </message>
     <message>
-        <source>Cleaned %1 registry entries.</source>
-        <translation>%1 entrées du registre nettoyées.</translation>
-    </message>
-    <message>
         <source>Backup: %1</source>
         <translation>Sauvegarde : %1</translation>
     </message>
@@ -949,6 +1465,13 @@ Veuillez copier le lien et l’ouvrir manuellement :
     <message>
         <source>Open backup folder</source>
         <translation>Ouvrir le dossier</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleaned %n registry entries.</source>
+        <translation>
+            <numerusform>%n entrée du registre nettoyée.</numerusform>
+            <numerusform>%n entrées du registre nettoyées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -984,9 +1507,12 @@ Veuillez copier le lien et l’ouvrir manuellement :
         <source>Scanning: %1</source>
         <translation>Analyse : %1</translation>
     </message>
-    <message>
-        <source>Found %1 large files (%2)</source>
-        <translation>%1 fichiers volumineux trouvés (%2)</translation>
+    <message numerus="yes">
+        <source>Found %n large file(s) (%1)</source>
+        <translation>
+            <numerusform>%n fichier volumineux trouvé (%1)</numerusform>
+            <numerusform>%n fichiers volumineux trouvés (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1559,25 @@ Veuillez copier le lien et l’ouvrir manuellement :
     </message>
 </context>
 <context>
+    <name>SizeText</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 o</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 Go</translation>
+    </message>
+</context>
+<context>
     <name>SpaceMap</name>
     <message>
         <source>Video</source>
@@ -1063,24 +1608,12 @@ Veuillez copier le lien et l’ouvrir manuellement :
         <translation>Carte de l&apos;espace</translation>
     </message>
     <message>
-        <source>%1 smaller files</source>
-        <translation>%1 fichiers plus petits</translation>
-    </message>
-    <message>
         <source>All scanned locations</source>
         <translation>Tous les emplacements analysés</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1 smaller files in %2</source>
-        <translation>%1 fichiers plus petits dans %2</translation>
-    </message>
-    <message>
-        <source>%1 (%2 files)</source>
-        <translation>%1 (%2 fichiers)</translation>
     </message>
     <message>
         <source>%1
@@ -1096,9 +1629,33 @@ Veuillez copier le lien et l’ouvrir manuellement :
         <source>This folder holds no files.</source>
         <translation>Ce dossier ne contient aucun fichier.</translation>
     </message>
-    <message>
-        <source>%1 files, %2</source>
-        <translation>%1 fichiers, %2</translation>
+    <message numerus="yes">
+        <source>%n smaller file(s)</source>
+        <translation>
+            <numerusform>%n fichier plus petit</numerusform>
+            <numerusform>%n fichiers plus petits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smaller file(s) in %1</source>
+        <translation>
+            <numerusform>%n fichier plus petit dans %1</numerusform>
+            <numerusform>%n fichiers plus petits dans %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n file(s))</source>
+        <translation>
+            <numerusform>%1 (%n fichier)</numerusform>
+            <numerusform>%1 (%n fichiers)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <translation>
+            <numerusform>%n fichier, %1</numerusform>
+            <numerusform>%n fichiers, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1127,10 +1684,6 @@ Veuillez copier le lien et l’ouvrir manuellement :
         <translation>Cochez les programmes à lancer au démarrage</translation>
     </message>
     <message>
-        <source>0 programs</source>
-        <translation>0 programme</translation>
-    </message>
-    <message>
         <source>Search programs...</source>
         <translation>Rechercher des programmes...</translation>
     </message>
@@ -1149,10 +1702,6 @@ Veuillez copier le lien et l’ouvrir manuellement :
     <message>
         <source>First load may take a few seconds</source>
         <translation>Le premier chargement peut prendre quelques secondes</translation>
-    </message>
-    <message>
-        <source>%1 programs · %2 startup items</source>
-        <translation>%1 programmes · %2 au démarrage</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -1221,6 +1770,20 @@ Veuillez copier le lien et l’ouvrir manuellement :
     <message>
         <source>&quot;%1&quot; could not be removed: %2</source>
         <translation>Impossible de supprimer « %1 » : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program(s)</source>
+        <translation>
+            <numerusform>%n programme</numerusform>
+            <numerusform>%n programmes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n startup item(s)</source>
+        <translation>
+            <numerusform>%n au démarrage</numerusform>
+            <numerusform>%n au démarrage</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -69,30 +69,46 @@
         <translation>Conferma pulizia</translation>
     </message>
     <message>
-        <source>Are you sure you want to clean %1 selected items?
-This action cannot be undone!</source>
-        <translation>Vuoi davvero pulire i %1 elementi selezionati?
-L’operazione non può essere annullata!</translation>
-    </message>
-    <message>
-        <source>Selected: %1 items, %2</source>
-        <translation>Selezionati: %1 elementi, %2</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 elementi</translation>
-    </message>
-    <message>
-        <source>Selected: %1 items</source>
-        <translation>Selezionati: %1 elementi</translation>
-    </message>
-    <message>
-        <source>Cleaned %1 items, freed %2</source>
-        <translation>%1 elementi puliti, %2 liberati</translation>
-    </message>
-    <message>
         <source>High risk: %1</source>
         <translation>Rischio elevato: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to clean %n selected item(s)?
+This action cannot be undone!</source>
+        <translation>
+            <numerusform>Vuoi davvero pulire l’elemento selezionato?
+L’operazione non può essere annullata!</numerusform>
+            <numerusform>Vuoi davvero pulire i %n elementi selezionati?
+L’operazione non può essere annullata!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n item(s), %1</source>
+        <translation>
+            <numerusform>Selezionato: %n elemento, %1</numerusform>
+            <numerusform>Selezionati: %n elementi, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n item(s)</source>
+        <translation>
+            <numerusform>Selezionato: %n elemento</numerusform>
+            <numerusform>Selezionati: %n elementi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleaned %n item(s), freed %1</source>
+        <translation>
+            <numerusform>%n elemento pulito, %1 liberati</numerusform>
+            <numerusform>%n elementi puliti, %1 liberati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -124,9 +140,12 @@ L’operazione non può essere annullata!</translation>
 </context>
 <context>
     <name>BrowserGroupWidget</name>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 elementi</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -157,25 +176,267 @@ L’operazione non può essere annullata!</translation>
     </message>
 </context>
 <context>
-    <name>BrowserSubItem</name>
+    <name>BrowserRule</name>
     <message>
-        <source>%1 items</source>
-        <translation>%1 elementi</translation>
+        <source>Browser Cache</source>
+        <comment>cache</comment>
+        <translation>Cache del browser</translation>
     </message>
+    <message>
+        <source>Temporary web page cache files</source>
+        <comment>cache</comment>
+        <translation>File temporanei della cache delle pagine web</translation>
+    </message>
+    <message>
+        <source>Code Cache</source>
+        <comment>code_cache</comment>
+        <translation>Cache del codice</translation>
+    </message>
+    <message>
+        <source>JavaScript code cache</source>
+        <comment>code_cache</comment>
+        <translation>Cache del codice JavaScript</translation>
+    </message>
+    <message>
+        <source>GPU Cache</source>
+        <comment>gpu_cache</comment>
+        <translation>Cache della GPU</translation>
+    </message>
+    <message>
+        <source>GPU rendering cache</source>
+        <comment>gpu_cache</comment>
+        <translation>Cache di rendering della GPU</translation>
+    </message>
+    <message>
+        <source>Shader Cache</source>
+        <comment>shader_cache</comment>
+        <translation>Cache degli shader</translation>
+    </message>
+    <message>
+        <source>GPU shader compilation cache</source>
+        <comment>shader_cache</comment>
+        <translation>Cache di compilazione degli shader della GPU</translation>
+    </message>
+    <message>
+        <source>Service Workers</source>
+        <comment>service_worker</comment>
+        <translation>Service worker</translation>
+    </message>
+    <message>
+        <source>Service Worker cache</source>
+        <comment>service_worker</comment>
+        <translation>Cache dei service worker</translation>
+    </message>
+    <message>
+        <source>Media Cache</source>
+        <comment>media_cache</comment>
+        <translation>Cache multimediale</translation>
+    </message>
+    <message>
+        <source>Media file cache</source>
+        <comment>media_cache</comment>
+        <translation>Cache dei file multimediali</translation>
+    </message>
+    <message>
+        <source>Network Cache</source>
+        <comment>network_cache</comment>
+        <translation>Cache di rete</translation>
+    </message>
+    <message>
+        <source>HTTP network request cache</source>
+        <comment>network_cache</comment>
+        <translation>Cache delle richieste di rete HTTP</translation>
+    </message>
+    <message>
+        <source>Jump List</source>
+        <comment>jump_list</comment>
+        <translation>Jump list</translation>
+    </message>
+    <message>
+        <source>Taskbar Jump List icon cache</source>
+        <comment>jump_list</comment>
+        <translation>Cache delle icone delle jump list della barra delle applicazioni</translation>
+    </message>
+    <message>
+        <source>Blob Storage</source>
+        <comment>blob_storage</comment>
+        <translation>Archiviazione BLOB</translation>
+    </message>
+    <message>
+        <source>Temporary binary data storage</source>
+        <comment>blob_storage</comment>
+        <translation>Archiviazione temporanea di dati binari</translation>
+    </message>
+    <message>
+        <source>WebRTC Logs</source>
+        <comment>webrtc_logs</comment>
+        <translation>Log di WebRTC</translation>
+    </message>
+    <message>
+        <source>Video call debug logs</source>
+        <comment>webrtc_logs</comment>
+        <translation>Log di debug delle videochiamate</translation>
+    </message>
+    <message>
+        <source>Crash Reports</source>
+        <comment>crash_reports</comment>
+        <translation>Segnalazioni di arresti anomali</translation>
+    </message>
+    <message>
+        <source>Browser crash report files</source>
+        <comment>crash_reports</comment>
+        <translation>File delle segnalazioni di arresti anomali del browser</translation>
+    </message>
+    <message>
+        <source>Browser Logs</source>
+        <comment>logs</comment>
+        <translation>Log del browser</translation>
+    </message>
+    <message>
+        <source>Browser debug and error logs</source>
+        <comment>logs</comment>
+        <translation>Log di debug e di errore del browser</translation>
+    </message>
+    <message>
+        <source>Website Thumbnails</source>
+        <comment>thumbnails</comment>
+        <translation>Miniature dei siti web</translation>
+    </message>
+    <message>
+        <source>New Tab page website thumbnails</source>
+        <comment>thumbnails</comment>
+        <translation>Miniature dei siti web nella pagina Nuova scheda</translation>
+    </message>
+    <message>
+        <source>Favicon Cache</source>
+        <comment>favicons</comment>
+        <translation>Cache delle favicon</translation>
+    </message>
+    <message>
+        <source>Website icon (favicon) cache</source>
+        <comment>favicons</comment>
+        <translation>Cache delle icone dei siti web (favicon)</translation>
+    </message>
+    <message>
+        <source>Font Cache</source>
+        <comment>font_cache</comment>
+        <translation>Cache dei caratteri</translation>
+    </message>
+    <message>
+        <source>Web font cache files</source>
+        <comment>font_cache</comment>
+        <translation>File della cache dei caratteri web</translation>
+    </message>
+    <message>
+        <source>Local Storage</source>
+        <comment>local_storage</comment>
+        <translation>Archiviazione locale</translation>
+    </message>
+    <message>
+        <source>Website Local Storage (site settings may be lost)</source>
+        <comment>local_storage</comment>
+        <translation>Archiviazione locale dei siti web (le impostazioni dei siti potrebbero andare perse)</translation>
+    </message>
+    <message>
+        <source>IndexedDB</source>
+        <comment>indexeddb</comment>
+        <translation>IndexedDB</translation>
+    </message>
+    <message>
+        <source>Website database storage (offline data may be lost)</source>
+        <comment>indexeddb</comment>
+        <translation>Archiviazione dei database dei siti web (i dati offline potrebbero andare persi)</translation>
+    </message>
+    <message>
+        <source>Cookies</source>
+        <comment>cookies</comment>
+        <translation>Cookie</translation>
+    </message>
+    <message>
+        <source>Website Cookies (requires re-login to all sites)</source>
+        <comment>cookies</comment>
+        <translation>Cookie dei siti web (richiede un nuovo accesso a tutti i siti)</translation>
+    </message>
+    <message>
+        <source>Browsing History</source>
+        <comment>history</comment>
+        <translation>Cronologia di navigazione</translation>
+    </message>
+    <message>
+        <source>Web browsing history records</source>
+        <comment>history</comment>
+        <translation>Cronologia delle pagine web visitate</translation>
+    </message>
+    <message>
+        <source>Download History</source>
+        <comment>downloads</comment>
+        <translation>Cronologia download</translation>
+    </message>
+    <message>
+        <source>Download history records (downloaded files are not deleted)</source>
+        <comment>downloads</comment>
+        <translation>Cronologia dei download (i file scaricati non vengono eliminati)</translation>
+    </message>
+    <message>
+        <source>Session Data</source>
+        <comment>session</comment>
+        <translation>Dati della sessione</translation>
+    </message>
+    <message>
+        <source>Current and recent session data (tabs may be lost)</source>
+        <comment>session</comment>
+        <translation>Dati della sessione attuale e di quelle recenti (le schede potrebbero andare perse)</translation>
+    </message>
+    <message>
+        <source>Form Data</source>
+        <comment>form_data</comment>
+        <translation>Dati dei moduli</translation>
+    </message>
+    <message>
+        <source>Autofill form data (requires re-entry after cleaning)</source>
+        <comment>form_data</comment>
+        <translation>Dati di compilazione automatica dei moduli (da reinserire dopo la pulizia)</translation>
+    </message>
+    <message>
+        <source>Safe Browsing Data</source>
+        <comment>safe_browsing</comment>
+        <translation>Dati di Navigazione sicura</translation>
+    </message>
+    <message>
+        <source>Safe Browsing protection data (not recommended to clean)</source>
+        <comment>safe_browsing</comment>
+        <translation>Dati di protezione di Navigazione sicura (pulizia sconsigliata)</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserSubItem</name>
     <message>
         <source>View Details</source>
         <translation>Mostra dettagli</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementi</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CategoryWidget</name>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 elementi</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementi</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Load more (%1 remaining)</source>
-        <translation>Carica altri (%1 rimanenti)</translation>
+    <message numerus="yes">
+        <source>Load more (%n remaining)</source>
+        <translation>
+            <numerusform>Carica altri (%n rimanente)</numerusform>
+            <numerusform>Carica altri (%n rimanenti)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -195,20 +456,6 @@ L’operazione non può essere annullata!</translation>
     <message>
         <source>Confirm Clean</source>
         <translation>Conferma pulizia</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clean %1 selected items (%2 of files and browser data)?
-This action cannot be undone!</source>
-        <translation>Vuoi davvero pulire i %1 elementi selezionati (%2 di file e dati del browser)?
-L’operazione non può essere annullata!</translation>
-    </message>
-    <message>
-        <source>Cleaned %1 items, freed %2</source>
-        <translation>%1 elementi puliti, %2 liberati</translation>
-    </message>
-    <message>
-        <source>%1 items could not be removed.</source>
-        <translation>Non è stato possibile rimuovere %1 elementi.</translation>
     </message>
     <message>
         <source>The registry entries were not cleaned: %1</source>
@@ -249,6 +496,30 @@ L’operazione non può essere annullata!</translation>
     <message>
         <source>Registry Issues</source>
         <translation>Problemi del registro</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to clean %n selected item(s) (%1 of files and browser data)?
+This action cannot be undone!</source>
+        <translation>
+            <numerusform>Vuoi davvero pulire l’elemento selezionato (%1 di file e dati del browser)?
+L’operazione non può essere annullata!</numerusform>
+            <numerusform>Vuoi davvero pulire i %n elementi selezionati (%1 di file e dati del browser)?
+L’operazione non può essere annullata!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleaned %n item(s), freed %1</source>
+        <translation>
+            <numerusform>%n elemento pulito, %1 liberati</numerusform>
+            <numerusform>%n elementi puliti, %1 liberati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be removed.</source>
+        <translation>
+            <numerusform>Non è stato possibile rimuovere %n elemento.</numerusform>
+            <numerusform>Non è stato possibile rimuovere %n elementi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -305,10 +576,6 @@ L’operazione non può essere annullata!</translation>
         <translation>Registro</translation>
     </message>
     <message>
-        <source>GB</source>
-        <translation type="vanished">GB</translation>
-    </message>
-    <message>
         <source>Can be cleaned</source>
         <translation>Da pulire</translation>
     </message>
@@ -341,28 +608,8 @@ L’operazione non può essere annullata!</translation>
         <translation>%1%</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 elementi</translation>
-    </message>
-    <message>
         <source>Cleaning...</source>
         <translation>Pulizia in corso...</translation>
-    </message>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
     <message>
         <source>🗑️ Clean All</source>
@@ -371,6 +618,13 @@ L’operazione non può essere annullata!</translation>
     <message>
         <source>The ring shows what is ticked for Clean All: %1% (%2 of %3)</source>
         <translation>L’anello mostra ciò che è selezionato per «Pulisci tutto»: %1% (%2 di %3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -383,10 +637,6 @@ L’operazione non può essere annullata!</translation>
 <context>
     <name>ItemDetailDialog</name>
     <message>
-        <source>%1  |  %2 files</source>
-        <translation>%1  |  %2 file</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -397,6 +647,13 @@ L’operazione non può essere annullata!</translation>
     <message>
         <source>Action</source>
         <translation>Azione</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1  |  %n file(s)</source>
+        <translation>
+            <numerusform>%1  |  %n file</numerusform>
+            <numerusform>%1  |  %n file</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -412,6 +669,259 @@ L’operazione non può essere annullata!</translation>
     <message>
         <source>Cleanable Space</source>
         <translation>Spazio da liberare</translation>
+    </message>
+</context>
+<context>
+    <name>JunkRule</name>
+    <message>
+        <source>System Temporary Files</source>
+        <comment>temp_files</comment>
+        <translation>File temporanei di sistema</translation>
+    </message>
+    <message>
+        <source>Files in Windows Temp folders</source>
+        <comment>temp_files</comment>
+        <translation>File nelle cartelle Temp di Windows</translation>
+    </message>
+    <message>
+        <source>Prefetch Files</source>
+        <comment>prefetch</comment>
+        <translation>File di prefetch</translation>
+    </message>
+    <message>
+        <source>Windows Prefetch cache files</source>
+        <comment>prefetch</comment>
+        <translation>File della cache di prefetch di Windows</translation>
+    </message>
+    <message>
+        <source>Thumbnail Cache</source>
+        <comment>thumbnails</comment>
+        <translation>Cache delle miniature</translation>
+    </message>
+    <message>
+        <source>Windows Explorer thumbnail cache</source>
+        <comment>thumbnails</comment>
+        <translation>Cache delle miniature di Esplora risorse</translation>
+    </message>
+    <message>
+        <source>Log Files</source>
+        <comment>log_files</comment>
+        <translation>File di log</translation>
+    </message>
+    <message>
+        <source>System and application log files</source>
+        <comment>log_files</comment>
+        <translation>File di log del sistema e delle applicazioni</translation>
+    </message>
+    <message>
+        <source>Windows Update Logs</source>
+        <comment>windows_update_log</comment>
+        <translation>Log di Windows Update</translation>
+    </message>
+    <message>
+        <source>Windows automatic update log files</source>
+        <comment>windows_update_log</comment>
+        <translation>File di log degli aggiornamenti automatici di Windows</translation>
+    </message>
+    <message>
+        <source>IIS Log Files</source>
+        <comment>iis_logs</comment>
+        <translation>File di log di IIS</translation>
+    </message>
+    <message>
+        <source>IIS Web Server logs</source>
+        <comment>iis_logs</comment>
+        <translation>Log del server web IIS</translation>
+    </message>
+    <message>
+        <source>Memory Dumps</source>
+        <comment>memory_dumps</comment>
+        <translation>Dump della memoria</translation>
+    </message>
+    <message>
+        <source>System crash and error dump files</source>
+        <comment>memory_dumps</comment>
+        <translation>File di dump di arresti anomali ed errori di sistema</translation>
+    </message>
+    <message>
+        <source>Windows Update Cache</source>
+        <comment>windows_update</comment>
+        <translation>Cache di Windows Update</translation>
+    </message>
+    <message>
+        <source>Windows Update download cache</source>
+        <comment>windows_update</comment>
+        <translation>Cache dei download di Windows Update</translation>
+    </message>
+    <message>
+        <source>Error Reports</source>
+        <comment>error_reports</comment>
+        <translation>Segnalazioni errori</translation>
+    </message>
+    <message>
+        <source>Windows Error Reporting files</source>
+        <comment>error_reports</comment>
+        <translation>File di Segnalazione errori Windows</translation>
+    </message>
+    <message>
+        <source>Delivery Optimization Files</source>
+        <comment>delivery_optimization</comment>
+        <translation>File di Ottimizzazione recapito</translation>
+    </message>
+    <message>
+        <source>Windows Update Delivery Optimization cache</source>
+        <comment>delivery_optimization</comment>
+        <translation>Cache di Ottimizzazione recapito di Windows Update</translation>
+    </message>
+    <message>
+        <source>Windows Defender Scan History</source>
+        <comment>defender_cache</comment>
+        <translation>Cronologia analisi di Windows Defender</translation>
+    </message>
+    <message>
+        <source>Microsoft Defender scan history and backup cache</source>
+        <comment>defender_cache</comment>
+        <translation>Cronologia analisi e cache di backup di Microsoft Defender</translation>
+    </message>
+    <message>
+        <source>.NET Framework Cache Logs</source>
+        <comment>dotnet_cache</comment>
+        <translation>Cache e log di .NET Framework</translation>
+    </message>
+    <message>
+        <source>Microsoft .NET Framework temporary and log files</source>
+        <comment>dotnet_cache</comment>
+        <translation>File temporanei e di log di Microsoft .NET Framework</translation>
+    </message>
+    <message>
+        <source>System Integrity Check Logs</source>
+        <comment>sfc_logs</comment>
+        <translation>Log del controllo di integrità del sistema</translation>
+    </message>
+    <message>
+        <source>Windows System File Checker logs</source>
+        <comment>sfc_logs</comment>
+        <translation>Log del Controllo file di sistema di Windows</translation>
+    </message>
+    <message>
+        <source>Installer Cache</source>
+        <comment>installer_cache</comment>
+        <translation>Cache del programma di installazione</translation>
+    </message>
+    <message>
+        <source>Windows Installer temporary files</source>
+        <comment>installer_cache</comment>
+        <translation>File temporanei di Windows Installer</translation>
+    </message>
+    <message>
+        <source>Recent Documents</source>
+        <comment>recent_files</comment>
+        <translation>Documenti recenti</translation>
+    </message>
+    <message>
+        <source>Shortcuts to recently accessed files</source>
+        <comment>recent_files</comment>
+        <translation>Collegamenti ai file aperti di recente</translation>
+    </message>
+    <message>
+        <source>Font Cache</source>
+        <comment>font_cache</comment>
+        <translation>Cache dei caratteri</translation>
+    </message>
+    <message>
+        <source>Windows font cache files</source>
+        <comment>font_cache</comment>
+        <translation>File della cache dei caratteri di Windows</translation>
+    </message>
+    <message>
+        <source>Old Windows Installation</source>
+        <comment>windows_old</comment>
+        <translation>Installazione precedente di Windows</translation>
+    </message>
+    <message>
+        <source>Old system backups after Windows upgrade</source>
+        <comment>windows_old</comment>
+        <translation>Vecchi backup del sistema dopo l’aggiornamento di Windows</translation>
+    </message>
+    <message>
+        <source>Web Cache</source>
+        <comment>web_cache</comment>
+        <translation>Cache web</translation>
+    </message>
+    <message>
+        <source>System network and web cache</source>
+        <comment>web_cache</comment>
+        <translation>Cache di rete e web del sistema</translation>
+    </message>
+    <message>
+        <source>Office Cache</source>
+        <comment>office_cache</comment>
+        <translation>Cache di Office</translation>
+    </message>
+    <message>
+        <source>Microsoft Office temporary and cache files</source>
+        <comment>office_cache</comment>
+        <translation>File temporanei e di cache di Microsoft Office</translation>
+    </message>
+    <message>
+        <source>Tencent Product Logs</source>
+        <comment>tencent_logs</comment>
+        <translation>Log dei prodotti Tencent</translation>
+    </message>
+    <message>
+        <source>Logs for Tencent products like QQ and WeChat</source>
+        <comment>tencent_logs</comment>
+        <translation>Log dei prodotti Tencent come QQ e WeChat</translation>
+    </message>
+    <message>
+        <source>NVIDIA Cache</source>
+        <comment>nvidia_cache</comment>
+        <translation>Cache NVIDIA</translation>
+    </message>
+    <message>
+        <source>NVIDIA driver and shader cache</source>
+        <comment>nvidia_cache</comment>
+        <translation>Cache dei driver e degli shader NVIDIA</translation>
+    </message>
+    <message>
+        <source>AMD Cache</source>
+        <comment>amd_cache</comment>
+        <translation>Cache AMD</translation>
+    </message>
+    <message>
+        <source>AMD driver and shader cache</source>
+        <comment>amd_cache</comment>
+        <translation>Cache dei driver e degli shader AMD</translation>
+    </message>
+    <message>
+        <source>DirectX Shader Cache</source>
+        <comment>directx_cache</comment>
+        <translation>Cache degli shader DirectX</translation>
+    </message>
+    <message>
+        <source>DirectX shader compilation cache</source>
+        <comment>directx_cache</comment>
+        <translation>Cache di compilazione degli shader DirectX</translation>
+    </message>
+    <message>
+        <source>Windows Search Data</source>
+        <comment>windows_search</comment>
+        <translation>Dati di Windows Search</translation>
+    </message>
+    <message>
+        <source>Windows Search Index temporary files</source>
+        <comment>windows_search</comment>
+        <translation>File temporanei dell’indice di Windows Search</translation>
+    </message>
+    <message>
+        <source>Diagnostic Data</source>
+        <comment>diagnostic_logs</comment>
+        <translation>Dati di diagnostica</translation>
+    </message>
+    <message>
+        <source>Windows diagnostic and telemetry logs</source>
+        <comment>diagnostic_logs</comment>
+        <translation>Log di diagnostica e telemetria di Windows</translation>
     </message>
 </context>
 <context>
@@ -441,20 +951,8 @@ L’operazione non può essere annullata!</translation>
         <translation>Personalizzato...</translation>
     </message>
     <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
         <source>%1 MB</source>
         <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
     <message>
         <source>Find Large Files</source>
@@ -533,36 +1031,8 @@ L’operazione non può essere annullata!</translation>
         <translation>Nessun file di grandi dimensioni corrisponde ai criteri.</translation>
     </message>
     <message>
-        <source>Found %1 large files, total %2</source>
-        <translation>Trovati %1 file di grandi dimensioni, totale %2</translation>
-    </message>
-    <message>
-        <source>Selected: %1 files (%2)</source>
-        <translation>Selezionati: %1 file (%2)</translation>
-    </message>
-    <message>
         <source>Confirm Delete</source>
         <translation>Conferma eliminazione</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete the selected %1 files?
-
-Total: %2
-
-This action cannot be undone!</source>
-        <translation>Vuoi davvero eliminare i %1 file selezionati?
-
-Totale: %2
-
-L’operazione non può essere annullata!</translation>
-    </message>
-    <message>
-        <source>Deleted %1 files successfully.</source>
-        <translation>%1 file eliminati correttamente.</translation>
-    </message>
-    <message>
-        <source> %1 files failed to delete.</source>
-        <translation> Non è stato possibile eliminare %1 file.</translation>
     </message>
     <message>
         <source>Delete Completed</source>
@@ -617,6 +1087,53 @@ L’operazione non può essere annullata!</translation>
     <message>
         <source>📂 Open location</source>
         <translation>📂 Apri percorso</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n large file(s), total %1</source>
+        <translation>
+            <numerusform>Trovato %n file di grandi dimensioni, totale %1</numerusform>
+            <numerusform>Trovati %n file di grandi dimensioni, totale %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n file(s) (%1)</source>
+        <translation>
+            <numerusform>Selezionato: %n file (%1)</numerusform>
+            <numerusform>Selezionati: %n file (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete the %n selected file(s)?
+
+Total: %1
+
+This action cannot be undone!</source>
+        <translation>
+            <numerusform>Vuoi davvero eliminare il file selezionato?
+
+Totale: %1
+
+L’operazione non può essere annullata!</numerusform>
+            <numerusform>Vuoi davvero eliminare i %n file selezionati?
+
+Totale: %1
+
+L’operazione non può essere annullata!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %n file(s) successfully.</source>
+        <translation>
+            <numerusform>%n file eliminato correttamente.</numerusform>
+            <numerusform>%n file eliminati correttamente.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be deleted.</source>
+        <translation>
+            <numerusform>Non è stato possibile eliminare %n file.</numerusform>
+            <numerusform>Non è stato possibile eliminare %n file.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -761,10 +1278,6 @@ Copia il collegamento e aprilo manualmente:
         <translation>Pulisci il registro</translation>
     </message>
     <message>
-        <source>About to clean &lt;b&gt;%1&lt;/b&gt; invalid registry entries</source>
-        <translation>Stai per pulire &lt;b&gt;%1&lt;/b&gt; voci del registro non valide</translation>
-    </message>
-    <message>
         <source>Backup registry before cleaning (Recommended)</source>
         <translation>Esegui il backup del registro prima della pulizia (consigliato)</translation>
     </message>
@@ -795,6 +1308,13 @@ Copia il collegamento e aprilo manualmente:
     <message>
         <source>Registry files (*.reg)</source>
         <translation>File di registro (*.reg)</translation>
+    </message>
+    <message numerus="yes">
+        <source>About to clean &lt;b&gt;%n&lt;/b&gt; invalid registry entries</source>
+        <translation>
+            <numerusform>Stai per pulire &lt;b&gt;%n&lt;/b&gt; voce del registro non valida</numerusform>
+            <numerusform>Stai per pulire &lt;b&gt;%n&lt;/b&gt; voci del registro non valide</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -935,10 +1455,6 @@ Copia il collegamento e aprilo manualmente:
         <translation>Nessun elemento selezionato</translation>
     </message>
     <message>
-        <source>Cleaned %1 registry entries.</source>
-        <translation>Pulite %1 voci del registro.</translation>
-    </message>
-    <message>
         <source>Backup: %1</source>
         <translation>Backup: %1</translation>
     </message>
@@ -949,6 +1465,13 @@ Copia il collegamento e aprilo manualmente:
     <message>
         <source>Open backup folder</source>
         <translation>Apri cartella backup</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleaned %n registry entries.</source>
+        <translation>
+            <numerusform>Pulita %n voce del registro.</numerusform>
+            <numerusform>Pulite %n voci del registro.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -984,9 +1507,12 @@ Copia il collegamento e aprilo manualmente:
         <source>Scanning: %1</source>
         <translation>Scansione: %1</translation>
     </message>
-    <message>
-        <source>Found %1 large files (%2)</source>
-        <translation>Trovati %1 file di grandi dimensioni (%2)</translation>
+    <message numerus="yes">
+        <source>Found %n large file(s) (%1)</source>
+        <translation>
+            <numerusform>Trovato %n file di grandi dimensioni (%1)</numerusform>
+            <numerusform>Trovati %n file di grandi dimensioni (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1559,25 @@ Copia il collegamento e aprilo manualmente:
     </message>
 </context>
 <context>
+    <name>SizeText</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+</context>
+<context>
     <name>SpaceMap</name>
     <message>
         <source>Video</source>
@@ -1063,24 +1608,12 @@ Copia il collegamento e aprilo manualmente:
         <translation>Mappa dello spazio</translation>
     </message>
     <message>
-        <source>%1 smaller files</source>
-        <translation>%1 file più piccoli</translation>
-    </message>
-    <message>
         <source>All scanned locations</source>
         <translation>Tutti i percorsi analizzati</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1 smaller files in %2</source>
-        <translation>%1 file più piccoli in %2</translation>
-    </message>
-    <message>
-        <source>%1 (%2 files)</source>
-        <translation>%1 (%2 file)</translation>
     </message>
     <message>
         <source>%1
@@ -1096,9 +1629,33 @@ Copia il collegamento e aprilo manualmente:
         <source>This folder holds no files.</source>
         <translation>Questa cartella non contiene file.</translation>
     </message>
-    <message>
-        <source>%1 files, %2</source>
-        <translation>%1 file, %2</translation>
+    <message numerus="yes">
+        <source>%n smaller file(s)</source>
+        <translation>
+            <numerusform>%n file più piccolo</numerusform>
+            <numerusform>%n file più piccoli</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smaller file(s) in %1</source>
+        <translation>
+            <numerusform>%n file più piccolo in %1</numerusform>
+            <numerusform>%n file più piccoli in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n file(s))</source>
+        <translation>
+            <numerusform>%1 (%n file)</numerusform>
+            <numerusform>%1 (%n file)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <translation>
+            <numerusform>%n file, %1</numerusform>
+            <numerusform>%n file, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1127,10 +1684,6 @@ Copia il collegamento e aprilo manualmente:
         <translation>Seleziona i programmi da avviare all’accensione</translation>
     </message>
     <message>
-        <source>0 programs</source>
-        <translation>0 programmi</translation>
-    </message>
-    <message>
         <source>Search programs...</source>
         <translation>Cerca programmi...</translation>
     </message>
@@ -1149,10 +1702,6 @@ Copia il collegamento e aprilo manualmente:
     <message>
         <source>First load may take a few seconds</source>
         <translation>Il primo caricamento può richiedere alcuni secondi</translation>
-    </message>
-    <message>
-        <source>%1 programs · %2 startup items</source>
-        <translation>%1 programmi · %2 elementi di avvio</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -1221,6 +1770,20 @@ Copia il collegamento e aprilo manualmente:
     <message>
         <source>&quot;%1&quot; could not be removed: %2</source>
         <translation>Impossibile rimuovere «%1»: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program(s)</source>
+        <translation>
+            <numerusform>%n programma</numerusform>
+            <numerusform>%n programmi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n startup item(s)</source>
+        <translation>
+            <numerusform>%n elemento di avvio</numerusform>
+            <numerusform>%n elementi di avvio</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -69,30 +69,40 @@
         <translation>クリーンアップの確認</translation>
     </message>
     <message>
-        <source>Are you sure you want to clean %1 selected items?
-This action cannot be undone!</source>
-        <translation>選択した %1 個の項目をクリーンアップしてもよろしいですか？
-この操作は元に戻せません！</translation>
-    </message>
-    <message>
-        <source>Selected: %1 items, %2</source>
-        <translation>選択済み: %1 項目、%2</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 項目</translation>
-    </message>
-    <message>
-        <source>Selected: %1 items</source>
-        <translation>選択済み: %1 項目</translation>
-    </message>
-    <message>
-        <source>Cleaned %1 items, freed %2</source>
-        <translation>%1 個の項目をクリーンアップし、%2 を解放しました</translation>
-    </message>
-    <message>
         <source>High risk: %1</source>
         <translation>高リスク: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to clean %n selected item(s)?
+This action cannot be undone!</source>
+        <translation>
+            <numerusform>選択した %n 個の項目をクリーンアップしてもよろしいですか？
+この操作は元に戻せません！</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n item(s), %1</source>
+        <translation>
+            <numerusform>選択済み: %n 項目、%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n item(s)</source>
+        <translation>
+            <numerusform>選択済み: %n 項目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleaned %n item(s), freed %1</source>
+        <translation>
+            <numerusform>%n 個の項目をクリーンアップし、%1 を解放しました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n 項目</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -124,9 +134,11 @@ This action cannot be undone!</source>
 </context>
 <context>
     <name>BrowserGroupWidget</name>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 項目</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n 項目</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -157,25 +169,264 @@ This action cannot be undone!</source>
     </message>
 </context>
 <context>
-    <name>BrowserSubItem</name>
+    <name>BrowserRule</name>
     <message>
-        <source>%1 items</source>
-        <translation>%1 項目</translation>
+        <source>Browser Cache</source>
+        <comment>cache</comment>
+        <translation>ブラウザー キャッシュ</translation>
     </message>
+    <message>
+        <source>Temporary web page cache files</source>
+        <comment>cache</comment>
+        <translation>Web ページの一時キャッシュ ファイル</translation>
+    </message>
+    <message>
+        <source>Code Cache</source>
+        <comment>code_cache</comment>
+        <translation>コード キャッシュ</translation>
+    </message>
+    <message>
+        <source>JavaScript code cache</source>
+        <comment>code_cache</comment>
+        <translation>JavaScript のコード キャッシュ</translation>
+    </message>
+    <message>
+        <source>GPU Cache</source>
+        <comment>gpu_cache</comment>
+        <translation>GPU キャッシュ</translation>
+    </message>
+    <message>
+        <source>GPU rendering cache</source>
+        <comment>gpu_cache</comment>
+        <translation>GPU の描画キャッシュ</translation>
+    </message>
+    <message>
+        <source>Shader Cache</source>
+        <comment>shader_cache</comment>
+        <translation>シェーダー キャッシュ</translation>
+    </message>
+    <message>
+        <source>GPU shader compilation cache</source>
+        <comment>shader_cache</comment>
+        <translation>GPU シェーダーのコンパイル キャッシュ</translation>
+    </message>
+    <message>
+        <source>Service Workers</source>
+        <comment>service_worker</comment>
+        <translation>Service Worker</translation>
+    </message>
+    <message>
+        <source>Service Worker cache</source>
+        <comment>service_worker</comment>
+        <translation>Service Worker のキャッシュ</translation>
+    </message>
+    <message>
+        <source>Media Cache</source>
+        <comment>media_cache</comment>
+        <translation>メディア キャッシュ</translation>
+    </message>
+    <message>
+        <source>Media file cache</source>
+        <comment>media_cache</comment>
+        <translation>メディア ファイルのキャッシュ</translation>
+    </message>
+    <message>
+        <source>Network Cache</source>
+        <comment>network_cache</comment>
+        <translation>ネットワーク キャッシュ</translation>
+    </message>
+    <message>
+        <source>HTTP network request cache</source>
+        <comment>network_cache</comment>
+        <translation>HTTP ネットワーク要求のキャッシュ</translation>
+    </message>
+    <message>
+        <source>Jump List</source>
+        <comment>jump_list</comment>
+        <translation>ジャンプ リスト</translation>
+    </message>
+    <message>
+        <source>Taskbar Jump List icon cache</source>
+        <comment>jump_list</comment>
+        <translation>タスク バーのジャンプ リストのアイコン キャッシュ</translation>
+    </message>
+    <message>
+        <source>Blob Storage</source>
+        <comment>blob_storage</comment>
+        <translation>BLOB ストレージ</translation>
+    </message>
+    <message>
+        <source>Temporary binary data storage</source>
+        <comment>blob_storage</comment>
+        <translation>バイナリ データの一時ストレージ</translation>
+    </message>
+    <message>
+        <source>WebRTC Logs</source>
+        <comment>webrtc_logs</comment>
+        <translation>WebRTC ログ</translation>
+    </message>
+    <message>
+        <source>Video call debug logs</source>
+        <comment>webrtc_logs</comment>
+        <translation>ビデオ通話のデバッグ ログ</translation>
+    </message>
+    <message>
+        <source>Crash Reports</source>
+        <comment>crash_reports</comment>
+        <translation>クラッシュ レポート</translation>
+    </message>
+    <message>
+        <source>Browser crash report files</source>
+        <comment>crash_reports</comment>
+        <translation>ブラウザーのクラッシュ レポート ファイル</translation>
+    </message>
+    <message>
+        <source>Browser Logs</source>
+        <comment>logs</comment>
+        <translation>ブラウザーのログ</translation>
+    </message>
+    <message>
+        <source>Browser debug and error logs</source>
+        <comment>logs</comment>
+        <translation>ブラウザーのデバッグ ログとエラー ログ</translation>
+    </message>
+    <message>
+        <source>Website Thumbnails</source>
+        <comment>thumbnails</comment>
+        <translation>Web サイトのサムネイル</translation>
+    </message>
+    <message>
+        <source>New Tab page website thumbnails</source>
+        <comment>thumbnails</comment>
+        <translation>新しいタブ ページの Web サイトのサムネイル</translation>
+    </message>
+    <message>
+        <source>Favicon Cache</source>
+        <comment>favicons</comment>
+        <translation>ファビコン キャッシュ</translation>
+    </message>
+    <message>
+        <source>Website icon (favicon) cache</source>
+        <comment>favicons</comment>
+        <translation>Web サイトのアイコン (ファビコン) のキャッシュ</translation>
+    </message>
+    <message>
+        <source>Font Cache</source>
+        <comment>font_cache</comment>
+        <translation>フォント キャッシュ</translation>
+    </message>
+    <message>
+        <source>Web font cache files</source>
+        <comment>font_cache</comment>
+        <translation>Web フォントのキャッシュ ファイル</translation>
+    </message>
+    <message>
+        <source>Local Storage</source>
+        <comment>local_storage</comment>
+        <translation>ローカル ストレージ</translation>
+    </message>
+    <message>
+        <source>Website Local Storage (site settings may be lost)</source>
+        <comment>local_storage</comment>
+        <translation>Web サイトのローカル ストレージ (サイトの設定が失われる場合があります)</translation>
+    </message>
+    <message>
+        <source>IndexedDB</source>
+        <comment>indexeddb</comment>
+        <translation>IndexedDB</translation>
+    </message>
+    <message>
+        <source>Website database storage (offline data may be lost)</source>
+        <comment>indexeddb</comment>
+        <translation>Web サイトのデータベース ストレージ (オフライン データが失われる場合があります)</translation>
+    </message>
+    <message>
+        <source>Cookies</source>
+        <comment>cookies</comment>
+        <translation>Cookie</translation>
+    </message>
+    <message>
+        <source>Website Cookies (requires re-login to all sites)</source>
+        <comment>cookies</comment>
+        <translation>Web サイトの Cookie (すべてのサイトで再ログインが必要になります)</translation>
+    </message>
+    <message>
+        <source>Browsing History</source>
+        <comment>history</comment>
+        <translation>閲覧履歴</translation>
+    </message>
+    <message>
+        <source>Web browsing history records</source>
+        <comment>history</comment>
+        <translation>Web の閲覧履歴</translation>
+    </message>
+    <message>
+        <source>Download History</source>
+        <comment>downloads</comment>
+        <translation>ダウンロード履歴</translation>
+    </message>
+    <message>
+        <source>Download history records (downloaded files are not deleted)</source>
+        <comment>downloads</comment>
+        <translation>ダウンロードの履歴 (ダウンロードしたファイルは削除されません)</translation>
+    </message>
+    <message>
+        <source>Session Data</source>
+        <comment>session</comment>
+        <translation>セッション データ</translation>
+    </message>
+    <message>
+        <source>Current and recent session data (tabs may be lost)</source>
+        <comment>session</comment>
+        <translation>現在と最近のセッション データ (タブが失われる場合があります)</translation>
+    </message>
+    <message>
+        <source>Form Data</source>
+        <comment>form_data</comment>
+        <translation>フォーム データ</translation>
+    </message>
+    <message>
+        <source>Autofill form data (requires re-entry after cleaning)</source>
+        <comment>form_data</comment>
+        <translation>フォームの自動入力データ (クリーンアップ後に再入力が必要です)</translation>
+    </message>
+    <message>
+        <source>Safe Browsing Data</source>
+        <comment>safe_browsing</comment>
+        <translation>セーフ ブラウジングのデータ</translation>
+    </message>
+    <message>
+        <source>Safe Browsing protection data (not recommended to clean)</source>
+        <comment>safe_browsing</comment>
+        <translation>セーフ ブラウジングの保護データ (クリーンアップはお勧めしません)</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserSubItem</name>
     <message>
         <source>View Details</source>
         <translation>詳細を表示</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n 項目</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CategoryWidget</name>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 項目</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n 項目</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Load more (%1 remaining)</source>
-        <translation>さらに読み込む (残り %1 件)</translation>
+    <message numerus="yes">
+        <source>Load more (%n remaining)</source>
+        <translation>
+            <numerusform>さらに読み込む (残り %n 件)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -195,20 +446,6 @@ This action cannot be undone!</source>
     <message>
         <source>Confirm Clean</source>
         <translation>クリーンアップの確認</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clean %1 selected items (%2 of files and browser data)?
-This action cannot be undone!</source>
-        <translation>選択した %1 個の項目（ファイルとブラウザーデータ %2）をクリーンアップしてもよろしいですか？
-この操作は元に戻せません！</translation>
-    </message>
-    <message>
-        <source>Cleaned %1 items, freed %2</source>
-        <translation>%1 個の項目をクリーンアップし、%2 を解放しました</translation>
-    </message>
-    <message>
-        <source>%1 items could not be removed.</source>
-        <translation>%1 個の項目を削除できませんでした。</translation>
     </message>
     <message>
         <source>The registry entries were not cleaned: %1</source>
@@ -249,6 +486,26 @@ This action cannot be undone!</source>
     <message>
         <source>Registry Issues</source>
         <translation>レジストリの問題</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to clean %n selected item(s) (%1 of files and browser data)?
+This action cannot be undone!</source>
+        <translation>
+            <numerusform>選択した %n 個の項目（ファイルとブラウザーデータ %1）をクリーンアップしてもよろしいですか？
+この操作は元に戻せません！</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleaned %n item(s), freed %1</source>
+        <translation>
+            <numerusform>%n 個の項目をクリーンアップし、%1 を解放しました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be removed.</source>
+        <translation>
+            <numerusform>%n 個の項目を削除できませんでした。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -305,10 +562,6 @@ This action cannot be undone!</source>
         <translation>レジストリの問題</translation>
     </message>
     <message>
-        <source>GB</source>
-        <translation type="vanished">GB</translation>
-    </message>
-    <message>
         <source>Can be cleaned</source>
         <translation>クリーンアップ可能</translation>
     </message>
@@ -341,28 +594,8 @@ This action cannot be undone!</source>
         <translation>%1%</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 項目</translation>
-    </message>
-    <message>
         <source>Cleaning...</source>
         <translation>クリーンアップ中...</translation>
-    </message>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
     <message>
         <source>🗑️ Clean All</source>
@@ -371,6 +604,12 @@ This action cannot be undone!</source>
     <message>
         <source>The ring shows what is ticked for Clean All: %1% (%2 of %3)</source>
         <translation>リングは「一括クリーン」の対象としてチェックされた割合を示します: %1% (%3 中 %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n 項目</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -383,10 +622,6 @@ This action cannot be undone!</source>
 <context>
     <name>ItemDetailDialog</name>
     <message>
-        <source>%1  |  %2 files</source>
-        <translation>%1  |  %2 個のファイル</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>名前</translation>
     </message>
@@ -397,6 +632,12 @@ This action cannot be undone!</source>
     <message>
         <source>Action</source>
         <translation>操作</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1  |  %n file(s)</source>
+        <translation>
+            <numerusform>%1  |  %n 個のファイル</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -412,6 +653,259 @@ This action cannot be undone!</source>
     <message>
         <source>Cleanable Space</source>
         <translation>クリーンアップ可能</translation>
+    </message>
+</context>
+<context>
+    <name>JunkRule</name>
+    <message>
+        <source>System Temporary Files</source>
+        <comment>temp_files</comment>
+        <translation>システムの一時ファイル</translation>
+    </message>
+    <message>
+        <source>Files in Windows Temp folders</source>
+        <comment>temp_files</comment>
+        <translation>Windows の Temp フォルダー内のファイル</translation>
+    </message>
+    <message>
+        <source>Prefetch Files</source>
+        <comment>prefetch</comment>
+        <translation>プリフェッチ ファイル</translation>
+    </message>
+    <message>
+        <source>Windows Prefetch cache files</source>
+        <comment>prefetch</comment>
+        <translation>Windows のプリフェッチ キャッシュ ファイル</translation>
+    </message>
+    <message>
+        <source>Thumbnail Cache</source>
+        <comment>thumbnails</comment>
+        <translation>縮小表示キャッシュ</translation>
+    </message>
+    <message>
+        <source>Windows Explorer thumbnail cache</source>
+        <comment>thumbnails</comment>
+        <translation>エクスプローラーの縮小表示キャッシュ</translation>
+    </message>
+    <message>
+        <source>Log Files</source>
+        <comment>log_files</comment>
+        <translation>ログ ファイル</translation>
+    </message>
+    <message>
+        <source>System and application log files</source>
+        <comment>log_files</comment>
+        <translation>システムとアプリのログ ファイル</translation>
+    </message>
+    <message>
+        <source>Windows Update Logs</source>
+        <comment>windows_update_log</comment>
+        <translation>Windows Update のログ</translation>
+    </message>
+    <message>
+        <source>Windows automatic update log files</source>
+        <comment>windows_update_log</comment>
+        <translation>Windows 自動更新のログ ファイル</translation>
+    </message>
+    <message>
+        <source>IIS Log Files</source>
+        <comment>iis_logs</comment>
+        <translation>IIS ログ ファイル</translation>
+    </message>
+    <message>
+        <source>IIS Web Server logs</source>
+        <comment>iis_logs</comment>
+        <translation>IIS Web サーバーのログ</translation>
+    </message>
+    <message>
+        <source>Memory Dumps</source>
+        <comment>memory_dumps</comment>
+        <translation>メモリ ダンプ</translation>
+    </message>
+    <message>
+        <source>System crash and error dump files</source>
+        <comment>memory_dumps</comment>
+        <translation>システムのクラッシュ ダンプとエラー ダンプ</translation>
+    </message>
+    <message>
+        <source>Windows Update Cache</source>
+        <comment>windows_update</comment>
+        <translation>Windows Update のキャッシュ</translation>
+    </message>
+    <message>
+        <source>Windows Update download cache</source>
+        <comment>windows_update</comment>
+        <translation>Windows Update のダウンロード キャッシュ</translation>
+    </message>
+    <message>
+        <source>Error Reports</source>
+        <comment>error_reports</comment>
+        <translation>エラー報告</translation>
+    </message>
+    <message>
+        <source>Windows Error Reporting files</source>
+        <comment>error_reports</comment>
+        <translation>Windows エラー報告のファイル</translation>
+    </message>
+    <message>
+        <source>Delivery Optimization Files</source>
+        <comment>delivery_optimization</comment>
+        <translation>配信の最適化ファイル</translation>
+    </message>
+    <message>
+        <source>Windows Update Delivery Optimization cache</source>
+        <comment>delivery_optimization</comment>
+        <translation>Windows Update の配信の最適化キャッシュ</translation>
+    </message>
+    <message>
+        <source>Windows Defender Scan History</source>
+        <comment>defender_cache</comment>
+        <translation>Windows Defender のスキャン履歴</translation>
+    </message>
+    <message>
+        <source>Microsoft Defender scan history and backup cache</source>
+        <comment>defender_cache</comment>
+        <translation>Microsoft Defender のスキャン履歴とバックアップ キャッシュ</translation>
+    </message>
+    <message>
+        <source>.NET Framework Cache Logs</source>
+        <comment>dotnet_cache</comment>
+        <translation>.NET Framework のキャッシュとログ</translation>
+    </message>
+    <message>
+        <source>Microsoft .NET Framework temporary and log files</source>
+        <comment>dotnet_cache</comment>
+        <translation>Microsoft .NET Framework の一時ファイルとログ ファイル</translation>
+    </message>
+    <message>
+        <source>System Integrity Check Logs</source>
+        <comment>sfc_logs</comment>
+        <translation>システム整合性チェックのログ</translation>
+    </message>
+    <message>
+        <source>Windows System File Checker logs</source>
+        <comment>sfc_logs</comment>
+        <translation>Windows システム ファイル チェッカーのログ</translation>
+    </message>
+    <message>
+        <source>Installer Cache</source>
+        <comment>installer_cache</comment>
+        <translation>インストーラーのキャッシュ</translation>
+    </message>
+    <message>
+        <source>Windows Installer temporary files</source>
+        <comment>installer_cache</comment>
+        <translation>Windows インストーラーの一時ファイル</translation>
+    </message>
+    <message>
+        <source>Recent Documents</source>
+        <comment>recent_files</comment>
+        <translation>最近使ったドキュメント</translation>
+    </message>
+    <message>
+        <source>Shortcuts to recently accessed files</source>
+        <comment>recent_files</comment>
+        <translation>最近開いたファイルへのショートカット</translation>
+    </message>
+    <message>
+        <source>Font Cache</source>
+        <comment>font_cache</comment>
+        <translation>フォント キャッシュ</translation>
+    </message>
+    <message>
+        <source>Windows font cache files</source>
+        <comment>font_cache</comment>
+        <translation>Windows のフォント キャッシュ ファイル</translation>
+    </message>
+    <message>
+        <source>Old Windows Installation</source>
+        <comment>windows_old</comment>
+        <translation>以前の Windows のインストール</translation>
+    </message>
+    <message>
+        <source>Old system backups after Windows upgrade</source>
+        <comment>windows_old</comment>
+        <translation>Windows のアップグレード後に残った以前のシステムのバックアップ</translation>
+    </message>
+    <message>
+        <source>Web Cache</source>
+        <comment>web_cache</comment>
+        <translation>Web キャッシュ</translation>
+    </message>
+    <message>
+        <source>System network and web cache</source>
+        <comment>web_cache</comment>
+        <translation>システムのネットワーク キャッシュと Web キャッシュ</translation>
+    </message>
+    <message>
+        <source>Office Cache</source>
+        <comment>office_cache</comment>
+        <translation>Office キャッシュ</translation>
+    </message>
+    <message>
+        <source>Microsoft Office temporary and cache files</source>
+        <comment>office_cache</comment>
+        <translation>Microsoft Office の一時ファイルとキャッシュ ファイル</translation>
+    </message>
+    <message>
+        <source>Tencent Product Logs</source>
+        <comment>tencent_logs</comment>
+        <translation>Tencent 製品のログ</translation>
+    </message>
+    <message>
+        <source>Logs for Tencent products like QQ and WeChat</source>
+        <comment>tencent_logs</comment>
+        <translation>QQ や WeChat など Tencent 製品のログ</translation>
+    </message>
+    <message>
+        <source>NVIDIA Cache</source>
+        <comment>nvidia_cache</comment>
+        <translation>NVIDIA キャッシュ</translation>
+    </message>
+    <message>
+        <source>NVIDIA driver and shader cache</source>
+        <comment>nvidia_cache</comment>
+        <translation>NVIDIA のドライバー キャッシュとシェーダー キャッシュ</translation>
+    </message>
+    <message>
+        <source>AMD Cache</source>
+        <comment>amd_cache</comment>
+        <translation>AMD キャッシュ</translation>
+    </message>
+    <message>
+        <source>AMD driver and shader cache</source>
+        <comment>amd_cache</comment>
+        <translation>AMD のドライバー キャッシュとシェーダー キャッシュ</translation>
+    </message>
+    <message>
+        <source>DirectX Shader Cache</source>
+        <comment>directx_cache</comment>
+        <translation>DirectX シェーダー キャッシュ</translation>
+    </message>
+    <message>
+        <source>DirectX shader compilation cache</source>
+        <comment>directx_cache</comment>
+        <translation>DirectX シェーダーのコンパイル キャッシュ</translation>
+    </message>
+    <message>
+        <source>Windows Search Data</source>
+        <comment>windows_search</comment>
+        <translation>Windows Search のデータ</translation>
+    </message>
+    <message>
+        <source>Windows Search Index temporary files</source>
+        <comment>windows_search</comment>
+        <translation>Windows Search インデックスの一時ファイル</translation>
+    </message>
+    <message>
+        <source>Diagnostic Data</source>
+        <comment>diagnostic_logs</comment>
+        <translation>診断データ</translation>
+    </message>
+    <message>
+        <source>Windows diagnostic and telemetry logs</source>
+        <comment>diagnostic_logs</comment>
+        <translation>Windows の診断ログとテレメトリ ログ</translation>
     </message>
 </context>
 <context>
@@ -441,20 +935,8 @@ This action cannot be undone!</source>
         <translation>カスタム...</translation>
     </message>
     <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
         <source>%1 MB</source>
         <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
     <message>
         <source>Find Large Files</source>
@@ -533,36 +1015,8 @@ This action cannot be undone!</source>
         <translation>条件に一致する大容量ファイルは見つかりませんでした。</translation>
     </message>
     <message>
-        <source>Found %1 large files, total %2</source>
-        <translation>%1 個の大容量ファイルが見つかりました (合計 %2)</translation>
-    </message>
-    <message>
-        <source>Selected: %1 files (%2)</source>
-        <translation>選択済み: %1 個のファイル (%2)</translation>
-    </message>
-    <message>
         <source>Confirm Delete</source>
         <translation>削除の確認</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete the selected %1 files?
-
-Total: %2
-
-This action cannot be undone!</source>
-        <translation>選択した %1 個のファイルを削除してもよろしいですか？
-
-合計: %2
-
-この操作は元に戻せません！</translation>
-    </message>
-    <message>
-        <source>Deleted %1 files successfully.</source>
-        <translation>%1 個のファイルを削除しました。</translation>
-    </message>
-    <message>
-        <source> %1 files failed to delete.</source>
-        <translation> %1 個のファイルを削除できませんでした。</translation>
     </message>
     <message>
         <source>Delete Completed</source>
@@ -617,6 +1071,44 @@ This action cannot be undone!</source>
     <message>
         <source>📂 Open location</source>
         <translation>📂 場所を開く</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n large file(s), total %1</source>
+        <translation>
+            <numerusform>%n 個の大容量ファイルが見つかりました (合計 %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n file(s) (%1)</source>
+        <translation>
+            <numerusform>選択済み: %n 個のファイル (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete the %n selected file(s)?
+
+Total: %1
+
+This action cannot be undone!</source>
+        <translation>
+            <numerusform>選択した %n 個のファイルを削除してもよろしいですか？
+
+合計: %1
+
+この操作は元に戻せません！</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %n file(s) successfully.</source>
+        <translation>
+            <numerusform>%n 個のファイルを削除しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be deleted.</source>
+        <translation>
+            <numerusform>%n 個のファイルを削除できませんでした。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -761,10 +1253,6 @@ This action cannot be undone!</source>
         <translation>レジストリのクリーンアップ</translation>
     </message>
     <message>
-        <source>About to clean &lt;b&gt;%1&lt;/b&gt; invalid registry entries</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt; 件の無効なレジストリ項目をクリーンアップします</translation>
-    </message>
-    <message>
         <source>Backup registry before cleaning (Recommended)</source>
         <translation>クリーンアップ前にレジストリをバックアップする (推奨)</translation>
     </message>
@@ -795,6 +1283,12 @@ This action cannot be undone!</source>
     <message>
         <source>Registry files (*.reg)</source>
         <translation>レジストリ ファイル (*.reg)</translation>
+    </message>
+    <message numerus="yes">
+        <source>About to clean &lt;b&gt;%n&lt;/b&gt; invalid registry entries</source>
+        <translation>
+            <numerusform>&lt;b&gt;%n&lt;/b&gt; 件の無効なレジストリ項目をクリーンアップします</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -935,10 +1429,6 @@ This action cannot be undone!</source>
         <translation>項目が選択されていません</translation>
     </message>
     <message>
-        <source>Cleaned %1 registry entries.</source>
-        <translation>%1 件のレジストリ項目をクリーンアップしました。</translation>
-    </message>
-    <message>
         <source>Backup: %1</source>
         <translation>バックアップ: %1</translation>
     </message>
@@ -949,6 +1439,12 @@ This action cannot be undone!</source>
     <message>
         <source>Open backup folder</source>
         <translation>フォルダーを開く</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleaned %n registry entries.</source>
+        <translation>
+            <numerusform>%n 件のレジストリ項目をクリーンアップしました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -984,9 +1480,11 @@ This action cannot be undone!</source>
         <source>Scanning: %1</source>
         <translation>スキャン中: %1</translation>
     </message>
-    <message>
-        <source>Found %1 large files (%2)</source>
-        <translation>%1 個の大容量ファイルが見つかりました (%2)</translation>
+    <message numerus="yes">
+        <source>Found %n large file(s) (%1)</source>
+        <translation>
+            <numerusform>%n 個の大容量ファイルが見つかりました (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1531,25 @@ This action cannot be undone!</source>
     </message>
 </context>
 <context>
+    <name>SizeText</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+</context>
+<context>
     <name>SpaceMap</name>
     <message>
         <source>Video</source>
@@ -1063,24 +1580,12 @@ This action cannot be undone!</source>
         <translation>容量マップ</translation>
     </message>
     <message>
-        <source>%1 smaller files</source>
-        <translation>小さいファイル %1 個</translation>
-    </message>
-    <message>
         <source>All scanned locations</source>
         <translation>スキャンしたすべての場所</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
-    </message>
-    <message>
-        <source>%1 smaller files in %2</source>
-        <translation>%2 内の小さいファイル %1 個</translation>
-    </message>
-    <message>
-        <source>%1 (%2 files)</source>
-        <translation>%1（%2 個のファイル）</translation>
     </message>
     <message>
         <source>%1
@@ -1096,9 +1601,29 @@ This action cannot be undone!</source>
         <source>This folder holds no files.</source>
         <translation>このフォルダーにはファイルがありません。</translation>
     </message>
-    <message>
-        <source>%1 files, %2</source>
-        <translation>%1 個のファイル、%2</translation>
+    <message numerus="yes">
+        <source>%n smaller file(s)</source>
+        <translation>
+            <numerusform>小さいファイル %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smaller file(s) in %1</source>
+        <translation>
+            <numerusform>%1 内の小さいファイル %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n file(s))</source>
+        <translation>
+            <numerusform>%1（%n 個のファイル）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <translation>
+            <numerusform>%n 個のファイル、%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1127,10 +1652,6 @@ This action cannot be undone!</source>
         <translation>自動起動するプログラムにチェックを入れます</translation>
     </message>
     <message>
-        <source>0 programs</source>
-        <translation>プログラム 0 個</translation>
-    </message>
-    <message>
         <source>Search programs...</source>
         <translation>プログラムを検索...</translation>
     </message>
@@ -1149,10 +1670,6 @@ This action cannot be undone!</source>
     <message>
         <source>First load may take a few seconds</source>
         <translation>初回の読み込みには数秒かかることがあります</translation>
-    </message>
-    <message>
-        <source>%1 programs · %2 startup items</source>
-        <translation>プログラム %1 個 · 自動起動 %2 個</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -1221,6 +1738,18 @@ This action cannot be undone!</source>
     <message>
         <source>&quot;%1&quot; could not be removed: %2</source>
         <translation>「%1」を削除できませんでした: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program(s)</source>
+        <translation>
+            <numerusform>プログラム %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n startup item(s)</source>
+        <translation>
+            <numerusform>自動起動 %n 個</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -69,30 +69,40 @@
         <translation>정리 확인</translation>
     </message>
     <message>
-        <source>Are you sure you want to clean %1 selected items?
-This action cannot be undone!</source>
-        <translation>선택한 항목 %1개를 정리하시겠습니까?
-이 작업은 되돌릴 수 없습니다!</translation>
-    </message>
-    <message>
-        <source>Selected: %1 items, %2</source>
-        <translation>선택됨: 항목 %1개, %2</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>항목 %1개</translation>
-    </message>
-    <message>
-        <source>Selected: %1 items</source>
-        <translation>선택됨: 항목 %1개</translation>
-    </message>
-    <message>
-        <source>Cleaned %1 items, freed %2</source>
-        <translation>항목 %1개를 정리했습니다. 확보한 공간: %2</translation>
-    </message>
-    <message>
         <source>High risk: %1</source>
         <translation>높은 위험: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to clean %n selected item(s)?
+This action cannot be undone!</source>
+        <translation>
+            <numerusform>선택한 항목 %n개를 정리하시겠습니까?
+이 작업은 되돌릴 수 없습니다!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n item(s), %1</source>
+        <translation>
+            <numerusform>선택됨: 항목 %n개, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n item(s)</source>
+        <translation>
+            <numerusform>선택됨: 항목 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleaned %n item(s), freed %1</source>
+        <translation>
+            <numerusform>항목 %n개를 정리했습니다. 확보한 공간: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>항목 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -124,9 +134,11 @@ This action cannot be undone!</source>
 </context>
 <context>
     <name>BrowserGroupWidget</name>
-    <message>
-        <source>%1 items</source>
-        <translation>항목 %1개</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>항목 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -157,25 +169,264 @@ This action cannot be undone!</source>
     </message>
 </context>
 <context>
-    <name>BrowserSubItem</name>
+    <name>BrowserRule</name>
     <message>
-        <source>%1 items</source>
-        <translation>항목 %1개</translation>
+        <source>Browser Cache</source>
+        <comment>cache</comment>
+        <translation>브라우저 캐시</translation>
     </message>
+    <message>
+        <source>Temporary web page cache files</source>
+        <comment>cache</comment>
+        <translation>웹 페이지 임시 캐시 파일</translation>
+    </message>
+    <message>
+        <source>Code Cache</source>
+        <comment>code_cache</comment>
+        <translation>코드 캐시</translation>
+    </message>
+    <message>
+        <source>JavaScript code cache</source>
+        <comment>code_cache</comment>
+        <translation>JavaScript 코드 캐시</translation>
+    </message>
+    <message>
+        <source>GPU Cache</source>
+        <comment>gpu_cache</comment>
+        <translation>GPU 캐시</translation>
+    </message>
+    <message>
+        <source>GPU rendering cache</source>
+        <comment>gpu_cache</comment>
+        <translation>GPU 렌더링 캐시</translation>
+    </message>
+    <message>
+        <source>Shader Cache</source>
+        <comment>shader_cache</comment>
+        <translation>셰이더 캐시</translation>
+    </message>
+    <message>
+        <source>GPU shader compilation cache</source>
+        <comment>shader_cache</comment>
+        <translation>GPU 셰이더 컴파일 캐시</translation>
+    </message>
+    <message>
+        <source>Service Workers</source>
+        <comment>service_worker</comment>
+        <translation>서비스 워커</translation>
+    </message>
+    <message>
+        <source>Service Worker cache</source>
+        <comment>service_worker</comment>
+        <translation>서비스 워커 캐시</translation>
+    </message>
+    <message>
+        <source>Media Cache</source>
+        <comment>media_cache</comment>
+        <translation>미디어 캐시</translation>
+    </message>
+    <message>
+        <source>Media file cache</source>
+        <comment>media_cache</comment>
+        <translation>미디어 파일 캐시</translation>
+    </message>
+    <message>
+        <source>Network Cache</source>
+        <comment>network_cache</comment>
+        <translation>네트워크 캐시</translation>
+    </message>
+    <message>
+        <source>HTTP network request cache</source>
+        <comment>network_cache</comment>
+        <translation>HTTP 네트워크 요청 캐시</translation>
+    </message>
+    <message>
+        <source>Jump List</source>
+        <comment>jump_list</comment>
+        <translation>점프 목록</translation>
+    </message>
+    <message>
+        <source>Taskbar Jump List icon cache</source>
+        <comment>jump_list</comment>
+        <translation>작업 표시줄 점프 목록 아이콘 캐시</translation>
+    </message>
+    <message>
+        <source>Blob Storage</source>
+        <comment>blob_storage</comment>
+        <translation>Blob 저장소</translation>
+    </message>
+    <message>
+        <source>Temporary binary data storage</source>
+        <comment>blob_storage</comment>
+        <translation>바이너리 데이터 임시 저장소</translation>
+    </message>
+    <message>
+        <source>WebRTC Logs</source>
+        <comment>webrtc_logs</comment>
+        <translation>WebRTC 로그</translation>
+    </message>
+    <message>
+        <source>Video call debug logs</source>
+        <comment>webrtc_logs</comment>
+        <translation>화상 통화 디버그 로그</translation>
+    </message>
+    <message>
+        <source>Crash Reports</source>
+        <comment>crash_reports</comment>
+        <translation>충돌 보고서</translation>
+    </message>
+    <message>
+        <source>Browser crash report files</source>
+        <comment>crash_reports</comment>
+        <translation>브라우저 충돌 보고서 파일</translation>
+    </message>
+    <message>
+        <source>Browser Logs</source>
+        <comment>logs</comment>
+        <translation>브라우저 로그</translation>
+    </message>
+    <message>
+        <source>Browser debug and error logs</source>
+        <comment>logs</comment>
+        <translation>브라우저 디버그 및 오류 로그</translation>
+    </message>
+    <message>
+        <source>Website Thumbnails</source>
+        <comment>thumbnails</comment>
+        <translation>웹사이트 미리 보기</translation>
+    </message>
+    <message>
+        <source>New Tab page website thumbnails</source>
+        <comment>thumbnails</comment>
+        <translation>새 탭 페이지의 웹사이트 미리 보기</translation>
+    </message>
+    <message>
+        <source>Favicon Cache</source>
+        <comment>favicons</comment>
+        <translation>파비콘 캐시</translation>
+    </message>
+    <message>
+        <source>Website icon (favicon) cache</source>
+        <comment>favicons</comment>
+        <translation>웹사이트 아이콘(파비콘) 캐시</translation>
+    </message>
+    <message>
+        <source>Font Cache</source>
+        <comment>font_cache</comment>
+        <translation>글꼴 캐시</translation>
+    </message>
+    <message>
+        <source>Web font cache files</source>
+        <comment>font_cache</comment>
+        <translation>웹 글꼴 캐시 파일</translation>
+    </message>
+    <message>
+        <source>Local Storage</source>
+        <comment>local_storage</comment>
+        <translation>로컬 저장소</translation>
+    </message>
+    <message>
+        <source>Website Local Storage (site settings may be lost)</source>
+        <comment>local_storage</comment>
+        <translation>웹사이트 로컬 저장소(사이트 설정이 사라질 수 있음)</translation>
+    </message>
+    <message>
+        <source>IndexedDB</source>
+        <comment>indexeddb</comment>
+        <translation>IndexedDB</translation>
+    </message>
+    <message>
+        <source>Website database storage (offline data may be lost)</source>
+        <comment>indexeddb</comment>
+        <translation>웹사이트 데이터베이스 저장소(오프라인 데이터가 사라질 수 있음)</translation>
+    </message>
+    <message>
+        <source>Cookies</source>
+        <comment>cookies</comment>
+        <translation>쿠키</translation>
+    </message>
+    <message>
+        <source>Website Cookies (requires re-login to all sites)</source>
+        <comment>cookies</comment>
+        <translation>웹사이트 쿠키(모든 사이트에 다시 로그인해야 함)</translation>
+    </message>
+    <message>
+        <source>Browsing History</source>
+        <comment>history</comment>
+        <translation>방문 기록</translation>
+    </message>
+    <message>
+        <source>Web browsing history records</source>
+        <comment>history</comment>
+        <translation>웹 방문 기록</translation>
+    </message>
+    <message>
+        <source>Download History</source>
+        <comment>downloads</comment>
+        <translation>다운로드 기록</translation>
+    </message>
+    <message>
+        <source>Download history records (downloaded files are not deleted)</source>
+        <comment>downloads</comment>
+        <translation>다운로드 기록(다운로드한 파일은 삭제되지 않음)</translation>
+    </message>
+    <message>
+        <source>Session Data</source>
+        <comment>session</comment>
+        <translation>세션 데이터</translation>
+    </message>
+    <message>
+        <source>Current and recent session data (tabs may be lost)</source>
+        <comment>session</comment>
+        <translation>현재 및 최근 세션 데이터(탭이 사라질 수 있음)</translation>
+    </message>
+    <message>
+        <source>Form Data</source>
+        <comment>form_data</comment>
+        <translation>양식 데이터</translation>
+    </message>
+    <message>
+        <source>Autofill form data (requires re-entry after cleaning)</source>
+        <comment>form_data</comment>
+        <translation>양식 자동 완성 데이터(정리 후 다시 입력해야 함)</translation>
+    </message>
+    <message>
+        <source>Safe Browsing Data</source>
+        <comment>safe_browsing</comment>
+        <translation>세이프 브라우징 데이터</translation>
+    </message>
+    <message>
+        <source>Safe Browsing protection data (not recommended to clean)</source>
+        <comment>safe_browsing</comment>
+        <translation>세이프 브라우징 보호 데이터(정리하지 않는 것이 좋음)</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserSubItem</name>
     <message>
         <source>View Details</source>
         <translation>자세히 보기</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>항목 %n개</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CategoryWidget</name>
-    <message>
-        <source>%1 items</source>
-        <translation>항목 %1개</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>항목 %n개</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Load more (%1 remaining)</source>
-        <translation>더 불러오기 (%1개 남음)</translation>
+    <message numerus="yes">
+        <source>Load more (%n remaining)</source>
+        <translation>
+            <numerusform>더 불러오기 (%n개 남음)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -195,20 +446,6 @@ This action cannot be undone!</source>
     <message>
         <source>Confirm Clean</source>
         <translation>정리 확인</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clean %1 selected items (%2 of files and browser data)?
-This action cannot be undone!</source>
-        <translation>선택한 항목 %1개(파일 및 브라우저 데이터 %2)를 정리하시겠습니까?
-이 작업은 되돌릴 수 없습니다!</translation>
-    </message>
-    <message>
-        <source>Cleaned %1 items, freed %2</source>
-        <translation>항목 %1개를 정리했습니다. 확보한 공간: %2</translation>
-    </message>
-    <message>
-        <source>%1 items could not be removed.</source>
-        <translation>항목 %1개를 제거하지 못했습니다.</translation>
     </message>
     <message>
         <source>The registry entries were not cleaned: %1</source>
@@ -249,6 +486,26 @@ This action cannot be undone!</source>
     <message>
         <source>Registry Issues</source>
         <translation>레지스트리 문제</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to clean %n selected item(s) (%1 of files and browser data)?
+This action cannot be undone!</source>
+        <translation>
+            <numerusform>선택한 항목 %n개(파일 및 브라우저 데이터 %1)를 정리하시겠습니까?
+이 작업은 되돌릴 수 없습니다!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleaned %n item(s), freed %1</source>
+        <translation>
+            <numerusform>항목 %n개를 정리했습니다. 확보한 공간: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be removed.</source>
+        <translation>
+            <numerusform>항목 %n개를 제거하지 못했습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -305,10 +562,6 @@ This action cannot be undone!</source>
         <translation>레지스트리 문제</translation>
     </message>
     <message>
-        <source>GB</source>
-        <translation type="vanished">GB</translation>
-    </message>
-    <message>
         <source>Can be cleaned</source>
         <translation>정리 가능</translation>
     </message>
@@ -341,28 +594,8 @@ This action cannot be undone!</source>
         <translation>%1%</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>항목 %1개</translation>
-    </message>
-    <message>
         <source>Cleaning...</source>
         <translation>정리 중...</translation>
-    </message>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
     <message>
         <source>🗑️ Clean All</source>
@@ -371,6 +604,12 @@ This action cannot be undone!</source>
     <message>
         <source>The ring shows what is ticked for Clean All: %1% (%2 of %3)</source>
         <translation>고리는 &quot;모두 정리&quot;에 선택된 비율을 나타냅니다: %1% (%3 중 %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>항목 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -383,10 +622,6 @@ This action cannot be undone!</source>
 <context>
     <name>ItemDetailDialog</name>
     <message>
-        <source>%1  |  %2 files</source>
-        <translation>%1  |  파일 %2개</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>이름</translation>
     </message>
@@ -397,6 +632,12 @@ This action cannot be undone!</source>
     <message>
         <source>Action</source>
         <translation>작업</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1  |  %n file(s)</source>
+        <translation>
+            <numerusform>%1  |  파일 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -412,6 +653,259 @@ This action cannot be undone!</source>
     <message>
         <source>Cleanable Space</source>
         <translation>정리 가능한 공간</translation>
+    </message>
+</context>
+<context>
+    <name>JunkRule</name>
+    <message>
+        <source>System Temporary Files</source>
+        <comment>temp_files</comment>
+        <translation>시스템 임시 파일</translation>
+    </message>
+    <message>
+        <source>Files in Windows Temp folders</source>
+        <comment>temp_files</comment>
+        <translation>Windows 임시 폴더의 파일</translation>
+    </message>
+    <message>
+        <source>Prefetch Files</source>
+        <comment>prefetch</comment>
+        <translation>프리페치 파일</translation>
+    </message>
+    <message>
+        <source>Windows Prefetch cache files</source>
+        <comment>prefetch</comment>
+        <translation>Windows 프리페치 캐시 파일</translation>
+    </message>
+    <message>
+        <source>Thumbnail Cache</source>
+        <comment>thumbnails</comment>
+        <translation>미리 보기 캐시</translation>
+    </message>
+    <message>
+        <source>Windows Explorer thumbnail cache</source>
+        <comment>thumbnails</comment>
+        <translation>Windows 탐색기 미리 보기 캐시</translation>
+    </message>
+    <message>
+        <source>Log Files</source>
+        <comment>log_files</comment>
+        <translation>로그 파일</translation>
+    </message>
+    <message>
+        <source>System and application log files</source>
+        <comment>log_files</comment>
+        <translation>시스템 및 응용 프로그램 로그 파일</translation>
+    </message>
+    <message>
+        <source>Windows Update Logs</source>
+        <comment>windows_update_log</comment>
+        <translation>Windows 업데이트 로그</translation>
+    </message>
+    <message>
+        <source>Windows automatic update log files</source>
+        <comment>windows_update_log</comment>
+        <translation>Windows 자동 업데이트 로그 파일</translation>
+    </message>
+    <message>
+        <source>IIS Log Files</source>
+        <comment>iis_logs</comment>
+        <translation>IIS 로그 파일</translation>
+    </message>
+    <message>
+        <source>IIS Web Server logs</source>
+        <comment>iis_logs</comment>
+        <translation>IIS 웹 서버 로그</translation>
+    </message>
+    <message>
+        <source>Memory Dumps</source>
+        <comment>memory_dumps</comment>
+        <translation>메모리 덤프</translation>
+    </message>
+    <message>
+        <source>System crash and error dump files</source>
+        <comment>memory_dumps</comment>
+        <translation>시스템 충돌 및 오류 덤프 파일</translation>
+    </message>
+    <message>
+        <source>Windows Update Cache</source>
+        <comment>windows_update</comment>
+        <translation>Windows 업데이트 캐시</translation>
+    </message>
+    <message>
+        <source>Windows Update download cache</source>
+        <comment>windows_update</comment>
+        <translation>Windows 업데이트 다운로드 캐시</translation>
+    </message>
+    <message>
+        <source>Error Reports</source>
+        <comment>error_reports</comment>
+        <translation>오류 보고서</translation>
+    </message>
+    <message>
+        <source>Windows Error Reporting files</source>
+        <comment>error_reports</comment>
+        <translation>Windows 오류 보고 파일</translation>
+    </message>
+    <message>
+        <source>Delivery Optimization Files</source>
+        <comment>delivery_optimization</comment>
+        <translation>전송 최적화 파일</translation>
+    </message>
+    <message>
+        <source>Windows Update Delivery Optimization cache</source>
+        <comment>delivery_optimization</comment>
+        <translation>Windows 업데이트 전송 최적화 캐시</translation>
+    </message>
+    <message>
+        <source>Windows Defender Scan History</source>
+        <comment>defender_cache</comment>
+        <translation>Windows Defender 검사 기록</translation>
+    </message>
+    <message>
+        <source>Microsoft Defender scan history and backup cache</source>
+        <comment>defender_cache</comment>
+        <translation>Microsoft Defender 검사 기록 및 백업 캐시</translation>
+    </message>
+    <message>
+        <source>.NET Framework Cache Logs</source>
+        <comment>dotnet_cache</comment>
+        <translation>.NET Framework 캐시 및 로그</translation>
+    </message>
+    <message>
+        <source>Microsoft .NET Framework temporary and log files</source>
+        <comment>dotnet_cache</comment>
+        <translation>Microsoft .NET Framework 임시 파일 및 로그 파일</translation>
+    </message>
+    <message>
+        <source>System Integrity Check Logs</source>
+        <comment>sfc_logs</comment>
+        <translation>시스템 무결성 검사 로그</translation>
+    </message>
+    <message>
+        <source>Windows System File Checker logs</source>
+        <comment>sfc_logs</comment>
+        <translation>Windows 시스템 파일 검사기 로그</translation>
+    </message>
+    <message>
+        <source>Installer Cache</source>
+        <comment>installer_cache</comment>
+        <translation>설치 관리자 캐시</translation>
+    </message>
+    <message>
+        <source>Windows Installer temporary files</source>
+        <comment>installer_cache</comment>
+        <translation>Windows Installer 임시 파일</translation>
+    </message>
+    <message>
+        <source>Recent Documents</source>
+        <comment>recent_files</comment>
+        <translation>최근 문서</translation>
+    </message>
+    <message>
+        <source>Shortcuts to recently accessed files</source>
+        <comment>recent_files</comment>
+        <translation>최근에 연 파일의 바로 가기</translation>
+    </message>
+    <message>
+        <source>Font Cache</source>
+        <comment>font_cache</comment>
+        <translation>글꼴 캐시</translation>
+    </message>
+    <message>
+        <source>Windows font cache files</source>
+        <comment>font_cache</comment>
+        <translation>Windows 글꼴 캐시 파일</translation>
+    </message>
+    <message>
+        <source>Old Windows Installation</source>
+        <comment>windows_old</comment>
+        <translation>이전 Windows 설치</translation>
+    </message>
+    <message>
+        <source>Old system backups after Windows upgrade</source>
+        <comment>windows_old</comment>
+        <translation>Windows 업그레이드 후 남은 이전 시스템 백업</translation>
+    </message>
+    <message>
+        <source>Web Cache</source>
+        <comment>web_cache</comment>
+        <translation>웹 캐시</translation>
+    </message>
+    <message>
+        <source>System network and web cache</source>
+        <comment>web_cache</comment>
+        <translation>시스템 네트워크 및 웹 캐시</translation>
+    </message>
+    <message>
+        <source>Office Cache</source>
+        <comment>office_cache</comment>
+        <translation>Office 캐시</translation>
+    </message>
+    <message>
+        <source>Microsoft Office temporary and cache files</source>
+        <comment>office_cache</comment>
+        <translation>Microsoft Office 임시 파일 및 캐시 파일</translation>
+    </message>
+    <message>
+        <source>Tencent Product Logs</source>
+        <comment>tencent_logs</comment>
+        <translation>Tencent 제품 로그</translation>
+    </message>
+    <message>
+        <source>Logs for Tencent products like QQ and WeChat</source>
+        <comment>tencent_logs</comment>
+        <translation>QQ, WeChat 등 Tencent 제품의 로그</translation>
+    </message>
+    <message>
+        <source>NVIDIA Cache</source>
+        <comment>nvidia_cache</comment>
+        <translation>NVIDIA 캐시</translation>
+    </message>
+    <message>
+        <source>NVIDIA driver and shader cache</source>
+        <comment>nvidia_cache</comment>
+        <translation>NVIDIA 드라이버 및 셰이더 캐시</translation>
+    </message>
+    <message>
+        <source>AMD Cache</source>
+        <comment>amd_cache</comment>
+        <translation>AMD 캐시</translation>
+    </message>
+    <message>
+        <source>AMD driver and shader cache</source>
+        <comment>amd_cache</comment>
+        <translation>AMD 드라이버 및 셰이더 캐시</translation>
+    </message>
+    <message>
+        <source>DirectX Shader Cache</source>
+        <comment>directx_cache</comment>
+        <translation>DirectX 셰이더 캐시</translation>
+    </message>
+    <message>
+        <source>DirectX shader compilation cache</source>
+        <comment>directx_cache</comment>
+        <translation>DirectX 셰이더 컴파일 캐시</translation>
+    </message>
+    <message>
+        <source>Windows Search Data</source>
+        <comment>windows_search</comment>
+        <translation>Windows 검색 데이터</translation>
+    </message>
+    <message>
+        <source>Windows Search Index temporary files</source>
+        <comment>windows_search</comment>
+        <translation>Windows 검색 색인 임시 파일</translation>
+    </message>
+    <message>
+        <source>Diagnostic Data</source>
+        <comment>diagnostic_logs</comment>
+        <translation>진단 데이터</translation>
+    </message>
+    <message>
+        <source>Windows diagnostic and telemetry logs</source>
+        <comment>diagnostic_logs</comment>
+        <translation>Windows 진단 및 원격 분석 로그</translation>
     </message>
 </context>
 <context>
@@ -441,20 +935,8 @@ This action cannot be undone!</source>
         <translation>사용자 지정...</translation>
     </message>
     <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
         <source>%1 MB</source>
         <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
     <message>
         <source>Find Large Files</source>
@@ -533,36 +1015,8 @@ This action cannot be undone!</source>
         <translation>조건에 맞는 대용량 파일이 없습니다.</translation>
     </message>
     <message>
-        <source>Found %1 large files, total %2</source>
-        <translation>대용량 파일 %1개 발견, 총 %2</translation>
-    </message>
-    <message>
-        <source>Selected: %1 files (%2)</source>
-        <translation>선택됨: 파일 %1개 (%2)</translation>
-    </message>
-    <message>
         <source>Confirm Delete</source>
         <translation>삭제 확인</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete the selected %1 files?
-
-Total: %2
-
-This action cannot be undone!</source>
-        <translation>선택한 파일 %1개를 삭제하시겠습니까?
-
-합계: %2
-
-이 작업은 되돌릴 수 없습니다!</translation>
-    </message>
-    <message>
-        <source>Deleted %1 files successfully.</source>
-        <translation>파일 %1개를 삭제했습니다.</translation>
-    </message>
-    <message>
-        <source> %1 files failed to delete.</source>
-        <translation> 파일 %1개를 삭제하지 못했습니다.</translation>
     </message>
     <message>
         <source>Delete Completed</source>
@@ -617,6 +1071,44 @@ This action cannot be undone!</source>
     <message>
         <source>📂 Open location</source>
         <translation>📂 위치 열기</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n large file(s), total %1</source>
+        <translation>
+            <numerusform>대용량 파일 %n개 발견, 총 %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n file(s) (%1)</source>
+        <translation>
+            <numerusform>선택됨: 파일 %n개 (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete the %n selected file(s)?
+
+Total: %1
+
+This action cannot be undone!</source>
+        <translation>
+            <numerusform>선택한 파일 %n개를 삭제하시겠습니까?
+
+합계: %1
+
+이 작업은 되돌릴 수 없습니다!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %n file(s) successfully.</source>
+        <translation>
+            <numerusform>파일 %n개를 삭제했습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be deleted.</source>
+        <translation>
+            <numerusform>파일 %n개를 삭제하지 못했습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -761,10 +1253,6 @@ This action cannot be undone!</source>
         <translation>레지스트리 정리</translation>
     </message>
     <message>
-        <source>About to clean &lt;b&gt;%1&lt;/b&gt; invalid registry entries</source>
-        <translation>잘못된 레지스트리 항목 &lt;b&gt;%1&lt;/b&gt;개를 정리합니다</translation>
-    </message>
-    <message>
         <source>Backup registry before cleaning (Recommended)</source>
         <translation>정리 전에 레지스트리 백업 (권장)</translation>
     </message>
@@ -795,6 +1283,12 @@ This action cannot be undone!</source>
     <message>
         <source>Registry files (*.reg)</source>
         <translation>레지스트리 파일 (*.reg)</translation>
+    </message>
+    <message numerus="yes">
+        <source>About to clean &lt;b&gt;%n&lt;/b&gt; invalid registry entries</source>
+        <translation>
+            <numerusform>잘못된 레지스트리 항목 &lt;b&gt;%n&lt;/b&gt;개를 정리합니다</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -935,10 +1429,6 @@ This action cannot be undone!</source>
         <translation>선택된 항목이 없습니다</translation>
     </message>
     <message>
-        <source>Cleaned %1 registry entries.</source>
-        <translation>레지스트리 항목 %1개를 정리했습니다.</translation>
-    </message>
-    <message>
         <source>Backup: %1</source>
         <translation>백업: %1</translation>
     </message>
@@ -949,6 +1439,12 @@ This action cannot be undone!</source>
     <message>
         <source>Open backup folder</source>
         <translation>백업 폴더 열기</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleaned %n registry entries.</source>
+        <translation>
+            <numerusform>레지스트리 항목 %n개를 정리했습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -984,9 +1480,11 @@ This action cannot be undone!</source>
         <source>Scanning: %1</source>
         <translation>검사 중: %1</translation>
     </message>
-    <message>
-        <source>Found %1 large files (%2)</source>
-        <translation>대용량 파일 %1개 발견 (%2)</translation>
+    <message numerus="yes">
+        <source>Found %n large file(s) (%1)</source>
+        <translation>
+            <numerusform>대용량 파일 %n개 발견 (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1531,25 @@ This action cannot be undone!</source>
     </message>
 </context>
 <context>
+    <name>SizeText</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+</context>
+<context>
     <name>SpaceMap</name>
     <message>
         <source>Video</source>
@@ -1063,24 +1580,12 @@ This action cannot be undone!</source>
         <translation>공간 지도</translation>
     </message>
     <message>
-        <source>%1 smaller files</source>
-        <translation>작은 파일 %1개</translation>
-    </message>
-    <message>
         <source>All scanned locations</source>
         <translation>검사한 모든 위치</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1 smaller files in %2</source>
-        <translation>%2의 작은 파일 %1개</translation>
-    </message>
-    <message>
-        <source>%1 (%2 files)</source>
-        <translation>%1 (파일 %2개)</translation>
     </message>
     <message>
         <source>%1
@@ -1096,9 +1601,29 @@ This action cannot be undone!</source>
         <source>This folder holds no files.</source>
         <translation>이 폴더에는 파일이 없습니다.</translation>
     </message>
-    <message>
-        <source>%1 files, %2</source>
-        <translation>파일 %1개, %2</translation>
+    <message numerus="yes">
+        <source>%n smaller file(s)</source>
+        <translation>
+            <numerusform>작은 파일 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smaller file(s) in %1</source>
+        <translation>
+            <numerusform>%1의 작은 파일 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n file(s))</source>
+        <translation>
+            <numerusform>%1 (파일 %n개)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <translation>
+            <numerusform>파일 %n개, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1127,10 +1652,6 @@ This action cannot be undone!</source>
         <translation>부팅 시 자동으로 시작할 프로그램을 선택하세요</translation>
     </message>
     <message>
-        <source>0 programs</source>
-        <translation>프로그램 0개</translation>
-    </message>
-    <message>
         <source>Search programs...</source>
         <translation>프로그램 검색...</translation>
     </message>
@@ -1149,10 +1670,6 @@ This action cannot be undone!</source>
     <message>
         <source>First load may take a few seconds</source>
         <translation>처음 불러올 때는 몇 초 정도 걸릴 수 있습니다</translation>
-    </message>
-    <message>
-        <source>%1 programs · %2 startup items</source>
-        <translation>프로그램 %1개 · 시작 항목 %2개</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -1221,6 +1738,18 @@ This action cannot be undone!</source>
     <message>
         <source>&quot;%1&quot; could not be removed: %2</source>
         <translation>&quot;%1&quot;을(를) 제거할 수 없습니다: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program(s)</source>
+        <translation>
+            <numerusform>프로그램 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n startup item(s)</source>
+        <translation>
+            <numerusform>시작 항목 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>

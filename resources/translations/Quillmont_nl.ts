@@ -69,30 +69,46 @@
         <translation>Opschonen bevestigen</translation>
     </message>
     <message>
-        <source>Are you sure you want to clean %1 selected items?
-This action cannot be undone!</source>
-        <translation>Weet u zeker dat u %1 geselecteerde items wilt opschonen?
-Dit kan niet ongedaan worden gemaakt!</translation>
-    </message>
-    <message>
-        <source>Selected: %1 items, %2</source>
-        <translation>Geselecteerd: %1 items, %2</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 items</translation>
-    </message>
-    <message>
-        <source>Selected: %1 items</source>
-        <translation>Geselecteerd: %1 items</translation>
-    </message>
-    <message>
-        <source>Cleaned %1 items, freed %2</source>
-        <translation>%1 items opgeschoond, %2 vrijgemaakt</translation>
-    </message>
-    <message>
         <source>High risk: %1</source>
         <translation>Hoog risico: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to clean %n selected item(s)?
+This action cannot be undone!</source>
+        <translation>
+            <numerusform>Weet u zeker dat u het geselecteerde item wilt opschonen?
+Dit kan niet ongedaan worden gemaakt!</numerusform>
+            <numerusform>Weet u zeker dat u %n geselecteerde items wilt opschonen?
+Dit kan niet ongedaan worden gemaakt!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n item(s), %1</source>
+        <translation>
+            <numerusform>Geselecteerd: %n item, %1</numerusform>
+            <numerusform>Geselecteerd: %n items, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n item(s)</source>
+        <translation>
+            <numerusform>Geselecteerd: %n item</numerusform>
+            <numerusform>Geselecteerd: %n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleaned %n item(s), freed %1</source>
+        <translation>
+            <numerusform>%n item opgeschoond, %1 vrijgemaakt</numerusform>
+            <numerusform>%n items opgeschoond, %1 vrijgemaakt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -124,9 +140,12 @@ Dit kan niet ongedaan worden gemaakt!</translation>
 </context>
 <context>
     <name>BrowserGroupWidget</name>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 items</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -157,25 +176,267 @@ Dit kan niet ongedaan worden gemaakt!</translation>
     </message>
 </context>
 <context>
-    <name>BrowserSubItem</name>
+    <name>BrowserRule</name>
     <message>
-        <source>%1 items</source>
-        <translation>%1 items</translation>
+        <source>Browser Cache</source>
+        <comment>cache</comment>
+        <translation>Browsercache</translation>
     </message>
+    <message>
+        <source>Temporary web page cache files</source>
+        <comment>cache</comment>
+        <translation>Tijdelijke cachebestanden van webpagina&apos;s</translation>
+    </message>
+    <message>
+        <source>Code Cache</source>
+        <comment>code_cache</comment>
+        <translation>Codecache</translation>
+    </message>
+    <message>
+        <source>JavaScript code cache</source>
+        <comment>code_cache</comment>
+        <translation>Cache voor JavaScript-code</translation>
+    </message>
+    <message>
+        <source>GPU Cache</source>
+        <comment>gpu_cache</comment>
+        <translation>GPU-cache</translation>
+    </message>
+    <message>
+        <source>GPU rendering cache</source>
+        <comment>gpu_cache</comment>
+        <translation>Cache voor GPU-rendering</translation>
+    </message>
+    <message>
+        <source>Shader Cache</source>
+        <comment>shader_cache</comment>
+        <translation>Shadercache</translation>
+    </message>
+    <message>
+        <source>GPU shader compilation cache</source>
+        <comment>shader_cache</comment>
+        <translation>Cache voor het compileren van GPU-shaders</translation>
+    </message>
+    <message>
+        <source>Service Workers</source>
+        <comment>service_worker</comment>
+        <translation>Service workers</translation>
+    </message>
+    <message>
+        <source>Service Worker cache</source>
+        <comment>service_worker</comment>
+        <translation>Cache van service workers</translation>
+    </message>
+    <message>
+        <source>Media Cache</source>
+        <comment>media_cache</comment>
+        <translation>Mediacache</translation>
+    </message>
+    <message>
+        <source>Media file cache</source>
+        <comment>media_cache</comment>
+        <translation>Cache voor mediabestanden</translation>
+    </message>
+    <message>
+        <source>Network Cache</source>
+        <comment>network_cache</comment>
+        <translation>Netwerkcache</translation>
+    </message>
+    <message>
+        <source>HTTP network request cache</source>
+        <comment>network_cache</comment>
+        <translation>Cache voor HTTP-netwerkverzoeken</translation>
+    </message>
+    <message>
+        <source>Jump List</source>
+        <comment>jump_list</comment>
+        <translation>Jumplist</translation>
+    </message>
+    <message>
+        <source>Taskbar Jump List icon cache</source>
+        <comment>jump_list</comment>
+        <translation>Pictogrammencache van de jumplists op de taakbalk</translation>
+    </message>
+    <message>
+        <source>Blob Storage</source>
+        <comment>blob_storage</comment>
+        <translation>Blob-opslag</translation>
+    </message>
+    <message>
+        <source>Temporary binary data storage</source>
+        <comment>blob_storage</comment>
+        <translation>Tijdelijke opslag van binaire gegevens</translation>
+    </message>
+    <message>
+        <source>WebRTC Logs</source>
+        <comment>webrtc_logs</comment>
+        <translation>WebRTC-logboeken</translation>
+    </message>
+    <message>
+        <source>Video call debug logs</source>
+        <comment>webrtc_logs</comment>
+        <translation>Foutopsporingslogboeken van videogesprekken</translation>
+    </message>
+    <message>
+        <source>Crash Reports</source>
+        <comment>crash_reports</comment>
+        <translation>Crashrapporten</translation>
+    </message>
+    <message>
+        <source>Browser crash report files</source>
+        <comment>crash_reports</comment>
+        <translation>Crashrapportbestanden van de browser</translation>
+    </message>
+    <message>
+        <source>Browser Logs</source>
+        <comment>logs</comment>
+        <translation>Browserlogboeken</translation>
+    </message>
+    <message>
+        <source>Browser debug and error logs</source>
+        <comment>logs</comment>
+        <translation>Foutopsporings- en foutlogboeken van de browser</translation>
+    </message>
+    <message>
+        <source>Website Thumbnails</source>
+        <comment>thumbnails</comment>
+        <translation>Websiteminiaturen</translation>
+    </message>
+    <message>
+        <source>New Tab page website thumbnails</source>
+        <comment>thumbnails</comment>
+        <translation>Websiteminiaturen op de pagina Nieuw tabblad</translation>
+    </message>
+    <message>
+        <source>Favicon Cache</source>
+        <comment>favicons</comment>
+        <translation>Faviconcache</translation>
+    </message>
+    <message>
+        <source>Website icon (favicon) cache</source>
+        <comment>favicons</comment>
+        <translation>Cache van websitepictogrammen (favicons)</translation>
+    </message>
+    <message>
+        <source>Font Cache</source>
+        <comment>font_cache</comment>
+        <translation>Lettertypecache</translation>
+    </message>
+    <message>
+        <source>Web font cache files</source>
+        <comment>font_cache</comment>
+        <translation>Cachebestanden van weblettertypen</translation>
+    </message>
+    <message>
+        <source>Local Storage</source>
+        <comment>local_storage</comment>
+        <translation>Lokale opslag</translation>
+    </message>
+    <message>
+        <source>Website Local Storage (site settings may be lost)</source>
+        <comment>local_storage</comment>
+        <translation>Lokale opslag van websites (site-instellingen kunnen verloren gaan)</translation>
+    </message>
+    <message>
+        <source>IndexedDB</source>
+        <comment>indexeddb</comment>
+        <translation>IndexedDB</translation>
+    </message>
+    <message>
+        <source>Website database storage (offline data may be lost)</source>
+        <comment>indexeddb</comment>
+        <translation>Databaseopslag van websites (offline gegevens kunnen verloren gaan)</translation>
+    </message>
+    <message>
+        <source>Cookies</source>
+        <comment>cookies</comment>
+        <translation>Cookies</translation>
+    </message>
+    <message>
+        <source>Website Cookies (requires re-login to all sites)</source>
+        <comment>cookies</comment>
+        <translation>Websitecookies (opnieuw inloggen op alle sites nodig)</translation>
+    </message>
+    <message>
+        <source>Browsing History</source>
+        <comment>history</comment>
+        <translation>Browsegeschiedenis</translation>
+    </message>
+    <message>
+        <source>Web browsing history records</source>
+        <comment>history</comment>
+        <translation>Geschiedenis van bezochte webpagina&apos;s</translation>
+    </message>
+    <message>
+        <source>Download History</source>
+        <comment>downloads</comment>
+        <translation>Downloadgeschiedenis</translation>
+    </message>
+    <message>
+        <source>Download history records (downloaded files are not deleted)</source>
+        <comment>downloads</comment>
+        <translation>Downloadgeschiedenis (gedownloade bestanden worden niet verwijderd)</translation>
+    </message>
+    <message>
+        <source>Session Data</source>
+        <comment>session</comment>
+        <translation>Sessiegegevens</translation>
+    </message>
+    <message>
+        <source>Current and recent session data (tabs may be lost)</source>
+        <comment>session</comment>
+        <translation>Gegevens van de huidige en recente sessies (tabbladen kunnen verloren gaan)</translation>
+    </message>
+    <message>
+        <source>Form Data</source>
+        <comment>form_data</comment>
+        <translation>Formuliergegevens</translation>
+    </message>
+    <message>
+        <source>Autofill form data (requires re-entry after cleaning)</source>
+        <comment>form_data</comment>
+        <translation>Gegevens voor het automatisch invullen van formulieren (na het opschonen opnieuw invoeren)</translation>
+    </message>
+    <message>
+        <source>Safe Browsing Data</source>
+        <comment>safe_browsing</comment>
+        <translation>Safe Browsing-gegevens</translation>
+    </message>
+    <message>
+        <source>Safe Browsing protection data (not recommended to clean)</source>
+        <comment>safe_browsing</comment>
+        <translation>Beschermingsgegevens van Safe Browsing (opschonen wordt afgeraden)</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserSubItem</name>
     <message>
         <source>View Details</source>
         <translation>Details bekijken</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CategoryWidget</name>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 items</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Load more (%1 remaining)</source>
-        <translation>Meer laden (nog %1)</translation>
+    <message numerus="yes">
+        <source>Load more (%n remaining)</source>
+        <translation>
+            <numerusform>Meer laden (nog %n)</numerusform>
+            <numerusform>Meer laden (nog %n)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -195,20 +456,6 @@ Dit kan niet ongedaan worden gemaakt!</translation>
     <message>
         <source>Confirm Clean</source>
         <translation>Opschonen bevestigen</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clean %1 selected items (%2 of files and browser data)?
-This action cannot be undone!</source>
-        <translation>Weet u zeker dat u %1 geselecteerde items (%2 aan bestanden en browsergegevens) wilt opschonen?
-Dit kan niet ongedaan worden gemaakt!</translation>
-    </message>
-    <message>
-        <source>Cleaned %1 items, freed %2</source>
-        <translation>%1 items opgeschoond, %2 vrijgemaakt</translation>
-    </message>
-    <message>
-        <source>%1 items could not be removed.</source>
-        <translation>%1 items konden niet worden verwijderd.</translation>
     </message>
     <message>
         <source>The registry entries were not cleaned: %1</source>
@@ -249,6 +496,30 @@ Dit kan niet ongedaan worden gemaakt!</translation>
     <message>
         <source>Registry Issues</source>
         <translation>Registerfouten</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to clean %n selected item(s) (%1 of files and browser data)?
+This action cannot be undone!</source>
+        <translation>
+            <numerusform>Weet u zeker dat u het geselecteerde item (%1 aan bestanden en browsergegevens) wilt opschonen?
+Dit kan niet ongedaan worden gemaakt!</numerusform>
+            <numerusform>Weet u zeker dat u %n geselecteerde items (%1 aan bestanden en browsergegevens) wilt opschonen?
+Dit kan niet ongedaan worden gemaakt!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleaned %n item(s), freed %1</source>
+        <translation>
+            <numerusform>%n item opgeschoond, %1 vrijgemaakt</numerusform>
+            <numerusform>%n items opgeschoond, %1 vrijgemaakt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be removed.</source>
+        <translation>
+            <numerusform>%n item kon niet worden verwijderd.</numerusform>
+            <numerusform>%n items konden niet worden verwijderd.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -305,10 +576,6 @@ Dit kan niet ongedaan worden gemaakt!</translation>
         <translation>Registerfouten</translation>
     </message>
     <message>
-        <source>GB</source>
-        <translation type="vanished">GB</translation>
-    </message>
-    <message>
         <source>Can be cleaned</source>
         <translation>Op te schonen</translation>
     </message>
@@ -341,28 +608,8 @@ Dit kan niet ongedaan worden gemaakt!</translation>
         <translation>%1%</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 items</translation>
-    </message>
-    <message>
         <source>Cleaning...</source>
         <translation>Opschonen...</translation>
-    </message>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
     <message>
         <source>🗑️ Clean All</source>
@@ -371,6 +618,13 @@ Dit kan niet ongedaan worden gemaakt!</translation>
     <message>
         <source>The ring shows what is ticked for Clean All: %1% (%2 of %3)</source>
         <translation>De ring toont wat is aangevinkt voor Opschonen: %1% (%2 van %3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -383,10 +637,6 @@ Dit kan niet ongedaan worden gemaakt!</translation>
 <context>
     <name>ItemDetailDialog</name>
     <message>
-        <source>%1  |  %2 files</source>
-        <translation>%1  |  %2 bestanden</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Naam</translation>
     </message>
@@ -397,6 +647,13 @@ Dit kan niet ongedaan worden gemaakt!</translation>
     <message>
         <source>Action</source>
         <translation>Actie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1  |  %n file(s)</source>
+        <translation>
+            <numerusform>%1  |  %n bestand</numerusform>
+            <numerusform>%1  |  %n bestanden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -412,6 +669,259 @@ Dit kan niet ongedaan worden gemaakt!</translation>
     <message>
         <source>Cleanable Space</source>
         <translation>Op te schonen</translation>
+    </message>
+</context>
+<context>
+    <name>JunkRule</name>
+    <message>
+        <source>System Temporary Files</source>
+        <comment>temp_files</comment>
+        <translation>Tijdelijke systeembestanden</translation>
+    </message>
+    <message>
+        <source>Files in Windows Temp folders</source>
+        <comment>temp_files</comment>
+        <translation>Bestanden in de Temp-mappen van Windows</translation>
+    </message>
+    <message>
+        <source>Prefetch Files</source>
+        <comment>prefetch</comment>
+        <translation>Prefetch-bestanden</translation>
+    </message>
+    <message>
+        <source>Windows Prefetch cache files</source>
+        <comment>prefetch</comment>
+        <translation>Prefetch-cachebestanden van Windows</translation>
+    </message>
+    <message>
+        <source>Thumbnail Cache</source>
+        <comment>thumbnails</comment>
+        <translation>Miniatuurcache</translation>
+    </message>
+    <message>
+        <source>Windows Explorer thumbnail cache</source>
+        <comment>thumbnails</comment>
+        <translation>Miniatuurcache van Windows Verkenner</translation>
+    </message>
+    <message>
+        <source>Log Files</source>
+        <comment>log_files</comment>
+        <translation>Logbestanden</translation>
+    </message>
+    <message>
+        <source>System and application log files</source>
+        <comment>log_files</comment>
+        <translation>Logbestanden van systeem en toepassingen</translation>
+    </message>
+    <message>
+        <source>Windows Update Logs</source>
+        <comment>windows_update_log</comment>
+        <translation>Windows Update-logboeken</translation>
+    </message>
+    <message>
+        <source>Windows automatic update log files</source>
+        <comment>windows_update_log</comment>
+        <translation>Logbestanden van automatische Windows-updates</translation>
+    </message>
+    <message>
+        <source>IIS Log Files</source>
+        <comment>iis_logs</comment>
+        <translation>IIS-logbestanden</translation>
+    </message>
+    <message>
+        <source>IIS Web Server logs</source>
+        <comment>iis_logs</comment>
+        <translation>Logboeken van de IIS-webserver</translation>
+    </message>
+    <message>
+        <source>Memory Dumps</source>
+        <comment>memory_dumps</comment>
+        <translation>Geheugendumps</translation>
+    </message>
+    <message>
+        <source>System crash and error dump files</source>
+        <comment>memory_dumps</comment>
+        <translation>Crash- en foutdumpbestanden van het systeem</translation>
+    </message>
+    <message>
+        <source>Windows Update Cache</source>
+        <comment>windows_update</comment>
+        <translation>Windows Update-cache</translation>
+    </message>
+    <message>
+        <source>Windows Update download cache</source>
+        <comment>windows_update</comment>
+        <translation>Downloadcache van Windows Update</translation>
+    </message>
+    <message>
+        <source>Error Reports</source>
+        <comment>error_reports</comment>
+        <translation>Foutrapporten</translation>
+    </message>
+    <message>
+        <source>Windows Error Reporting files</source>
+        <comment>error_reports</comment>
+        <translation>Bestanden van Windows Foutrapportage</translation>
+    </message>
+    <message>
+        <source>Delivery Optimization Files</source>
+        <comment>delivery_optimization</comment>
+        <translation>Bestanden van Bezorgingsoptimalisatie</translation>
+    </message>
+    <message>
+        <source>Windows Update Delivery Optimization cache</source>
+        <comment>delivery_optimization</comment>
+        <translation>Cache van Bezorgingsoptimalisatie van Windows Update</translation>
+    </message>
+    <message>
+        <source>Windows Defender Scan History</source>
+        <comment>defender_cache</comment>
+        <translation>Scangeschiedenis van Windows Defender</translation>
+    </message>
+    <message>
+        <source>Microsoft Defender scan history and backup cache</source>
+        <comment>defender_cache</comment>
+        <translation>Scangeschiedenis en back-upcache van Microsoft Defender</translation>
+    </message>
+    <message>
+        <source>.NET Framework Cache Logs</source>
+        <comment>dotnet_cache</comment>
+        <translation>Cache en logboeken van .NET Framework</translation>
+    </message>
+    <message>
+        <source>Microsoft .NET Framework temporary and log files</source>
+        <comment>dotnet_cache</comment>
+        <translation>Tijdelijke bestanden en logbestanden van Microsoft .NET Framework</translation>
+    </message>
+    <message>
+        <source>System Integrity Check Logs</source>
+        <comment>sfc_logs</comment>
+        <translation>Logboeken van de systeemintegriteitscontrole</translation>
+    </message>
+    <message>
+        <source>Windows System File Checker logs</source>
+        <comment>sfc_logs</comment>
+        <translation>Logboeken van Windows Systeembestandscontrole</translation>
+    </message>
+    <message>
+        <source>Installer Cache</source>
+        <comment>installer_cache</comment>
+        <translation>Installatiecache</translation>
+    </message>
+    <message>
+        <source>Windows Installer temporary files</source>
+        <comment>installer_cache</comment>
+        <translation>Tijdelijke bestanden van Windows Installer</translation>
+    </message>
+    <message>
+        <source>Recent Documents</source>
+        <comment>recent_files</comment>
+        <translation>Recente documenten</translation>
+    </message>
+    <message>
+        <source>Shortcuts to recently accessed files</source>
+        <comment>recent_files</comment>
+        <translation>Snelkoppelingen naar onlangs geopende bestanden</translation>
+    </message>
+    <message>
+        <source>Font Cache</source>
+        <comment>font_cache</comment>
+        <translation>Lettertypecache</translation>
+    </message>
+    <message>
+        <source>Windows font cache files</source>
+        <comment>font_cache</comment>
+        <translation>Lettertypecachebestanden van Windows</translation>
+    </message>
+    <message>
+        <source>Old Windows Installation</source>
+        <comment>windows_old</comment>
+        <translation>Oude Windows-installatie</translation>
+    </message>
+    <message>
+        <source>Old system backups after Windows upgrade</source>
+        <comment>windows_old</comment>
+        <translation>Oude systeemback-ups na een Windows-upgrade</translation>
+    </message>
+    <message>
+        <source>Web Cache</source>
+        <comment>web_cache</comment>
+        <translation>Webcache</translation>
+    </message>
+    <message>
+        <source>System network and web cache</source>
+        <comment>web_cache</comment>
+        <translation>Netwerk- en webcache van het systeem</translation>
+    </message>
+    <message>
+        <source>Office Cache</source>
+        <comment>office_cache</comment>
+        <translation>Office-cache</translation>
+    </message>
+    <message>
+        <source>Microsoft Office temporary and cache files</source>
+        <comment>office_cache</comment>
+        <translation>Tijdelijke bestanden en cachebestanden van Microsoft Office</translation>
+    </message>
+    <message>
+        <source>Tencent Product Logs</source>
+        <comment>tencent_logs</comment>
+        <translation>Logboeken van Tencent-producten</translation>
+    </message>
+    <message>
+        <source>Logs for Tencent products like QQ and WeChat</source>
+        <comment>tencent_logs</comment>
+        <translation>Logboeken van Tencent-producten zoals QQ en WeChat</translation>
+    </message>
+    <message>
+        <source>NVIDIA Cache</source>
+        <comment>nvidia_cache</comment>
+        <translation>NVIDIA-cache</translation>
+    </message>
+    <message>
+        <source>NVIDIA driver and shader cache</source>
+        <comment>nvidia_cache</comment>
+        <translation>Stuurprogramma- en shadercache van NVIDIA</translation>
+    </message>
+    <message>
+        <source>AMD Cache</source>
+        <comment>amd_cache</comment>
+        <translation>AMD-cache</translation>
+    </message>
+    <message>
+        <source>AMD driver and shader cache</source>
+        <comment>amd_cache</comment>
+        <translation>Stuurprogramma- en shadercache van AMD</translation>
+    </message>
+    <message>
+        <source>DirectX Shader Cache</source>
+        <comment>directx_cache</comment>
+        <translation>DirectX-shadercache</translation>
+    </message>
+    <message>
+        <source>DirectX shader compilation cache</source>
+        <comment>directx_cache</comment>
+        <translation>Cache voor het compileren van DirectX-shaders</translation>
+    </message>
+    <message>
+        <source>Windows Search Data</source>
+        <comment>windows_search</comment>
+        <translation>Windows Search-gegevens</translation>
+    </message>
+    <message>
+        <source>Windows Search Index temporary files</source>
+        <comment>windows_search</comment>
+        <translation>Tijdelijke bestanden van de Windows Search-index</translation>
+    </message>
+    <message>
+        <source>Diagnostic Data</source>
+        <comment>diagnostic_logs</comment>
+        <translation>Diagnostische gegevens</translation>
+    </message>
+    <message>
+        <source>Windows diagnostic and telemetry logs</source>
+        <comment>diagnostic_logs</comment>
+        <translation>Diagnostische en telemetrielogboeken van Windows</translation>
     </message>
 </context>
 <context>
@@ -441,20 +951,8 @@ Dit kan niet ongedaan worden gemaakt!</translation>
         <translation>Aangepast...</translation>
     </message>
     <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
         <source>%1 MB</source>
         <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
     <message>
         <source>Find Large Files</source>
@@ -533,36 +1031,8 @@ Dit kan niet ongedaan worden gemaakt!</translation>
         <translation>Er zijn geen grote bestanden gevonden die aan de criteria voldoen.</translation>
     </message>
     <message>
-        <source>Found %1 large files, total %2</source>
-        <translation>%1 grote bestanden gevonden, totaal %2</translation>
-    </message>
-    <message>
-        <source>Selected: %1 files (%2)</source>
-        <translation>Geselecteerd: %1 bestanden (%2)</translation>
-    </message>
-    <message>
         <source>Confirm Delete</source>
         <translation>Verwijderen bevestigen</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete the selected %1 files?
-
-Total: %2
-
-This action cannot be undone!</source>
-        <translation>Weet u zeker dat u de %1 geselecteerde bestanden wilt verwijderen?
-
-Totaal: %2
-
-Dit kan niet ongedaan worden gemaakt!</translation>
-    </message>
-    <message>
-        <source>Deleted %1 files successfully.</source>
-        <translation>%1 bestanden verwijderd.</translation>
-    </message>
-    <message>
-        <source> %1 files failed to delete.</source>
-        <translation> %1 bestanden konden niet worden verwijderd.</translation>
     </message>
     <message>
         <source>Delete Completed</source>
@@ -617,6 +1087,53 @@ Dit kan niet ongedaan worden gemaakt!</translation>
     <message>
         <source>📂 Open location</source>
         <translation>📂 Locatie openen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n large file(s), total %1</source>
+        <translation>
+            <numerusform>%n groot bestand gevonden, totaal %1</numerusform>
+            <numerusform>%n grote bestanden gevonden, totaal %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n file(s) (%1)</source>
+        <translation>
+            <numerusform>Geselecteerd: %n bestand (%1)</numerusform>
+            <numerusform>Geselecteerd: %n bestanden (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete the %n selected file(s)?
+
+Total: %1
+
+This action cannot be undone!</source>
+        <translation>
+            <numerusform>Weet u zeker dat u het geselecteerde bestand wilt verwijderen?
+
+Totaal: %1
+
+Dit kan niet ongedaan worden gemaakt!</numerusform>
+            <numerusform>Weet u zeker dat u de %n geselecteerde bestanden wilt verwijderen?
+
+Totaal: %1
+
+Dit kan niet ongedaan worden gemaakt!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %n file(s) successfully.</source>
+        <translation>
+            <numerusform>%n bestand verwijderd.</numerusform>
+            <numerusform>%n bestanden verwijderd.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be deleted.</source>
+        <translation>
+            <numerusform>%n bestand kon niet worden verwijderd.</numerusform>
+            <numerusform>%n bestanden konden niet worden verwijderd.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -761,10 +1278,6 @@ Kopieer de link en open deze handmatig:
         <translation>Register opschonen</translation>
     </message>
     <message>
-        <source>About to clean &lt;b&gt;%1&lt;/b&gt; invalid registry entries</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt; ongeldige registervermeldingen opschonen</translation>
-    </message>
-    <message>
         <source>Backup registry before cleaning (Recommended)</source>
         <translation>Back-up maken vóór opschonen (aanbevolen)</translation>
     </message>
@@ -795,6 +1308,13 @@ Kopieer de link en open deze handmatig:
     <message>
         <source>Registry files (*.reg)</source>
         <translation>Registerbestanden (*.reg)</translation>
+    </message>
+    <message numerus="yes">
+        <source>About to clean &lt;b&gt;%n&lt;/b&gt; invalid registry entries</source>
+        <translation>
+            <numerusform>&lt;b&gt;%n&lt;/b&gt; ongeldige registervermelding opschonen</numerusform>
+            <numerusform>&lt;b&gt;%n&lt;/b&gt; ongeldige registervermeldingen opschonen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -935,10 +1455,6 @@ Kopieer de link en open deze handmatig:
         <translation>Geen items geselecteerd</translation>
     </message>
     <message>
-        <source>Cleaned %1 registry entries.</source>
-        <translation>%1 registervermeldingen opgeschoond.</translation>
-    </message>
-    <message>
         <source>Backup: %1</source>
         <translation>Back-up: %1</translation>
     </message>
@@ -949,6 +1465,13 @@ Kopieer de link en open deze handmatig:
     <message>
         <source>Open backup folder</source>
         <translation>Back-upmap openen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleaned %n registry entries.</source>
+        <translation>
+            <numerusform>%n registervermelding opgeschoond.</numerusform>
+            <numerusform>%n registervermeldingen opgeschoond.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -984,9 +1507,12 @@ Kopieer de link en open deze handmatig:
         <source>Scanning: %1</source>
         <translation>Scannen: %1</translation>
     </message>
-    <message>
-        <source>Found %1 large files (%2)</source>
-        <translation>%1 grote bestanden gevonden (%2)</translation>
+    <message numerus="yes">
+        <source>Found %n large file(s) (%1)</source>
+        <translation>
+            <numerusform>%n groot bestand gevonden (%1)</numerusform>
+            <numerusform>%n grote bestanden gevonden (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1559,25 @@ Kopieer de link en open deze handmatig:
     </message>
 </context>
 <context>
+    <name>SizeText</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+</context>
+<context>
     <name>SpaceMap</name>
     <message>
         <source>Video</source>
@@ -1063,24 +1608,12 @@ Kopieer de link en open deze handmatig:
         <translation>Ruimtekaart</translation>
     </message>
     <message>
-        <source>%1 smaller files</source>
-        <translation>%1 kleinere bestanden</translation>
-    </message>
-    <message>
         <source>All scanned locations</source>
         <translation>Alle gescande locaties</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1 smaller files in %2</source>
-        <translation>%1 kleinere bestanden in %2</translation>
-    </message>
-    <message>
-        <source>%1 (%2 files)</source>
-        <translation>%1 (%2 bestanden)</translation>
     </message>
     <message>
         <source>%1
@@ -1096,9 +1629,33 @@ Kopieer de link en open deze handmatig:
         <source>This folder holds no files.</source>
         <translation>Deze map bevat geen bestanden.</translation>
     </message>
-    <message>
-        <source>%1 files, %2</source>
-        <translation>%1 bestanden, %2</translation>
+    <message numerus="yes">
+        <source>%n smaller file(s)</source>
+        <translation>
+            <numerusform>%n kleiner bestand</numerusform>
+            <numerusform>%n kleinere bestanden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smaller file(s) in %1</source>
+        <translation>
+            <numerusform>%n kleiner bestand in %1</numerusform>
+            <numerusform>%n kleinere bestanden in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n file(s))</source>
+        <translation>
+            <numerusform>%1 (%n bestand)</numerusform>
+            <numerusform>%1 (%n bestanden)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <translation>
+            <numerusform>%n bestand, %1</numerusform>
+            <numerusform>%n bestanden, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1127,10 +1684,6 @@ Kopieer de link en open deze handmatig:
         <translation>Vink programma&apos;s aan die automatisch opstarten</translation>
     </message>
     <message>
-        <source>0 programs</source>
-        <translation>0 programma&apos;s</translation>
-    </message>
-    <message>
         <source>Search programs...</source>
         <translation>Programma&apos;s zoeken...</translation>
     </message>
@@ -1149,10 +1702,6 @@ Kopieer de link en open deze handmatig:
     <message>
         <source>First load may take a few seconds</source>
         <translation>Het eerste laden kan enkele seconden duren</translation>
-    </message>
-    <message>
-        <source>%1 programs · %2 startup items</source>
-        <translation>%1 programma&apos;s · %2 opstartitems</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -1221,6 +1770,20 @@ Kopieer de link en open deze handmatig:
     <message>
         <source>&quot;%1&quot; could not be removed: %2</source>
         <translation>&quot;%1&quot; kon niet worden verwijderd: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program(s)</source>
+        <translation>
+            <numerusform>%n programma</numerusform>
+            <numerusform>%n programma&apos;s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n startup item(s)</source>
+        <translation>
+            <numerusform>%n opstartitem</numerusform>
+            <numerusform>%n opstartitems</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -69,30 +69,46 @@
         <translation>Confirmar limpeza</translation>
     </message>
     <message>
-        <source>Are you sure you want to clean %1 selected items?
-This action cannot be undone!</source>
-        <translation>Tem a certeza de que pretende limpar %1 itens selecionados?
-Esta ação não pode ser anulada!</translation>
-    </message>
-    <message>
-        <source>Selected: %1 items, %2</source>
-        <translation>Selecionados: %1 itens, %2</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 itens</translation>
-    </message>
-    <message>
-        <source>Selected: %1 items</source>
-        <translation>Selecionados: %1 itens</translation>
-    </message>
-    <message>
-        <source>Cleaned %1 items, freed %2</source>
-        <translation>%1 itens limpos, %2 libertados</translation>
-    </message>
-    <message>
         <source>High risk: %1</source>
         <translation>Risco elevado: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to clean %n selected item(s)?
+This action cannot be undone!</source>
+        <translation>
+            <numerusform>Tem a certeza de que pretende limpar o item selecionado?
+Esta ação não pode ser anulada!</numerusform>
+            <numerusform>Tem a certeza de que pretende limpar %n itens selecionados?
+Esta ação não pode ser anulada!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n item(s), %1</source>
+        <translation>
+            <numerusform>Selecionado: %n item, %1</numerusform>
+            <numerusform>Selecionados: %n itens, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n item(s)</source>
+        <translation>
+            <numerusform>Selecionado: %n item</numerusform>
+            <numerusform>Selecionados: %n itens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleaned %n item(s), freed %1</source>
+        <translation>
+            <numerusform>%n item limpo, %1 libertados</numerusform>
+            <numerusform>%n itens limpos, %1 libertados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n itens</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -124,9 +140,12 @@ Esta ação não pode ser anulada!</translation>
 </context>
 <context>
     <name>BrowserGroupWidget</name>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 itens</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n itens</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -157,25 +176,267 @@ Esta ação não pode ser anulada!</translation>
     </message>
 </context>
 <context>
-    <name>BrowserSubItem</name>
+    <name>BrowserRule</name>
     <message>
-        <source>%1 items</source>
-        <translation>%1 itens</translation>
+        <source>Browser Cache</source>
+        <comment>cache</comment>
+        <translation>Cache do navegador</translation>
     </message>
+    <message>
+        <source>Temporary web page cache files</source>
+        <comment>cache</comment>
+        <translation>Ficheiros temporários da cache de páginas Web</translation>
+    </message>
+    <message>
+        <source>Code Cache</source>
+        <comment>code_cache</comment>
+        <translation>Cache de código</translation>
+    </message>
+    <message>
+        <source>JavaScript code cache</source>
+        <comment>code_cache</comment>
+        <translation>Cache de código JavaScript</translation>
+    </message>
+    <message>
+        <source>GPU Cache</source>
+        <comment>gpu_cache</comment>
+        <translation>Cache da GPU</translation>
+    </message>
+    <message>
+        <source>GPU rendering cache</source>
+        <comment>gpu_cache</comment>
+        <translation>Cache de renderização da GPU</translation>
+    </message>
+    <message>
+        <source>Shader Cache</source>
+        <comment>shader_cache</comment>
+        <translation>Cache de shaders</translation>
+    </message>
+    <message>
+        <source>GPU shader compilation cache</source>
+        <comment>shader_cache</comment>
+        <translation>Cache de compilação de shaders da GPU</translation>
+    </message>
+    <message>
+        <source>Service Workers</source>
+        <comment>service_worker</comment>
+        <translation>Service workers</translation>
+    </message>
+    <message>
+        <source>Service Worker cache</source>
+        <comment>service_worker</comment>
+        <translation>Cache de service workers</translation>
+    </message>
+    <message>
+        <source>Media Cache</source>
+        <comment>media_cache</comment>
+        <translation>Cache de multimédia</translation>
+    </message>
+    <message>
+        <source>Media file cache</source>
+        <comment>media_cache</comment>
+        <translation>Cache de ficheiros multimédia</translation>
+    </message>
+    <message>
+        <source>Network Cache</source>
+        <comment>network_cache</comment>
+        <translation>Cache de rede</translation>
+    </message>
+    <message>
+        <source>HTTP network request cache</source>
+        <comment>network_cache</comment>
+        <translation>Cache de pedidos de rede HTTP</translation>
+    </message>
+    <message>
+        <source>Jump List</source>
+        <comment>jump_list</comment>
+        <translation>Lista de atalhos</translation>
+    </message>
+    <message>
+        <source>Taskbar Jump List icon cache</source>
+        <comment>jump_list</comment>
+        <translation>Cache de ícones das listas de atalhos da barra de tarefas</translation>
+    </message>
+    <message>
+        <source>Blob Storage</source>
+        <comment>blob_storage</comment>
+        <translation>Armazenamento de blobs</translation>
+    </message>
+    <message>
+        <source>Temporary binary data storage</source>
+        <comment>blob_storage</comment>
+        <translation>Armazenamento temporário de dados binários</translation>
+    </message>
+    <message>
+        <source>WebRTC Logs</source>
+        <comment>webrtc_logs</comment>
+        <translation>Registos do WebRTC</translation>
+    </message>
+    <message>
+        <source>Video call debug logs</source>
+        <comment>webrtc_logs</comment>
+        <translation>Registos de depuração de videochamadas</translation>
+    </message>
+    <message>
+        <source>Crash Reports</source>
+        <comment>crash_reports</comment>
+        <translation>Relatórios de falhas</translation>
+    </message>
+    <message>
+        <source>Browser crash report files</source>
+        <comment>crash_reports</comment>
+        <translation>Ficheiros de relatórios de falhas do navegador</translation>
+    </message>
+    <message>
+        <source>Browser Logs</source>
+        <comment>logs</comment>
+        <translation>Registos do navegador</translation>
+    </message>
+    <message>
+        <source>Browser debug and error logs</source>
+        <comment>logs</comment>
+        <translation>Registos de depuração e de erros do navegador</translation>
+    </message>
+    <message>
+        <source>Website Thumbnails</source>
+        <comment>thumbnails</comment>
+        <translation>Miniaturas de sites</translation>
+    </message>
+    <message>
+        <source>New Tab page website thumbnails</source>
+        <comment>thumbnails</comment>
+        <translation>Miniaturas de sites da página Novo separador</translation>
+    </message>
+    <message>
+        <source>Favicon Cache</source>
+        <comment>favicons</comment>
+        <translation>Cache de favicons</translation>
+    </message>
+    <message>
+        <source>Website icon (favicon) cache</source>
+        <comment>favicons</comment>
+        <translation>Cache de ícones de sites (favicons)</translation>
+    </message>
+    <message>
+        <source>Font Cache</source>
+        <comment>font_cache</comment>
+        <translation>Cache de tipos de letra</translation>
+    </message>
+    <message>
+        <source>Web font cache files</source>
+        <comment>font_cache</comment>
+        <translation>Ficheiros de cache de tipos de letra Web</translation>
+    </message>
+    <message>
+        <source>Local Storage</source>
+        <comment>local_storage</comment>
+        <translation>Armazenamento local</translation>
+    </message>
+    <message>
+        <source>Website Local Storage (site settings may be lost)</source>
+        <comment>local_storage</comment>
+        <translation>Armazenamento local de sites (as definições dos sites podem perder-se)</translation>
+    </message>
+    <message>
+        <source>IndexedDB</source>
+        <comment>indexeddb</comment>
+        <translation>IndexedDB</translation>
+    </message>
+    <message>
+        <source>Website database storage (offline data may be lost)</source>
+        <comment>indexeddb</comment>
+        <translation>Armazenamento de bases de dados de sites (os dados offline podem perder-se)</translation>
+    </message>
+    <message>
+        <source>Cookies</source>
+        <comment>cookies</comment>
+        <translation>Cookies</translation>
+    </message>
+    <message>
+        <source>Website Cookies (requires re-login to all sites)</source>
+        <comment>cookies</comment>
+        <translation>Cookies de sites (é necessário voltar a iniciar sessão em todos os sites)</translation>
+    </message>
+    <message>
+        <source>Browsing History</source>
+        <comment>history</comment>
+        <translation>Histórico de navegação</translation>
+    </message>
+    <message>
+        <source>Web browsing history records</source>
+        <comment>history</comment>
+        <translation>Registos do histórico de navegação na Web</translation>
+    </message>
+    <message>
+        <source>Download History</source>
+        <comment>downloads</comment>
+        <translation>Histórico de transferências</translation>
+    </message>
+    <message>
+        <source>Download history records (downloaded files are not deleted)</source>
+        <comment>downloads</comment>
+        <translation>Registos do histórico de transferências (os ficheiros transferidos não são eliminados)</translation>
+    </message>
+    <message>
+        <source>Session Data</source>
+        <comment>session</comment>
+        <translation>Dados da sessão</translation>
+    </message>
+    <message>
+        <source>Current and recent session data (tabs may be lost)</source>
+        <comment>session</comment>
+        <translation>Dados da sessão atual e das recentes (os separadores podem perder-se)</translation>
+    </message>
+    <message>
+        <source>Form Data</source>
+        <comment>form_data</comment>
+        <translation>Dados de formulários</translation>
+    </message>
+    <message>
+        <source>Autofill form data (requires re-entry after cleaning)</source>
+        <comment>form_data</comment>
+        <translation>Dados de preenchimento automático de formulários (é necessário voltar a introduzi-los após a limpeza)</translation>
+    </message>
+    <message>
+        <source>Safe Browsing Data</source>
+        <comment>safe_browsing</comment>
+        <translation>Dados da Navegação segura</translation>
+    </message>
+    <message>
+        <source>Safe Browsing protection data (not recommended to clean)</source>
+        <comment>safe_browsing</comment>
+        <translation>Dados de proteção da Navegação segura (não é recomendado limpar)</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserSubItem</name>
     <message>
         <source>View Details</source>
         <translation>Ver detalhes</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n itens</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CategoryWidget</name>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 itens</translation>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n itens</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Load more (%1 remaining)</source>
-        <translation>Carregar mais (%1 restantes)</translation>
+    <message numerus="yes">
+        <source>Load more (%n remaining)</source>
+        <translation>
+            <numerusform>Carregar mais (%n restante)</numerusform>
+            <numerusform>Carregar mais (%n restantes)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -195,20 +456,6 @@ Esta ação não pode ser anulada!</translation>
     <message>
         <source>Confirm Clean</source>
         <translation>Confirmar limpeza</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clean %1 selected items (%2 of files and browser data)?
-This action cannot be undone!</source>
-        <translation>Tem a certeza de que pretende limpar %1 itens selecionados (%2 de ficheiros e dados de navegação)?
-Esta ação não pode ser anulada!</translation>
-    </message>
-    <message>
-        <source>Cleaned %1 items, freed %2</source>
-        <translation>%1 itens limpos, %2 libertados</translation>
-    </message>
-    <message>
-        <source>%1 items could not be removed.</source>
-        <translation>Não foi possível remover %1 itens.</translation>
     </message>
     <message>
         <source>The registry entries were not cleaned: %1</source>
@@ -249,6 +496,30 @@ Esta ação não pode ser anulada!</translation>
     <message>
         <source>Registry Issues</source>
         <translation>Erros do registo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to clean %n selected item(s) (%1 of files and browser data)?
+This action cannot be undone!</source>
+        <translation>
+            <numerusform>Tem a certeza de que pretende limpar o item selecionado (%1 de ficheiros e dados de navegação)?
+Esta ação não pode ser anulada!</numerusform>
+            <numerusform>Tem a certeza de que pretende limpar %n itens selecionados (%1 de ficheiros e dados de navegação)?
+Esta ação não pode ser anulada!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleaned %n item(s), freed %1</source>
+        <translation>
+            <numerusform>%n item limpo, %1 libertados</numerusform>
+            <numerusform>%n itens limpos, %1 libertados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be removed.</source>
+        <translation>
+            <numerusform>Não foi possível remover %n item.</numerusform>
+            <numerusform>Não foi possível remover %n itens.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -305,10 +576,6 @@ Esta ação não pode ser anulada!</translation>
         <translation>Erros do registo</translation>
     </message>
     <message>
-        <source>GB</source>
-        <translation type="vanished">GB</translation>
-    </message>
-    <message>
         <source>Can be cleaned</source>
         <translation>Pode ser limpo</translation>
     </message>
@@ -341,28 +608,8 @@ Esta ação não pode ser anulada!</translation>
         <translation>%1%</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 itens</translation>
-    </message>
-    <message>
         <source>Cleaning...</source>
         <translation>A limpar...</translation>
-    </message>
-    <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
     <message>
         <source>🗑️ Clean All</source>
@@ -371,6 +618,13 @@ Esta ação não pode ser anulada!</translation>
     <message>
         <source>The ring shows what is ticked for Clean All: %1% (%2 of %3)</source>
         <translation>O anel mostra o que está marcado para «Limpar tudo»: %1% (%2 de %3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n itens</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -383,10 +637,6 @@ Esta ação não pode ser anulada!</translation>
 <context>
     <name>ItemDetailDialog</name>
     <message>
-        <source>%1  |  %2 files</source>
-        <translation>%1  |  %2 ficheiros</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -397,6 +647,13 @@ Esta ação não pode ser anulada!</translation>
     <message>
         <source>Action</source>
         <translation>Ação</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1  |  %n file(s)</source>
+        <translation>
+            <numerusform>%1  |  %n ficheiro</numerusform>
+            <numerusform>%1  |  %n ficheiros</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -412,6 +669,259 @@ Esta ação não pode ser anulada!</translation>
     <message>
         <source>Cleanable Space</source>
         <translation>Espaço a libertar</translation>
+    </message>
+</context>
+<context>
+    <name>JunkRule</name>
+    <message>
+        <source>System Temporary Files</source>
+        <comment>temp_files</comment>
+        <translation>Ficheiros temporários do sistema</translation>
+    </message>
+    <message>
+        <source>Files in Windows Temp folders</source>
+        <comment>temp_files</comment>
+        <translation>Ficheiros nas pastas Temp do Windows</translation>
+    </message>
+    <message>
+        <source>Prefetch Files</source>
+        <comment>prefetch</comment>
+        <translation>Ficheiros de pré-carregamento (Prefetch)</translation>
+    </message>
+    <message>
+        <source>Windows Prefetch cache files</source>
+        <comment>prefetch</comment>
+        <translation>Ficheiros de cache de pré-carregamento do Windows</translation>
+    </message>
+    <message>
+        <source>Thumbnail Cache</source>
+        <comment>thumbnails</comment>
+        <translation>Cache de miniaturas</translation>
+    </message>
+    <message>
+        <source>Windows Explorer thumbnail cache</source>
+        <comment>thumbnails</comment>
+        <translation>Cache de miniaturas do Explorador do Windows</translation>
+    </message>
+    <message>
+        <source>Log Files</source>
+        <comment>log_files</comment>
+        <translation>Ficheiros de registo</translation>
+    </message>
+    <message>
+        <source>System and application log files</source>
+        <comment>log_files</comment>
+        <translation>Ficheiros de registo do sistema e das aplicações</translation>
+    </message>
+    <message>
+        <source>Windows Update Logs</source>
+        <comment>windows_update_log</comment>
+        <translation>Registos do Windows Update</translation>
+    </message>
+    <message>
+        <source>Windows automatic update log files</source>
+        <comment>windows_update_log</comment>
+        <translation>Ficheiros de registo das atualizações automáticas do Windows</translation>
+    </message>
+    <message>
+        <source>IIS Log Files</source>
+        <comment>iis_logs</comment>
+        <translation>Ficheiros de registo do IIS</translation>
+    </message>
+    <message>
+        <source>IIS Web Server logs</source>
+        <comment>iis_logs</comment>
+        <translation>Registos do servidor Web IIS</translation>
+    </message>
+    <message>
+        <source>Memory Dumps</source>
+        <comment>memory_dumps</comment>
+        <translation>Despejos de memória</translation>
+    </message>
+    <message>
+        <source>System crash and error dump files</source>
+        <comment>memory_dumps</comment>
+        <translation>Ficheiros de despejo de falhas e erros do sistema</translation>
+    </message>
+    <message>
+        <source>Windows Update Cache</source>
+        <comment>windows_update</comment>
+        <translation>Cache do Windows Update</translation>
+    </message>
+    <message>
+        <source>Windows Update download cache</source>
+        <comment>windows_update</comment>
+        <translation>Cache de transferências do Windows Update</translation>
+    </message>
+    <message>
+        <source>Error Reports</source>
+        <comment>error_reports</comment>
+        <translation>Relatórios de erros</translation>
+    </message>
+    <message>
+        <source>Windows Error Reporting files</source>
+        <comment>error_reports</comment>
+        <translation>Ficheiros do Relatório de Erros do Windows</translation>
+    </message>
+    <message>
+        <source>Delivery Optimization Files</source>
+        <comment>delivery_optimization</comment>
+        <translation>Ficheiros de Otimização da Entrega</translation>
+    </message>
+    <message>
+        <source>Windows Update Delivery Optimization cache</source>
+        <comment>delivery_optimization</comment>
+        <translation>Cache de Otimização da Entrega do Windows Update</translation>
+    </message>
+    <message>
+        <source>Windows Defender Scan History</source>
+        <comment>defender_cache</comment>
+        <translation>Histórico de análises do Windows Defender</translation>
+    </message>
+    <message>
+        <source>Microsoft Defender scan history and backup cache</source>
+        <comment>defender_cache</comment>
+        <translation>Histórico de análises e cache de cópias de segurança do Microsoft Defender</translation>
+    </message>
+    <message>
+        <source>.NET Framework Cache Logs</source>
+        <comment>dotnet_cache</comment>
+        <translation>Cache e registos do .NET Framework</translation>
+    </message>
+    <message>
+        <source>Microsoft .NET Framework temporary and log files</source>
+        <comment>dotnet_cache</comment>
+        <translation>Ficheiros temporários e de registo do Microsoft .NET Framework</translation>
+    </message>
+    <message>
+        <source>System Integrity Check Logs</source>
+        <comment>sfc_logs</comment>
+        <translation>Registos da verificação de integridade do sistema</translation>
+    </message>
+    <message>
+        <source>Windows System File Checker logs</source>
+        <comment>sfc_logs</comment>
+        <translation>Registos do Verificador de Ficheiros de Sistema do Windows</translation>
+    </message>
+    <message>
+        <source>Installer Cache</source>
+        <comment>installer_cache</comment>
+        <translation>Cache do instalador</translation>
+    </message>
+    <message>
+        <source>Windows Installer temporary files</source>
+        <comment>installer_cache</comment>
+        <translation>Ficheiros temporários do Windows Installer</translation>
+    </message>
+    <message>
+        <source>Recent Documents</source>
+        <comment>recent_files</comment>
+        <translation>Documentos recentes</translation>
+    </message>
+    <message>
+        <source>Shortcuts to recently accessed files</source>
+        <comment>recent_files</comment>
+        <translation>Atalhos para ficheiros abertos recentemente</translation>
+    </message>
+    <message>
+        <source>Font Cache</source>
+        <comment>font_cache</comment>
+        <translation>Cache de tipos de letra</translation>
+    </message>
+    <message>
+        <source>Windows font cache files</source>
+        <comment>font_cache</comment>
+        <translation>Ficheiros de cache de tipos de letra do Windows</translation>
+    </message>
+    <message>
+        <source>Old Windows Installation</source>
+        <comment>windows_old</comment>
+        <translation>Instalação anterior do Windows</translation>
+    </message>
+    <message>
+        <source>Old system backups after Windows upgrade</source>
+        <comment>windows_old</comment>
+        <translation>Cópias de segurança do sistema anterior após a atualização do Windows</translation>
+    </message>
+    <message>
+        <source>Web Cache</source>
+        <comment>web_cache</comment>
+        <translation>Cache Web</translation>
+    </message>
+    <message>
+        <source>System network and web cache</source>
+        <comment>web_cache</comment>
+        <translation>Cache de rede e Web do sistema</translation>
+    </message>
+    <message>
+        <source>Office Cache</source>
+        <comment>office_cache</comment>
+        <translation>Cache do Office</translation>
+    </message>
+    <message>
+        <source>Microsoft Office temporary and cache files</source>
+        <comment>office_cache</comment>
+        <translation>Ficheiros temporários e de cache do Microsoft Office</translation>
+    </message>
+    <message>
+        <source>Tencent Product Logs</source>
+        <comment>tencent_logs</comment>
+        <translation>Registos de produtos Tencent</translation>
+    </message>
+    <message>
+        <source>Logs for Tencent products like QQ and WeChat</source>
+        <comment>tencent_logs</comment>
+        <translation>Registos de produtos Tencent como QQ e WeChat</translation>
+    </message>
+    <message>
+        <source>NVIDIA Cache</source>
+        <comment>nvidia_cache</comment>
+        <translation>Cache da NVIDIA</translation>
+    </message>
+    <message>
+        <source>NVIDIA driver and shader cache</source>
+        <comment>nvidia_cache</comment>
+        <translation>Cache de controladores e shaders da NVIDIA</translation>
+    </message>
+    <message>
+        <source>AMD Cache</source>
+        <comment>amd_cache</comment>
+        <translation>Cache da AMD</translation>
+    </message>
+    <message>
+        <source>AMD driver and shader cache</source>
+        <comment>amd_cache</comment>
+        <translation>Cache de controladores e shaders da AMD</translation>
+    </message>
+    <message>
+        <source>DirectX Shader Cache</source>
+        <comment>directx_cache</comment>
+        <translation>Cache de shaders do DirectX</translation>
+    </message>
+    <message>
+        <source>DirectX shader compilation cache</source>
+        <comment>directx_cache</comment>
+        <translation>Cache de compilação de shaders do DirectX</translation>
+    </message>
+    <message>
+        <source>Windows Search Data</source>
+        <comment>windows_search</comment>
+        <translation>Dados do Windows Search</translation>
+    </message>
+    <message>
+        <source>Windows Search Index temporary files</source>
+        <comment>windows_search</comment>
+        <translation>Ficheiros temporários do índice do Windows Search</translation>
+    </message>
+    <message>
+        <source>Diagnostic Data</source>
+        <comment>diagnostic_logs</comment>
+        <translation>Dados de diagnóstico</translation>
+    </message>
+    <message>
+        <source>Windows diagnostic and telemetry logs</source>
+        <comment>diagnostic_logs</comment>
+        <translation>Registos de diagnóstico e telemetria do Windows</translation>
     </message>
 </context>
 <context>
@@ -441,20 +951,8 @@ Esta ação não pode ser anulada!</translation>
         <translation>Outro...</translation>
     </message>
     <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 KB</translation>
-    </message>
-    <message>
         <source>%1 MB</source>
         <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
     </message>
     <message>
         <source>Find Large Files</source>
@@ -533,36 +1031,8 @@ Esta ação não pode ser anulada!</translation>
         <translation>Não foram encontrados ficheiros grandes que correspondam aos critérios.</translation>
     </message>
     <message>
-        <source>Found %1 large files, total %2</source>
-        <translation>%1 ficheiros grandes encontrados, total %2</translation>
-    </message>
-    <message>
-        <source>Selected: %1 files (%2)</source>
-        <translation>Selecionados: %1 ficheiros (%2)</translation>
-    </message>
-    <message>
         <source>Confirm Delete</source>
         <translation>Confirmar eliminação</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete the selected %1 files?
-
-Total: %2
-
-This action cannot be undone!</source>
-        <translation>Tem a certeza de que pretende eliminar os %1 ficheiros selecionados?
-
-Total: %2
-
-Esta ação não pode ser anulada!</translation>
-    </message>
-    <message>
-        <source>Deleted %1 files successfully.</source>
-        <translation>%1 ficheiros eliminados com êxito.</translation>
-    </message>
-    <message>
-        <source> %1 files failed to delete.</source>
-        <translation> Não foi possível eliminar %1 ficheiros.</translation>
     </message>
     <message>
         <source>Delete Completed</source>
@@ -617,6 +1087,53 @@ Esta ação não pode ser anulada!</translation>
     <message>
         <source>📂 Open location</source>
         <translation>📂 Abrir local</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n large file(s), total %1</source>
+        <translation>
+            <numerusform>%n ficheiro grande encontrado, total %1</numerusform>
+            <numerusform>%n ficheiros grandes encontrados, total %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n file(s) (%1)</source>
+        <translation>
+            <numerusform>Selecionado: %n ficheiro (%1)</numerusform>
+            <numerusform>Selecionados: %n ficheiros (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete the %n selected file(s)?
+
+Total: %1
+
+This action cannot be undone!</source>
+        <translation>
+            <numerusform>Tem a certeza de que pretende eliminar o ficheiro selecionado?
+
+Total: %1
+
+Esta ação não pode ser anulada!</numerusform>
+            <numerusform>Tem a certeza de que pretende eliminar os %n ficheiros selecionados?
+
+Total: %1
+
+Esta ação não pode ser anulada!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %n file(s) successfully.</source>
+        <translation>
+            <numerusform>%n ficheiro eliminado com êxito.</numerusform>
+            <numerusform>%n ficheiros eliminados com êxito.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be deleted.</source>
+        <translation>
+            <numerusform>Não foi possível eliminar %n ficheiro.</numerusform>
+            <numerusform>Não foi possível eliminar %n ficheiros.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -761,10 +1278,6 @@ Copie a ligação e abra-a manualmente:
         <translation>Limpar o registo</translation>
     </message>
     <message>
-        <source>About to clean &lt;b&gt;%1&lt;/b&gt; invalid registry entries</source>
-        <translation>Vão ser limpas &lt;b&gt;%1&lt;/b&gt; entradas inválidas do registo</translation>
-    </message>
-    <message>
         <source>Backup registry before cleaning (Recommended)</source>
         <translation>Cópia de segurança antes de limpar (recomendado)</translation>
     </message>
@@ -795,6 +1308,13 @@ Copie a ligação e abra-a manualmente:
     <message>
         <source>Registry files (*.reg)</source>
         <translation>Ficheiros de registo (*.reg)</translation>
+    </message>
+    <message numerus="yes">
+        <source>About to clean &lt;b&gt;%n&lt;/b&gt; invalid registry entries</source>
+        <translation>
+            <numerusform>Vai ser limpa &lt;b&gt;%n&lt;/b&gt; entrada inválida do registo</numerusform>
+            <numerusform>Vão ser limpas &lt;b&gt;%n&lt;/b&gt; entradas inválidas do registo</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -935,10 +1455,6 @@ Copie a ligação e abra-a manualmente:
         <translation>Nenhum item selecionado</translation>
     </message>
     <message>
-        <source>Cleaned %1 registry entries.</source>
-        <translation>%1 entradas do registo limpas.</translation>
-    </message>
-    <message>
         <source>Backup: %1</source>
         <translation>Cópia de segurança: %1</translation>
     </message>
@@ -949,6 +1465,13 @@ Copie a ligação e abra-a manualmente:
     <message>
         <source>Open backup folder</source>
         <translation>Abrir pasta da cópia</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleaned %n registry entries.</source>
+        <translation>
+            <numerusform>%n entrada do registo limpa.</numerusform>
+            <numerusform>%n entradas do registo limpas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -984,9 +1507,12 @@ Copie a ligação e abra-a manualmente:
         <source>Scanning: %1</source>
         <translation>A analisar: %1</translation>
     </message>
-    <message>
-        <source>Found %1 large files (%2)</source>
-        <translation>%1 ficheiros grandes encontrados (%2)</translation>
+    <message numerus="yes">
+        <source>Found %n large file(s) (%1)</source>
+        <translation>
+            <numerusform>%n ficheiro grande encontrado (%1)</numerusform>
+            <numerusform>%n ficheiros grandes encontrados (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1559,25 @@ Copie a ligação e abra-a manualmente:
     </message>
 </context>
 <context>
+    <name>SizeText</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+</context>
+<context>
     <name>SpaceMap</name>
     <message>
         <source>Video</source>
@@ -1063,24 +1608,12 @@ Copie a ligação e abra-a manualmente:
         <translation>Mapa de espaço</translation>
     </message>
     <message>
-        <source>%1 smaller files</source>
-        <translation>%1 arquivos menores</translation>
-    </message>
-    <message>
         <source>All scanned locations</source>
         <translation>Todos os locais verificados</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1 smaller files in %2</source>
-        <translation>%1 arquivos menores em %2</translation>
-    </message>
-    <message>
-        <source>%1 (%2 files)</source>
-        <translation>%1 (%2 arquivos)</translation>
     </message>
     <message>
         <source>%1
@@ -1096,9 +1629,33 @@ Copie a ligação e abra-a manualmente:
         <source>This folder holds no files.</source>
         <translation>Esta pasta não contém arquivos.</translation>
     </message>
-    <message>
-        <source>%1 files, %2</source>
-        <translation>%1 arquivos, %2</translation>
+    <message numerus="yes">
+        <source>%n smaller file(s)</source>
+        <translation>
+            <numerusform>%n ficheiro mais pequeno</numerusform>
+            <numerusform>%n ficheiros mais pequenos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smaller file(s) in %1</source>
+        <translation>
+            <numerusform>%n ficheiro mais pequeno em %1</numerusform>
+            <numerusform>%n ficheiros mais pequenos em %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n file(s))</source>
+        <translation>
+            <numerusform>%1 (%n ficheiro)</numerusform>
+            <numerusform>%1 (%n ficheiros)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <translation>
+            <numerusform>%n ficheiro, %1</numerusform>
+            <numerusform>%n ficheiros, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1127,10 +1684,6 @@ Copie a ligação e abra-a manualmente:
         <translation>Marque os programas a iniciar no arranque</translation>
     </message>
     <message>
-        <source>0 programs</source>
-        <translation>0 programas</translation>
-    </message>
-    <message>
         <source>Search programs...</source>
         <translation>Procurar programas...</translation>
     </message>
@@ -1149,10 +1702,6 @@ Copie a ligação e abra-a manualmente:
     <message>
         <source>First load may take a few seconds</source>
         <translation>O primeiro carregamento pode demorar alguns segundos</translation>
-    </message>
-    <message>
-        <source>%1 programs · %2 startup items</source>
-        <translation>%1 programas · %2 itens de arranque</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -1221,6 +1770,20 @@ Copie a ligação e abra-a manualmente:
     <message>
         <source>&quot;%1&quot; could not be removed: %2</source>
         <translation>Não foi possível remover &quot;%1&quot;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program(s)</source>
+        <translation>
+            <numerusform>%n programa</numerusform>
+            <numerusform>%n programas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n startup item(s)</source>
+        <translation>
+            <numerusform>%n item de arranque</numerusform>
+            <numerusform>%n itens de arranque</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -154,7 +154,7 @@ QString toText(const QJsonObject& object)
 
 QString sizeColumn(qint64 bytes)
 {
-    return formatSize(bytes).rightJustified(10);
+    return formatSizeEnglish(bytes).rightJustified(10);
 }
 
 QJsonObject cleanObject(const QString& engine, const ScanResult& result, const CleanTotals& totals)
@@ -230,7 +230,7 @@ QString scanText(const QString& engine, const ScanResult& result, bool items)
         text += QStringLiteral("%1 %2 %3 items %4  selected %5  risk %6  %7\n")
                     .arg(category.selected ? QStringLiteral("[x]") : QStringLiteral("[ ]"),
                          category.id.leftJustified(28), QString::number(category.items.size()).rightJustified(6),
-                         sizeColumn(category.totalSize()), formatSize(category.selectedSize()),
+                         sizeColumn(category.totalSize()), formatSizeEnglish(category.selectedSize()),
                          riskText(category.riskLevel), category.name);
         if (!items)
             continue;
@@ -242,9 +242,9 @@ QString scanText(const QString& engine, const ScanResult& result, bool items)
     }
     text += QStringLiteral("Total: %1 items, %2; selected %3 items, %4\n")
                 .arg(result.totalCount())
-                .arg(formatSize(result.totalSize()))
+                .arg(formatSizeEnglish(result.totalSize()))
                 .arg(result.selectedCount())
-                .arg(formatSize(result.selectedSize()));
+                .arg(formatSizeEnglish(result.selectedSize()));
     return text;
 }
 
@@ -263,7 +263,7 @@ QString planText(const QString& engine, const ScanResult& result)
                     .arg(category.id.leftJustified(28), QString::number(category.selectedCount()).rightJustified(6),
                          sizeColumn(category.selectedSize()), category.name);
     }
-    text += QStringLiteral("Total: %1 items, %2\n").arg(result.selectedCount()).arg(formatSize(result.selectedSize()));
+    text += QStringLiteral("Total: %1 items, %2\n").arg(result.selectedCount()).arg(formatSizeEnglish(result.selectedSize()));
     return text;
 }
 
@@ -277,7 +277,7 @@ QString cleanText(const QString& engine, const CleanTotals& totals)
     QString text = QStringLiteral("%1 clean: cleaned %2 items, freed %3, failed %4\n")
                        .arg(engine)
                        .arg(totals.cleaned)
-                       .arg(formatSize(totals.freed))
+                       .arg(formatSizeEnglish(totals.freed))
                        .arg(totals.failed);
     if (!totals.backupPath.isEmpty())
         text += QStringLiteral("Registry backup: %1\n").arg(totals.backupPath);
@@ -295,7 +295,7 @@ QString planAllText(const QList<EngineResult>& engines)
     for (const EngineResult& engine : engines)
         text += planText(engine.engine, *engine.result);
     const Selection selection = selectionOf(engines);
-    return text + QStringLiteral("Total of all: %1 items, %2\n").arg(selection.count).arg(formatSize(selection.size));
+    return text + QStringLiteral("Total of all: %1 items, %2\n").arg(selection.count).arg(formatSizeEnglish(selection.size));
 }
 
 QString planAllJson(const QList<EngineResult>& engines)
@@ -351,7 +351,7 @@ QString largeText(const QList<LargeFileInfo>& files)
         text += QStringLiteral("%1  %2  %3\n").arg(sizeColumn(file.size), file.fileType.leftJustified(8), file.filePath);
         total += file.size;
     }
-    text += QStringLiteral("Total: %1 files, %2\n").arg(files.size()).arg(formatSize(total));
+    text += QStringLiteral("Total: %1 files, %2\n").arg(files.size()).arg(formatSizeEnglish(total));
     return text;
 }
 

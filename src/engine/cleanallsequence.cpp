@@ -203,7 +203,7 @@ void CleanAllSequence::finish()
     m_running = false;
     Logger::instance()->info(QStringLiteral("Clean All finished. Cleaned %1 items, %2. Failed: %3 items")
                                  .arg(m_summary.cleaned)
-                                 .arg(formatSize(m_summary.freed))
+                                 .arg(formatSizeEnglish(m_summary.freed))
                                  .arg(m_summary.failed));
     Q_EMIT finished();
 }

@@ -1,6 +1,7 @@
 #include "engine/scanresult.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace RiskLevel {
 
@@ -16,22 +17,54 @@ QString label(int level)
 
 } // namespace RiskLevel
 
-QString formatSize(qint64 bytes)
+namespace {
+
+const char* const kSizeContext = "SizeText";
+const char* const kUnits[] = {
+    QT_TRANSLATE_NOOP("SizeText", "%1 B"),
+    QT_TRANSLATE_NOOP("SizeText", "%1 KB"),
+    QT_TRANSLATE_NOOP("SizeText", "%1 MB"),
+    QT_TRANSLATE_NOOP("SizeText", "%1 GB"),
+};
+
+QString sizeText(qint64 bytes, const QLocale& locale, bool translated)
 {
     constexpr qint64 kib = 1024;
-    constexpr qint64 mib = kib * 1024;
-    constexpr qint64 gib = mib * 1024;
-    if (bytes < 0)
-        return QStringLiteral("0 B");
-    if (bytes < kib)
-        return QStringLiteral("%1 B").arg(bytes);
-    // QString::number always uses "." whatever the locale.
-    if (bytes < mib)
-        return QString::number(double(bytes) / kib, 'f', 1) + QStringLiteral(" KB");
-    if (bytes < gib)
-        return QString::number(double(bytes) / mib, 'f', 1) + QStringLiteral(" MB");
-    return QString::number(double(bytes) / gib, 'f', 2) + QStringLiteral(" GB");
+    int unit = 0;
+    int decimals = 0;
+    double value = double(qMax<qint64>(bytes, 0));
+    if (bytes >= kib * kib * kib) {
+        unit = 3;
+        decimals = 2;
+        value /= double(kib * kib * kib);
+    } else if (bytes >= kib * kib) {
+        unit = 2;
+        decimals = 1;
+        value /= double(kib * kib);
+    } else if (bytes >= kib) {
+        unit = 1;
+        decimals = 1;
+        value /= double(kib);
+    }
+    const QString pattern = translated ? QCoreApplication::translate(kSizeContext, kUnits[unit]) : QString::fromLatin1(kUnits[unit]);
+    // Bytes are whole: no group separator there either, so "1023 B" stays one word.
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    return pattern.arg(plain.toString(value, 'f', decimals));
 }
+
+} // namespace
+
+QString formatSize(qint64 bytes)
+{
+    return sizeText(bytes, QLocale(), true);
+}
+
+QString formatSizeEnglish(qint64 bytes)
+{
+    return sizeText(bytes, QLocale::c(), false);
+}
+
 
 CleanItem::CleanItem(const QString& name, const QString& path, qint64 size)
     : name(name), path(path), size(size)

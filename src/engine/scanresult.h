@@ -15,8 +15,15 @@ enum : int { Low = 0, Medium = 1, High = 2 };
 QString label(int level);
 }
 
-// "%1 B", "%1 KB", "%1 MB", "%1 GB" with 1024-based units; never translated.
+// The one size text of the program: 1024-based units, one decimal for KB and
+// MB, two for GB. This form speaks the interface language: its unit names
+// (context "SizeText") and the decimal separator of the default locale,
+// which the language choice sets.
 QString formatSize(qint64 bytes);
+
+// The same figures in English with ".", for the log and the command line.
+QString formatSizeEnglish(qint64 bytes);
+
 
 struct CleanItem
 {

@@ -213,7 +213,7 @@ void LargeFileScanner::doScan()
     }
     const auto [found, total] = counts();
     Logger::instance()->info(
-        QStringLiteral("Scan completed. Found %1 files, total size: %2").arg(found).arg(formatSize(total)));
+        QStringLiteral("Scan completed. Found %1 files, total size: %2").arg(found).arg(formatSizeEnglish(total)));
 }
 
 // Receives the walk's files, possibly on several threads at once.

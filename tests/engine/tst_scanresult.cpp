@@ -1,6 +1,8 @@
 #include "engine/scanresult.h"
 #include "support/testmain.h"
 
+#include <QTranslator>
+
 class TestScanResult : public QObject
 {
     Q_OBJECT
@@ -17,29 +19,60 @@ private Q_SLOTS:
 
 void TestScanResult::formatSize_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<qint64>("bytes");
     QTest::addColumn<QString>("text");
-    QTest::newRow("negative") << qint64(-5) << "0 B";
-    QTest::newRow("zero") << qint64(0) << "0 B";
-    QTest::newRow("1023") << qint64(1023) << "1023 B";
-    QTest::newRow("1024") << qint64(1024) << "1.0 KB";
-    QTest::newRow("1536") << qint64(1536) << "1.5 KB";
-    QTest::newRow("1048575") << qint64(1048575) << "1024.0 KB";
-    QTest::newRow("1048576") << qint64(1048576) << "1.0 MB";
-    QTest::newRow("1572864") << qint64(1572864) << "1.5 MB";
-    QTest::newRow("1073741823") << qint64(1073741823) << "1024.0 MB";
-    QTest::newRow("1073741824") << qint64(1073741824) << "1.00 GB";
-    QTest::newRow("5 GiB") << qint64(5) * 1073741824 << "5.00 GB";
+    QTest::addColumn<QString>("english");
+    const qint64 gib = 1073741824;
+    const struct
+    {
+        const char* language;
+        qint64 bytes;
+        const char* text;
+        const char* english;
+    } rows[] = {
+        {"en", -5, "0 B", "0 B"},
+        {"en", 0, "0 B", "0 B"},
+        {"en", 1023, "1023 B", "1023 B"},
+        {"en", 1024, "1.0 KB", "1.0 KB"},
+        {"en", 1536, "1.5 KB", "1.5 KB"},
+        {"en", 1048575, "1024.0 KB", "1024.0 KB"},
+        {"en", 1048576, "1.0 MB", "1.0 MB"},
+        {"en", 1572864, "1.5 MB", "1.5 MB"},
+        {"en", 1073741823, "1024.0 MB", "1024.0 MB"},
+        {"en", gib, "1.00 GB", "1.00 GB"},
+        {"en", 5 * gib, "5.00 GB", "5.00 GB"},
+        {"en", 2000 * gib, "2000.00 GB", "2000.00 GB"},
+        {"de", 1536, "1,5 KB", "1.5 KB"},
+        {"de", 1048575, "1024,0 KB", "1024.0 KB"},
+        {"de", 5 * gib, "5,00 GB", "5.00 GB"},
+        {"fr", 1023, "1023 o", "1023 B"},
+        {"fr", 1572864, "1,5 Mo", "1.5 MB"},
+        {"fr", 5 * gib, "5,00 Go", "5.00 GB"},
+        {"ja", 1572864, "1.5 MB", "1.5 MB"},
+        {"pt", 1572864, "1,5 MB", "1.5 MB"},
+    };
+    for (const auto& row : rows)
+        QTest::addRow("%s %lld", row.language, row.bytes)
+            << QString::fromLatin1(row.language) << row.bytes << QString::fromUtf8(row.text) << QString::fromUtf8(row.english);
 }
 
+// The interface form follows the language's units and decimal separator;
+// the English form of the log and the command line never does.
 void TestScanResult::formatSize()
 {
+    QFETCH(QString, language);
     QFETCH(qint64, bytes);
-    QFETCH(QString, text);
-    // The decimal separator never follows the locale.
-    QLocale::setDefault(QLocale(QLocale::German));
-    QCOMPARE(::formatSize(bytes), text);
-    QLocale::setDefault(QLocale::c());
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/translations/Quillmont_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    QLocale::setDefault(QLocale(language));
+    const QString shown = ::formatSize(bytes);
+    const QString logged = formatSizeEnglish(bytes);
+    QCoreApplication::removeTranslator(&translator);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QTEST(shown, "text");
+    QTEST(logged, "english");
 }
 
 void TestScanResult::riskLevels_data()

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+
 
 #include <cstdlib>
 
@@ -40,6 +42,9 @@ TestSandbox::TestSandbox()
     setEnv("PROGRAMDATA", root + QStringLiteral("/ProgramData"));
 #endif
     setEnv("QUILLMONT_REGISTRY_FILE", root + QStringLiteral("/registry.reg"));
+    // Numbers and sizes read the same whatever the machine's locale; a test
+    // of another language sets its own.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     // Tells a test's child process whose sandbox it runs in.
     setEnv("QUILLMONT_TEST_SANDBOX", root);
     s_current = this;

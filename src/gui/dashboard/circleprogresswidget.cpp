@@ -3,6 +3,7 @@
 #include "gui/common/palette.h"
 
 #include <QConicalGradient>
+#include <QLocale>
 #include <QPainter>
 #include <QPen>
 
@@ -24,8 +25,7 @@ void CircleProgressWidget::setValue(int value)
 
 void CircleProgressWidget::setDisplayValue(double value)
 {
-    // QString::number always uses "." whatever the locale.
-    m_displayText = QString::number(value, 'f', 1);
+    m_displayText = QLocale().toString(value, 'f', 1);
     update();
 }
 

@@ -13,7 +13,8 @@ public:
     explicit CircleProgressWidget(QWidget* parent = nullptr);
 
     void setValue(int value);
-    // Shown with one decimal; setDisplayText shows a number already worded.
+    // Shown with one decimal and the language's separator; setDisplayText shows
+    // a number already worded.
     void setDisplayValue(double value);
     void setDisplayText(const QString& text);
     void setUnit(const QString& unit);

@@ -74,9 +74,9 @@ void CleanAllRunner::start()
     if (SettingKeys::isOn(SettingKeys::ConfirmClean)) {
         const auto answer =
             QMessageBox::question(m_dialogParent, tr("Confirm Clean"),
-                                  tr("Are you sure you want to clean %1 selected items (%2 of files and browser data)?\n"
-                                     "This action cannot be undone!")
-                                      .arg(plan.items)
+                                  tr("Are you sure you want to clean %n selected item(s) (%1 of files and browser data)?\n"
+                                     "This action cannot be undone!",
+                                     "", plan.items)
                                       .arg(formatSize(plan.fileBytes)),
                                   QMessageBox::Yes | QMessageBox::No);
         if (answer != QMessageBox::Yes)
@@ -110,9 +110,10 @@ void CleanAllRunner::onFinished()
 void CleanAllRunner::showSummary()
 {
     const CleanAllSequence::Summary& summary = m_sequence->summary();
-    QStringList lines{tr("Cleaned %1 items, freed %2").arg(summary.cleaned).arg(formatSize(summary.freed))};
+    QStringList lines{tr("Cleaned %n item(s), freed %1", "", summary.cleaned).arg(formatSize(summary.freed))};
     if (summary.failed > 0)
-        lines << tr("%1 items could not be removed.").arg(summary.failed);
+        lines << tr("%n item(s) could not be removed.", "", summary.failed);
+
     bool problem = summary.failed > 0;
     QStringList skipped;
     for (const CleanAllSequence::Part& part : summary.parts) {

@@ -440,9 +440,9 @@ void DashboardPage::setResults(const Figures& figures)
                             .arg(share)
                             .arg(formatSize(qMin(figures.selectedSize, total)), formatSize(total)));
 
-    m_junkValue->setText(sizeText(figures.junkSize));
-    m_browserValue->setText(sizeText(figures.browserSize));
-    m_registryValue->setText(tr("%1 items").arg(figures.registryCount));
+    m_junkValue->setText(formatSize(figures.junkSize));
+    m_browserValue->setText(formatSize(figures.browserSize));
+    m_registryValue->setText(tr("%n item(s)", "", figures.registryCount));
 
     // Nothing left shows an empty track; anything else at least a sliver.
     const qint64 largest = qMax(figures.junkSize, figures.browserSize);
@@ -472,15 +472,4 @@ void DashboardPage::setCleanProgress(int percent, const QString& text)
 {
     showGaugeProgress(percent, tr("Cleaning..."));
     m_statusLabel->setText(text);
-}
-
-QString DashboardPage::sizeText(qint64 bytes)
-{
-    if (bytes < 1024)
-        return tr("%1 B").arg(bytes);
-    if (bytes < 1048576)
-        return tr("%1 KB").arg(double(bytes) / 1024.0, 0, 'f', 1);
-    if (bytes < 1073741824)
-        return tr("%1 MB").arg(double(bytes) / 1048576.0, 0, 'f', 1);
-    return tr("%1 GB").arg(double(bytes) / 1073741824.0, 0, 'f', 1);
 }

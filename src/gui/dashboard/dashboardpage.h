@@ -41,9 +41,6 @@ public:
     void setCleaning(bool cleaning);
     void setCleanProgress(int percent, const QString& text);
 
-    // The size text of the cards: one decimal for KB, MB and GB, translated.
-    static QString sizeText(qint64 bytes);
-
     // For the window and the tests.
     QStackedWidget* viewStack() const { return m_viewStack; }
     QWidget* welcomeView() const { return m_welcomeView; }

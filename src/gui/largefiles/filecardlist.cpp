@@ -4,6 +4,8 @@
 #include "gui/common/palette.h"
 #include "gui/common/textelide.h"
 
+#include "engine/scanresult.h"
+
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
@@ -67,7 +69,7 @@ void FileCardModel::setFiles(const QList<LargeFileInfo>& files)
         if (m_rowByPath.contains(info.filePath))
             continue;
         m_rowByPath.insert(info.filePath, int(m_rows.size()));
-        m_rows.append(Row{info, LargeFilePage::sizeText(info.size), false});
+        m_rows.append(Row{info, formatSize(info.size), false});
     }
     endResetModel();
 }

@@ -6,6 +6,8 @@
 #include "gui/common/palette.h"
 #include "gui/common/textelide.h"
 
+#include "engine/scanresult.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -84,22 +86,6 @@ LargeFilePage::LargeFilePage(QWidget* parent)
     m_stackedWidget->addWidget(m_setupPage);
     m_stackedWidget->addWidget(m_resultPage);
     m_stackedWidget->setCurrentWidget(m_setupPage);
-}
-
-QString LargeFilePage::sizeText(qint64 bytes)
-{
-    constexpr qint64 kib = 1024;
-    constexpr qint64 mib = kib * 1024;
-    constexpr qint64 gib = mib * 1024;
-    if (bytes < 0)
-        bytes = 0;
-    if (bytes < kib)
-        return tr("%1 B").arg(bytes);
-    if (bytes < mib)
-        return tr("%1 KB").arg(QString::number(double(bytes) / kib, 'f', 1));
-    if (bytes < gib)
-        return tr("%1 MB").arg(QString::number(double(bytes) / mib, 'f', 1));
-    return tr("%1 GB").arg(QString::number(double(bytes) / gib, 'f', 2));
 }
 
 QString LargeFilePage::shortenedDriveName(const QString& name)
@@ -243,7 +229,7 @@ QWidget* LargeFilePage::createDriveCard(const QString& rootPath, const QString& 
     layout->addWidget(name);
 
     const qint64 used = bytesTotal - bytesFree;
-    auto* sizes = new QLabel(QStringLiteral("%1/%2").arg(sizeText(used), sizeText(bytesTotal)), card);
+    auto* sizes = new QLabel(QStringLiteral("%1/%2").arg(formatSize(used), formatSize(bytesTotal)), card);
     sizes->setStyleSheet(QStringLiteral("font-size: 11px; color: %1;").arg(colour(Palette::TertiaryText)));
     layout->addWidget(sizes);
 
@@ -446,7 +432,7 @@ void LargeFilePage::onScanFinished(int totalFound, qint64 totalSize)
 
 void LargeFilePage::showResults(QList<LargeFileInfo> files, int totalFound, qint64 totalSize)
 {
-    m_resultSummary->setText(tr("Found %1 large files, total %2").arg(totalFound).arg(sizeText(totalSize)));
+    m_resultSummary->setText(tr("Found %n large file(s), total %1", "", totalFound).arg(formatSize(totalSize)));
     clearResults();
     std::stable_sort(files.begin(), files.end(), [](const LargeFileInfo& a, const LargeFileInfo& b) { return a.size > b.size; });
     m_fileModel->setFiles(files);
@@ -470,7 +456,7 @@ void LargeFilePage::onFileCheckChanged(bool checked, qint64 size)
 
 void LargeFilePage::updateSelectedInfo()
 {
-    m_selectedInfo->setText(tr("Selected: %1 files (%2)").arg(m_selectedCount).arg(sizeText(m_selectedSize)));
+    m_selectedInfo->setText(tr("Selected: %n file(s) (%1)", "", m_selectedCount).arg(formatSize(m_selectedSize)));
     m_deleteBtn->setEnabled(m_selectedCount >= 1);
 }
 
@@ -494,7 +480,7 @@ void LargeFilePage::updateSummary()
     qint64 total = 0;
     for (const LargeFileInfo& info : remaining)
         total += info.size;
-    m_resultSummary->setText(tr("Found %1 large files, total %2").arg(remaining.size()).arg(sizeText(total)));
+    m_resultSummary->setText(tr("Found %n large file(s), total %1", "", int(remaining.size())).arg(formatSize(total)));
     refreshSpaceViews();
 }
 
@@ -584,9 +570,9 @@ void LargeFilePage::onDeleteSelected()
         return;
     const auto answer = QMessageBox::question(
         this, tr("Confirm Delete"),
-        tr("Are you sure you want to delete the selected %1 files?\n\nTotal: %2\n\nThis action cannot be undone!")
-            .arg(m_selectedCount)
-            .arg(sizeText(m_selectedSize)),
+        tr("Are you sure you want to delete the %n selected file(s)?\n\nTotal: %1\n\nThis action cannot be undone!", "",
+           m_selectedCount)
+            .arg(formatSize(m_selectedSize)),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
@@ -610,9 +596,10 @@ void LargeFilePage::onDeleteSelected()
     updateSelectedInfo();
     updateSummary();
 
-    QString message = tr("Deleted %1 files successfully.").arg(deleted);
+    QString message = tr("Deleted %n file(s) successfully.", "", deleted);
     if (failed > 0)
-        message += tr(" %1 files failed to delete.").arg(failed);
+        message += QLatin1Char(' ') + tr("%n file(s) could not be deleted.", "", failed);
+
     QMessageBox::information(this, tr("Delete Completed"), message, QMessageBox::Ok);
 
     if (m_fileModel->rowCount() == 0) {
@@ -677,7 +664,7 @@ void LargeFilePage::deleteSingleFile()
     const qint64 size = file.size();
     const auto answer = QMessageBox::question(
         this, tr("Confirm Delete"),
-        tr("Are you sure you want to delete this file?\n\n%1\nSize: %2\n\nThis action cannot be undone!").arg(file.fileName(), sizeText(size)),
+        tr("Are you sure you want to delete this file?\n\n%1\nSize: %2\n\nThis action cannot be undone!").arg(file.fileName(), formatSize(size)),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;

@@ -27,9 +27,6 @@ class LargeFilePage : public QWidget
 public:
     explicit LargeFilePage(QWidget* parent = nullptr);
 
-    // Sizes as the page shows them: 1024-based units whose patterns are
-    // translated here ("%1 B" reads "%1 Byte" in English).
-    static QString sizeText(qint64 bytes);
     // A drive name longer than 10 characters: its first 8 and "...".
     static QString shortenedDriveName(const QString& name);
     // The usage bar's colour for a drive that is percent full.

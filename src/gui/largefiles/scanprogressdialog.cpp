@@ -74,7 +74,8 @@ ScanProgressDialog::ScanProgressDialog(QWidget* parent)
 void ScanProgressDialog::updateProgress(const QString& currentPath, int foundCount, qint64 totalSize)
 {
     m_pathLabel->setText(tr("Scanning: %1").arg(elideMiddle(currentPath, 50, 25, 22)));
-    m_countLabel->setText(tr("Found %1 large files (%2)").arg(foundCount).arg(formatSize(totalSize)));
+    m_countLabel->setText(tr("Found %n large file(s) (%1)", "", foundCount).arg(formatSize(totalSize)));
+
 }
 
 void ScanProgressDialog::mousePressEvent(QMouseEvent* event)

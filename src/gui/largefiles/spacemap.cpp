@@ -4,6 +4,8 @@
 #include "gui/largefiles/largefilepage.h"
 #include "largefiles/treemap.h"
 
+#include "engine/scanresult.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QContextMenuEvent>
@@ -342,7 +344,7 @@ void SpaceMap::layoutFolder(int folder, const QRect& box, int parentCell)
         if (box.width() >= kMinHeaderWidth && box.height() >= kMinHeaderHeight) {
             const QFontMetrics metrics(headerFont(font()));
             self.labelRect = QRect(box.left() + 4, box.top() + 1, box.width() - 8, kHeader - 2);
-            self.label = metrics.elidedText(QStringLiteral("%1  %2").arg(m_tree.node(folder).name, LargeFilePage::sizeText(self.bytes)),
+            self.label = metrics.elidedText(QStringLiteral("%1  %2").arg(m_tree.node(folder).name, formatSize(self.bytes)),
                                             Qt::ElideMiddle, self.labelRect.width());
             area = box.adjusted(2, kHeader, -2, -2);
         } else {
@@ -402,7 +404,7 @@ void SpaceMap::layoutFolder(int folder, const QRect& box, int parentCell)
         cell.file = item.kind == FileCell ? item.index : -1;
         if (item.kind != FolderCell && cellBox.width() >= kMinFileLabelWidth && cellBox.height() >= kMinFileLabelHeight) {
             cell.labelRect = cellBox.adjusted(4, 2, -4, -2);
-            const QString name = item.kind == FileCell ? m_files.at(item.index).fileName : tr("%1 smaller files").arg(item.files);
+            const QString name = item.kind == FileCell ? m_files.at(item.index).fileName : tr("%n smaller file(s)", "", item.files);
             cell.label = metrics.elidedText(name, Qt::ElideMiddle, cell.labelRect.width());
         }
         addCell(cell, top ? -1 : holder);
@@ -446,20 +448,20 @@ QString SpaceMap::describe(int cell) const
         return QString();
     const Cell& c = m_cells.at(cell);
     const qint64 total = viewBytes();
-    const QString share = QString::number(total > 0 ? 100.0 * double(c.bytes) / double(total) : 0.0, 'f', 1);
+    const QString share = QLocale().toString(total > 0 ? 100.0 * double(c.bytes) / double(total) : 0.0, 'f', 1);
     QString head;
     switch (c.kind) {
     case FileCell:
         head = tr("%1 (%2)").arg(m_files.at(c.file).filePath, FileTypes::name(m_files.at(c.file).fileType));
         break;
     case SmallerCell:
-        head = tr("%1 smaller files in %2").arg(c.files).arg(m_tree.path(c.folder));
+        head = tr("%n smaller file(s) in %1", "", c.files).arg(m_tree.path(c.folder));
         break;
     case FolderCell:
-        head = tr("%1 (%2 files)").arg(m_tree.path(c.folder)).arg(c.files);
+        head = tr("%1 (%n file(s))", "", c.files).arg(m_tree.path(c.folder));
         break;
     }
-    return tr("%1\n%2, %3% of %4").arg(head, LargeFilePage::sizeText(c.bytes), share, folderName(m_current));
+    return tr("%1\n%2, %3% of %4").arg(head, formatSize(c.bytes), share, folderName(m_current));
 }
 
 void SpaceMap::selectCell(int cell)
@@ -693,7 +695,7 @@ void TypeBar::setFigures(int count, qint64 bytes, qint64 largest)
     m_count = count;
     m_bytes = bytes;
     m_largest = largest;
-    const QString figures = SpaceMap::tr("%1 files, %2").arg(count).arg(LargeFilePage::sizeText(bytes));
+    const QString figures = SpaceMap::tr("%n file(s), %1", "", count).arg(formatSize(bytes));
     setAccessibleName(QStringLiteral("%1: %2").arg(text(), figures));
     setToolTip(figures);
     update();
@@ -723,7 +725,8 @@ void TypeBar::paintEvent(QPaintEvent*)
     painter.setPen(QColor(QLatin1String(Palette::SecondaryText)));
     const QRect figures(inner.left(), inner.top() + QFontMetrics(bold).height(), inner.width(), QFontMetrics(small).height());
     painter.drawText(figures, Qt::AlignLeft | Qt::AlignTop,
-                     QFontMetrics(small).elidedText(SpaceMap::tr("%1 files, %2").arg(m_count).arg(LargeFilePage::sizeText(m_bytes)),
+                     QFontMetrics(small).elidedText(SpaceMap::tr("%n file(s), %1", "", m_count).arg(formatSize(m_bytes)),
+
                                                     Qt::ElideRight, inner.width()));
     const QRect track(inner.left(), inner.bottom() - 6, inner.width(), 6);
     painter.setPen(Qt::NoPen);

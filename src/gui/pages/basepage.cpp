@@ -229,7 +229,7 @@ void BasePage::startClean()
         return;
     }
     if (SettingKeys::isOn(SettingKeys::ConfirmClean)) {
-        QString question = tr("Are you sure you want to clean %1 selected items?\nThis action cannot be undone!").arg(count);
+        QString question = tr("Are you sure you want to clean %n selected item(s)?\nThis action cannot be undone!", "", count);
         const QStringList risky = tickedHighRiskCategories();
         if (!risky.isEmpty())
             question += QStringLiteral("\n\n") + tr("High risk: %1").arg(risky.join(QStringLiteral(", ")));
@@ -339,9 +339,9 @@ void BasePage::updateSelectionInfo()
     const int count = m_engine->result().selectedCount();
     m_statCard->setValue(statCardValue());
     if (m_showSize)
-        m_selectionLabel->setText(tr("Selected: %1 items, %2").arg(count).arg(formatSize(size)));
+        m_selectionLabel->setText(tr("Selected: %n item(s), %1", "", count).arg(formatSize(size)));
     else
-        m_selectionLabel->setText(tr("Selected: %1 items").arg(count));
+        m_selectionLabel->setText(tr("Selected: %n item(s)", "", count));
     m_cleanButton->setEnabled(count >= 1 && cleanAllowed());
 }
 
@@ -356,7 +356,7 @@ void BasePage::onCleanProgress(int current, int total, qint64 cleanedSize)
 void BasePage::onCleanFinished(qint64 totalCleaned, int itemsCleaned)
 {
     if (m_progressDialog)
-        m_progressDialog->setFinished(true, tr("Cleaned %1 items, freed %2").arg(itemsCleaned).arg(formatSize(totalCleaned)));
+        m_progressDialog->setFinished(true, tr("Cleaned %n item(s), freed %1", "", itemsCleaned).arg(formatSize(totalCleaned)));
     setContentLocked(false);
     m_scanButton->setEnabled(!(m_engine && m_engine->isBusy()));
     m_cleanButton->setEnabled(false);
@@ -410,7 +410,8 @@ QString BasePage::statCardValue() const
     if (!m_engine)
         return QStringLiteral("--");
     const ScanResult& result = m_engine->result();
-    return m_showSize ? formatSize(result.selectedSize()) : tr("%1 items").arg(result.selectedCount());
+    return m_showSize ? formatSize(result.selectedSize()) : tr("%n item(s)", "", result.selectedCount());
+
 }
 
 void BasePage::hideEvent(QHideEvent* event)

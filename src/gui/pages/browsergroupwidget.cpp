@@ -221,7 +221,8 @@ void BrowserGroupWidget::updateSummary()
         if (item->category()->selected)
             size += item->category()->selectedSize();
     }
-    m_countBadge->setText(tr("%1 items").arg(count));
+    m_countBadge->setText(tr("%n item(s)", "", count));
+
     m_countBadge->setVisible(count >= 1);
     m_sizeLabel->setText(formatSize(size));
 }

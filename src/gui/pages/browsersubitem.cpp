@@ -37,7 +37,8 @@ BrowserSubItem::BrowserSubItem(CleanCategory* category, const QString& displayNa
     layout->addWidget(m_nameLabel, 1);
 
     if (!m_category->items.isEmpty()) {
-        m_countBadge = new QLabel(tr("%1 items").arg(m_category->items.size()), this);
+        m_countBadge = new QLabel(tr("%n item(s)", "", int(m_category->items.size())), this);
+
         m_countBadge->setStyleSheet(
             QStringLiteral("color: %1; font-size: 12px; background: %2; padding: 2px 8px; border-radius: 4px;")
                 .arg(QLatin1String(Palette::TertiaryText), QLatin1String(Palette::LightFill)));

@@ -190,7 +190,7 @@ void CategoryWidget::setShowSize(bool show)
 
 void CategoryWidget::updateSummary()
 {
-    m_countBadge->setText(tr("%1 items").arg(m_category->items.size()));
+    m_countBadge->setText(tr("%n item(s)", "", int(m_category->items.size())));
     if (m_showSize) {
         m_sizeLabel->setText(formatSize(m_category->selectedSize()));
         m_sizeLabel->setVisible(true);
@@ -276,7 +276,8 @@ void CategoryWidget::updateLoadMoreButton()
             connect(m_loadMoreButton, &QPushButton::clicked, this, &CategoryWidget::onLoadMoreClicked);
         }
         m_contentLayout->addWidget(m_loadMoreButton);
-        m_loadMoreButton->setText(tr("Load more (%1 remaining)").arg(remaining));
+        m_loadMoreButton->setText(tr("Load more (%n remaining)", "", remaining));
+
         m_loadMoreButton->show();
     } else if (m_loadMoreButton) {
         m_loadMoreButton->hide();

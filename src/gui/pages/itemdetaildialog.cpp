@@ -99,8 +99,9 @@ ItemDetailDialog::ItemDetailDialog(CleanCategory* category, QWidget* parent)
         QStringLiteral("color: %1; font-size: 14px; font-weight: 500;").arg(QLatin1String(Palette::InverseText)));
     headerLayout->addWidget(m_titleLabel);
     headerLayout->addStretch();
-    m_infoLabel = new QLabel(tr("%1  |  %2 files").arg(formatSize(m_category->totalSize())).arg(m_category->items.size()),
+    m_infoLabel = new QLabel(tr("%1  |  %n file(s)", "", int(m_category->items.size())).arg(formatSize(m_category->totalSize())),
                              header);
+
     m_infoLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(QLatin1String(Palette::HeaderSubtext)));
     headerLayout->addWidget(m_infoLabel);
     layout->addWidget(header);

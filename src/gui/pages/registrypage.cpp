@@ -45,7 +45,7 @@ void RegistryPage::startClean()
 
 QString RegistryPage::statCardValue() const
 {
-    return BasePage::tr("%1 items").arg(m_registryCleaner ? m_registryCleaner->result().totalCount() : 0);
+    return BasePage::tr("%n item(s)", "", m_registryCleaner ? m_registryCleaner->result().totalCount() : 0);
 }
 
 void RegistryPage::onCleanFinished(qint64 totalCleaned, int itemsCleaned)
@@ -55,7 +55,8 @@ void RegistryPage::onCleanFinished(qint64 totalCleaned, int itemsCleaned)
     BasePage::onCleanFinished(totalCleaned, itemsCleaned);
     if (!dialog || dialog != progressDialog())
         return;
-    QString text = tr("Cleaned %1 registry entries.").arg(itemsCleaned);
+    QString text = tr("Cleaned %n registry entries.", "", itemsCleaned);
+
     const bool backedUp = !m_backupPath.isEmpty() && QFileInfo::exists(m_backupPath);
     if (backedUp)
         text += QLatin1Char('\n') + tr("Backup: %1").arg(elideMiddle(QDir::toNativeSeparators(m_backupPath), 48, 20, 25));

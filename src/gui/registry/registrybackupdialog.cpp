@@ -33,7 +33,8 @@ RegistryBackupDialog::RegistryBackupDialog(int itemCount, QWidget* parent, bool 
         QStringLiteral("color: %1; font-size: 18px; font-weight: 600;").arg(QLatin1String(Palette::Text)));
     layout->addWidget(title);
 
-    auto* message = new QLabel(tr("About to clean <b>%1</b> invalid registry entries").arg(m_itemCount), this);
+    auto* message = new QLabel(tr("About to clean <b>%n</b> invalid registry entries", "", m_itemCount)
+, this);
     message->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(QLatin1String(Palette::SecondaryText)));
     layout->addWidget(message);
     layout->addSpacing(8);

@@ -63,7 +63,8 @@ StartupPage::StartupPage(QWidget* parent)
     titles->addWidget(subtitle);
     header->addLayout(titles);
     header->addStretch();
-    m_countLabel = new QLabel(tr("0 programs"), this);
+    m_countLabel = new QLabel(tr("%n program(s)", "", 0), this);
+
     m_countLabel->setObjectName(QStringLiteral("countLabel"));
     m_countLabel->setStyleSheet(QStringLiteral("background-color: %1;color: %2;padding: 6px 12px;border-radius: 12px;"
                                                "font-size: 13px;font-weight: 500;")
@@ -294,7 +295,8 @@ void StartupPage::refreshList()
 
 void StartupPage::updateCountLabel(int programs, int enabled)
 {
-    m_countLabel->setText(tr("%1 programs · %2 startup items").arg(programs).arg(enabled));
+    m_countLabel->setText(tr("%n program(s)", "", programs) + QStringLiteral(" · ") + tr("%n startup item(s)", "", enabled));
+
 }
 
 QWidget* StartupPage::createCard(const StartupEntry& item, int index)

@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 
+#include "support/englishtexts.h"
 #include "support/testmain.h"
 #include "gui/dashboard/dashboardfixture.h"
 
@@ -77,6 +78,9 @@ void setSetting(const char* key, bool value)
 class TestCleanAll : public QObject
 {
     Q_OBJECT
+
+    // The texts as an English user reads them, plural forms chosen.
+    EnglishTexts m_english;
 
 private Q_SLOTS:
     void initTestCase();
@@ -209,7 +213,7 @@ void TestCleanAll::confirmationAsks()
     // The dashboard shows what is left: the unticked file, which nothing
     // ticked will clean.
     DashboardPage* page = m_window->dashboardPage();
-    QCOMPARE(page->junkValue()->text(), DashboardPage::sizeText(keptBytes));
+    QCOMPARE(page->junkValue()->text(), formatSize(keptBytes));
     QCOMPARE(page->junkBar()->width(), 100);
     QCOMPARE(page->browserValue()->text(), QStringLiteral("0 B"));
     QCOMPARE(page->browserBar()->width(), 0);

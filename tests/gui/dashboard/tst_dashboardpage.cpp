@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 
+#include "support/englishtexts.h"
 #include "support/testmain.h"
 
 namespace {
@@ -29,6 +30,9 @@ class TestDashboardPage : public QObject
 {
     Q_OBJECT
 
+    // The texts as an English user reads them, plural forms chosen.
+    EnglishTexts m_english;
+
 private Q_SLOTS:
     void initialState();
     void scanningLook();
@@ -41,8 +45,6 @@ private Q_SLOTS:
     void gaugeShare();
     void nothingLeftEmptiesBars();
     void smallFigureGetsMinimumBar();
-    void sizeText_data();
-    void sizeText();
     void cardClicks_data();
     void cardClicks();
     void buttonsEmitRequests();
@@ -157,9 +159,9 @@ void TestDashboardPage::results()
     QCOMPARE(page.gauge()->value(), 25);
     QCOMPARE(page.gauge()->toolTip(),
              QStringLiteral("The ring shows what is ticked for Clean All: 25% (1.00 GB of 4.00 GB)"));
-    QCOMPARE(page.junkValue()->text(), QStringLiteral("3.0 GB"));
+    QCOMPARE(page.junkValue()->text(), QStringLiteral("3.00 GB"));
     QCOMPARE(page.junkBar()->width(), 100);
-    QCOMPARE(page.browserValue()->text(), QStringLiteral("1.0 GB"));
+    QCOMPARE(page.browserValue()->text(), QStringLiteral("1.00 GB"));
     QCOMPARE(page.browserBar()->width(), 33);
     QCOMPARE(page.registryValue()->text(), QStringLiteral("42 items"));
     QCOMPARE(page.registryBar()->width(), 60);
@@ -255,25 +257,6 @@ void TestDashboardPage::smallFigureGetsMinimumBar()
     page.setResults({1, 2048, 0, 0});
     QCOMPARE(page.junkBar()->width(), 20);
     QCOMPARE(page.browserBar()->width(), 100);
-}
-
-void TestDashboardPage::sizeText_data()
-{
-    QTest::addColumn<qint64>("bytes");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("negative") << qint64(-5) << "-5 B";
-    QTest::newRow("1023") << qint64(1023) << "1023 B";
-    QTest::newRow("1024") << qint64(1024) << "1.0 KB";
-    QTest::newRow("1048575") << qint64(1048575) << "1024.0 KB";
-    QTest::newRow("1048576") << qint64(1048576) << "1.0 MB";
-    QTest::newRow("1 GiB") << GiB << "1.0 GB";
-    QTest::newRow("2.5 GiB") << GiB * 5 / 2 << "2.5 GB";
-}
-
-void TestDashboardPage::sizeText()
-{
-    QFETCH(qint64, bytes);
-    QTEST(DashboardPage::sizeText(bytes), "text");
 }
 
 void TestDashboardPage::cardClicks_data()

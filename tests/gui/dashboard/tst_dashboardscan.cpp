@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 
+#include "support/englishtexts.h"
 #include "support/testmain.h"
 #include "gui/dashboard/dashboardfixture.h"
 
@@ -53,6 +54,9 @@ bool stillScanning(DashboardPage* page)
 class TestDashboardScan : public QObject
 {
     Q_OBJECT
+
+    // The texts as an English user reads them, plural forms chosen.
+    EnglishTexts m_english;
 
 private Q_SLOTS:
     void initTestCase();
@@ -98,8 +102,8 @@ void TestDashboardScan::fixtureScanShowsFigures()
     waitForResults(window);
 
     using namespace DashboardFixture;
-    QCOMPARE(page->junkValue()->text(), DashboardPage::sizeText(kJunkBytes));
-    QCOMPARE(page->browserValue()->text(), DashboardPage::sizeText(kBrowserBytes));
+    QCOMPARE(page->junkValue()->text(), formatSize(kJunkBytes));
+    QCOMPARE(page->browserValue()->text(), formatSize(kBrowserBytes));
     QCOMPARE(page->registryValue()->text(), QStringLiteral("%1 items").arg(kRegistryItems));
     QCOMPARE(page->junkBar()->width(), int(kJunkBytes * 100 / kBrowserBytes));
     QCOMPARE(page->browserBar()->width(), 100);
@@ -168,8 +172,8 @@ void TestDashboardScan::completionOnlyAfterLastEngine()
     app->browserCleaner()->startScan();
     QVERIFY(browserDone.wait(20000));
     QVERIFY(showsResults(page));
-    QCOMPARE(page->junkValue()->text(), DashboardPage::sizeText(DashboardFixture::kJunkBytes));
-    QCOMPARE(page->browserValue()->text(), DashboardPage::sizeText(DashboardFixture::kBrowserBytes));
+    QCOMPARE(page->junkValue()->text(), formatSize(DashboardFixture::kJunkBytes));
+    QCOMPARE(page->browserValue()->text(), formatSize(DashboardFixture::kBrowserBytes));
     QCOMPARE(page->registryValue()->text(), QStringLiteral("%1 items").arg(DashboardFixture::kRegistryItems));
 }
 
@@ -191,7 +195,7 @@ void TestDashboardScan::cleanedResultCountsNothing()
     app->browserCleaner()->startScan();
     QVERIFY(browserDone.wait(20000));
     QCOMPARE(page->junkValue()->text(), QStringLiteral("0 B"));
-    QCOMPARE(page->browserValue()->text(), DashboardPage::sizeText(DashboardFixture::kBrowserBytes));
+    QCOMPARE(page->browserValue()->text(), formatSize(DashboardFixture::kBrowserBytes));
 }
 
 // Unticking on a cleaning page shows on the gauge when the dashboard is back.
@@ -211,7 +215,7 @@ void TestDashboardScan::ticksMoveTheArc()
     const int share = qRound(100.0 * double(kBrowserBytes) / double(kJunkBytes + kBrowserBytes));
     QCOMPARE(page->gauge()->value(), share);
     // The found figures stay: unticked is not gone.
-    QCOMPARE(page->junkValue()->text(), DashboardPage::sizeText(kJunkBytes));
+    QCOMPARE(page->junkValue()->text(), formatSize(kJunkBytes));
 }
 
 void TestDashboardScan::cardsNavigate()

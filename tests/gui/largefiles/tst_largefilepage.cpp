@@ -16,6 +16,7 @@
 #include <QTranslator>
 
 #include "support/fsfixture.h"
+#include "support/englishtexts.h"
 #include "support/testmain.h"
 
 namespace {
@@ -56,6 +57,9 @@ class TestLargeFilePage : public QObject
 {
     Q_OBJECT
 
+    // The texts as an English user reads them, plural forms chosen.
+    EnglishTexts m_english;
+
 private Q_SLOTS:
     void startsOnSetup();
     void noDriveCheckedWarns();
@@ -66,8 +70,6 @@ private Q_SLOTS:
     void driveName();
     void usageColour_data();
     void usageColour();
-    void sizeText_data();
-    void sizeText();
     void scanShowsSortedResults();
     void scanWithoutResultsStaysOnSetup();
     void checkBoxClickSelects();
@@ -221,32 +223,6 @@ void TestLargeFilePage::usageColour()
     QCOMPARE(LargeFilePage::usageColour(percent), colour);
 }
 
-void TestLargeFilePage::sizeText_data()
-{
-    QTest::addColumn<qint64>("bytes");
-    QTest::addColumn<QString>("plain");
-    QTest::addColumn<QString>("english");
-    QTest::newRow("0") << qint64(0) << QStringLiteral("0 B") << QStringLiteral("0 Byte");
-    QTest::newRow("1023") << qint64(1023) << QStringLiteral("1023 B") << QStringLiteral("1023 Byte");
-    QTest::newRow("1536") << qint64(1536) << QStringLiteral("1.5 KB") << QStringLiteral("1.5 KB");
-    QTest::newRow("300 MB") << qint64(314572800) << QStringLiteral("300.0 MB") << QStringLiteral("300.0 MB");
-    QTest::newRow("1 GB") << qint64(1073741824) << QStringLiteral("1.00 GB") << QStringLiteral("1.00 GB");
-}
-
-void TestLargeFilePage::sizeText()
-{
-    QFETCH(qint64, bytes);
-    QFETCH(QString, plain);
-    QFETCH(QString, english);
-    QCOMPARE(LargeFilePage::sizeText(bytes), plain);
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(":/translations/Quillmont_en.qm")));
-    QCoreApplication::installTranslator(&translator);
-    const QString translated = LargeFilePage::sizeText(bytes);
-    QCoreApplication::removeTranslator(&translator);
-    QCOMPARE(translated, english);
-}
-
 void TestLargeFilePage::scanShowsSortedResults()
 {
     makeFile(QStringLiteral("sorted/a/two.mp4"), 2 * MiB);
@@ -298,7 +274,7 @@ void TestLargeFilePage::checkBoxClickSelects()
 
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, first.checkBox.center());
     QCOMPARE(page.selectedCount(), 1);
-    QCOMPARE(page.selectionLabel()->text(), QStringLiteral("Selected: 1 files (5.0 MB)"));
+    QCOMPARE(page.selectionLabel()->text(), QStringLiteral("Selected: 1 file (5.0 MB)"));
     QVERIFY(page.deleteButton()->isEnabled());
 
     // The rest of the card does not toggle.
@@ -309,7 +285,7 @@ void TestLargeFilePage::checkBoxClickSelects()
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, second.checkBox.center());
     QCOMPARE(page.selectionLabel()->text(), QStringLiteral("Selected: 2 files (8.0 MB)"));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, first.checkBox.center());
-    QCOMPARE(page.selectionLabel()->text(), QStringLiteral("Selected: 1 files (3.0 MB)"));
+    QCOMPARE(page.selectionLabel()->text(), QStringLiteral("Selected: 1 file (3.0 MB)"));
     QVERIFY(!page.fileModel()->isChecked(0));
     QVERIFY(page.fileModel()->isChecked(1));
 
@@ -377,18 +353,18 @@ void TestLargeFilePage::multiDeleteKeepsFailed()
     QCOMPARE(watcher.seen().size(), 2);
     QCOMPARE(watcher.seen().at(0).title, QStringLiteral("Confirm Delete"));
     QCOMPARE(watcher.seen().at(0).text,
-             QStringLiteral("Are you sure you want to delete the selected 3 files?\n\nTotal: 9.0 MB\n\nThis action cannot be undone!"));
+             QStringLiteral("Are you sure you want to delete the 3 selected files?\n\nTotal: 9.0 MB\n\nThis action cannot be undone!"));
     QCOMPARE(watcher.seen().at(1).title, QStringLiteral("Delete Completed"));
-    QCOMPARE(watcher.seen().at(1).text, QStringLiteral("Deleted 2 files successfully. 1 files failed to delete."));
+    QCOMPARE(watcher.seen().at(1).text, QStringLiteral("Deleted 2 files successfully. 1 file could not be deleted."));
 
     QVERIFY(!QFile::exists(one));
     QVERIFY(!QFile::exists(two));
     QVERIFY(QFile::exists(locked));
     QCOMPARE(page.fileModel()->rowCount(), 1);
     QVERIFY(page.fileModel()->isChecked(page.fileModel()->rowOf(locked)));
-    QCOMPARE(page.selectionLabel()->text(), QStringLiteral("Selected: 1 files (4.0 MB)"));
+    QCOMPARE(page.selectionLabel()->text(), QStringLiteral("Selected: 1 file (4.0 MB)"));
     QVERIFY(page.deleteButton()->isEnabled());
-    QCOMPARE(page.summaryLabel()->text(), QStringLiteral("Found 1 large files, total 4.0 MB"));
+    QCOMPARE(page.summaryLabel()->text(), QStringLiteral("Found 1 large file, total 4.0 MB"));
     QCOMPARE(page.screenStack()->currentWidget(), page.resultsScreen());
 }
 
@@ -457,7 +433,7 @@ void TestLargeFilePage::samePathListedOnce()
     page.showResults({file, fakeFile(QStringLiteral("b.mp4"), 3 * MiB), file}, 3, 13 * MiB);
     QCOMPARE(page.fileModel()->rowCount(), 2);
     QVERIFY(page.fileModel()->setChecked(file.filePath, true));
-    QCOMPARE(page.selectionLabel()->text(), QStringLiteral("Selected: 1 files (5.0 MB)"));
+    QCOMPARE(page.selectionLabel()->text(), QStringLiteral("Selected: 1 file (5.0 MB)"));
 }
 
 void TestLargeFilePage::backClearsSelection()
@@ -470,7 +446,7 @@ void TestLargeFilePage::backClearsSelection()
     QCOMPARE(page.fileModel()->rowCount(), 0);
     QCOMPARE(page.selectionLabel()->text(), QStringLiteral("Selected: 0 files (0 B)"));
     QVERIFY(!page.deleteButton()->isEnabled());
-    QCOMPARE(page.summaryLabel()->text(), QStringLiteral("Found 1 large files, total 5.0 MB"));
+    QCOMPARE(page.summaryLabel()->text(), QStringLiteral("Found 1 large file, total 5.0 MB"));
 }
 
 QUILLMONT_WIDGET_TEST_MAIN(TestLargeFilePage)

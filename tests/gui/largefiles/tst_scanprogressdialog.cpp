@@ -6,11 +6,15 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include "support/englishtexts.h"
 #include "support/testmain.h"
 
 class TestScanProgressDialog : public QObject
 {
     Q_OBJECT
+
+    // The texts as an English user reads them, plural forms chosen.
+    EnglishTexts m_english;
 
 private Q_SLOTS:
     void startsPreparing();

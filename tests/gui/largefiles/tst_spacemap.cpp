@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include "support/englishtexts.h"
 #include "support/testmain.h"
 
 namespace {
@@ -38,6 +39,9 @@ int topCellFor(const SpaceMap* map, const QString& path)
 class TestSpaceMap : public QObject
 {
     Q_OBJECT
+
+    // The texts as an English user reads them, plural forms chosen.
+    EnglishTexts m_english;
 
 private Q_SLOTS:
     void init();

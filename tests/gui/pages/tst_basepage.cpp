@@ -16,11 +16,15 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 
+#include "support/englishtexts.h"
 #include "support/testmain.h"
 
 class TestBasePage : public QObject
 {
     Q_OBJECT
+
+    // The texts as an English user reads them, plural forms chosen.
+    EnglishTexts m_english;
 
 private:
     struct Fixture
@@ -198,7 +202,7 @@ private Q_SLOTS:
             QCOMPARE(row->findChild<QCheckBox*>()->checkState(), Qt::Unchecked);
             QCOMPARE(row->findChild<QLabel*>(QStringLiteral("categorySize"))->text(), QStringLiteral("0 B"));
         }
-        QCOMPARE(f.page.selectionLabel()->text(), QStringLiteral("Selected: 1 items, 7 B"));
+        QCOMPARE(f.page.selectionLabel()->text(), QStringLiteral("Selected: 1 item, 7 B"));
 
         CategoryWidget* row = f.page.rows().first();
         row->onHeaderClicked();
@@ -463,7 +467,7 @@ private Q_SLOTS:
         ProgressDialog* dialog = f.page.progressDialog();
         QTRY_VERIFY(dialog->isFinished());
         QVERIFY(dialog->isVisible());
-        QCOMPARE(dialog->findChildren<QLabel*>().at(1)->text(), QStringLiteral("操作失败"));
+        QCOMPARE(dialog->findChildren<QLabel*>().at(1)->text(), QStringLiteral("Operation failed"));
         QCOMPARE(dialog->findChildren<QLabel*>().at(2)->text(), f.engine.failure);
         QCOMPARE(f.page.rows().size(), 1);
         QVERIFY(f.page.contentWidget()->isEnabled());

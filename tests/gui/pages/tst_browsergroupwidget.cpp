@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include "support/englishtexts.h"
 #include "support/testmain.h"
 
 namespace {
@@ -21,6 +22,9 @@ const QString kUninstall = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\Current
 class TestBrowserGroupWidget : public QObject
 {
     Q_OBJECT
+
+    // The texts as an English user reads them, plural forms chosen.
+    EnglishTexts m_english;
 
 private:
     QList<CleanCategory> m_categories;

@@ -19,11 +19,15 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 
+#include "support/englishtexts.h"
 #include "support/testmain.h"
 
 class TestBrowserPage : public QObject
 {
     Q_OBJECT
+
+    // The texts as an English user reads them, plural forms chosen.
+    EnglishTexts m_english;
 
 private:
     static BrowserCleaner* engine() { return Application::instance()->browserCleaner(); }
@@ -117,7 +121,7 @@ private Q_SLOTS:
         clickShown(chrome->checkBox());
         QCOMPARE(engine()->result().selectedCount(), 1);
         QCOMPARE(page.statCard()->value(), QStringLiteral("5 B"));
-        QCOMPARE(page.selectionLabel()->text(), QStringLiteral("Selected: 1 items, 5 B"));
+        QCOMPARE(page.selectionLabel()->text(), QStringLiteral("Selected: 1 item, 5 B"));
         QVERIFY(page.cleanButton()->isEnabled());
 
         chrome->setExpanded(true);

@@ -9,11 +9,15 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include "support/englishtexts.h"
 #include "support/testmain.h"
 
 class TestCategoryWidget : public QObject
 {
     Q_OBJECT
+
+    // The texts as an English user reads them, plural forms chosen.
+    EnglishTexts m_english;
 
 private:
     static QList<CleanItemWidget*> itemRows(CategoryWidget& widget)

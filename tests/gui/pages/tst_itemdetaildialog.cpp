@@ -10,12 +10,16 @@
 #include <QScrollBar>
 #include <QUrl>
 
+#include "support/englishtexts.h"
 #include "support/testmain.h"
 #include "support/urlcatcher.h"
 
 class TestItemDetailDialog : public QObject
 {
     Q_OBJECT
+
+    // The texts as an English user reads them, plural forms chosen.
+    EnglishTexts m_english;
 
 private:
     static QList<DetailItemWidget*> rows(ItemDetailDialog& dialog) { return dialog.findChildren<DetailItemWidget*>(); }

@@ -14,11 +14,15 @@
 #include <QSettings>
 #include <QSignalSpy>
 
+#include "support/englishtexts.h"
 #include "support/testmain.h"
 
 class TestJunkPage : public QObject
 {
     Q_OBJECT
+
+    // The texts as an English user reads them, plural forms chosen.
+    EnglishTexts m_english;
 
 private:
     QString m_windows;

@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 
+#include "support/englishtexts.h"
 #include "support/testmain.h"
 #include "support/urlcatcher.h"
 
@@ -30,6 +31,9 @@ const QString kBase = QStringLiteral("Software\\QuillmontPageTest");
 class TestRegistryPage : public QObject
 {
     Q_OBJECT
+
+    // The texts as an English user reads them, plural forms chosen.
+    EnglishTexts m_english;
 
 private:
     RegistryCleaner* engine() { return Application::instance()->registryCleaner(); }
@@ -116,8 +120,8 @@ private Q_SLOTS:
         MessageBoxAnswerer prompt(QMessageBox::Ok);
         page.startClean();
         QVERIFY(prompt.seen());
-        QCOMPARE(prompt.title(), QStringLiteral("提示"));
-        QCOMPARE(prompt.text(), QStringLiteral("没有选中任何项目"));
+        QCOMPARE(prompt.title(), QStringLiteral("Prompt"));
+        QCOMPARE(prompt.text(), QStringLiteral("No items selected"));
         QVERIFY(!backup.seen());
     }
 
@@ -261,7 +265,7 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->isFinished());
         QVERIFY(dialog->isVisible());
-        QCOMPARE(dialog->findChildren<QLabel*>().at(1)->text(), QStringLiteral("操作失败"));
+        QCOMPARE(dialog->findChildren<QLabel*>().at(1)->text(), QStringLiteral("Operation failed"));
         QVERIFY2(dialog->findChildren<QLabel*>().at(2)->text().contains(path),
                  qPrintable(dialog->findChildren<QLabel*>().at(2)->text()));
         QCOMPARE(cleaned.count(), 0);

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 
+#include "support/englishtexts.h"
 #include "support/testmain.h"
 
 namespace {
@@ -61,6 +62,9 @@ public:
 class TestStartupPage : public QObject
 {
     Q_OBJECT
+
+    // The texts as an English user reads them, plural forms chosen.
+    EnglishTexts m_english;
 
 private Q_SLOTS:
     void init();
@@ -231,9 +235,9 @@ void TestStartupPage::search_data()
     QTest::addColumn<QString>("count");
 
     QTest::newRow("nothing matches") << QStringLiteral("no such program") << QStringList() << QStringLiteral("0 programs · 0 startup items");
-    QTest::newRow("name, any case") << QStringLiteral("EDIT") << QStringList{QStringLiteral("Editor")} << QStringLiteral("1 programs · 1 startup items");
-    QTest::newRow("path, any case") << QStringLiteral("WINDOWS") << QStringList{QStringLiteral("Photo Tool")} << QStringLiteral("1 programs · 0 startup items");
-    QTest::newRow("file name in path") << QStringLiteral("zeta.EXE") << QStringList{QStringLiteral("zeta Player")} << QStringLiteral("1 programs · 0 startup items");
+    QTest::newRow("name, any case") << QStringLiteral("EDIT") << QStringList{QStringLiteral("Editor")} << QStringLiteral("1 program · 1 startup item");
+    QTest::newRow("path, any case") << QStringLiteral("WINDOWS") << QStringList{QStringLiteral("Photo Tool")} << QStringLiteral("1 program · 0 startup items");
+    QTest::newRow("file name in path") << QStringLiteral("zeta.EXE") << QStringList{QStringLiteral("zeta Player")} << QStringLiteral("1 program · 0 startup items");
     QTest::newRow("empty") << QString() << QStringList{QStringLiteral("alpha"), QStringLiteral("Editor"), QStringLiteral("Photo Tool"), QStringLiteral("zeta Player")}
                            << QStringLiteral("4 programs · 2 startup items");
 }
@@ -263,7 +267,7 @@ void TestStartupPage::toggleUnderFilterCountsAllPrograms()
     StartupPage page;
     showLoaded(page);
     page.searchField()->setText(QStringLiteral("tool"));
-    QCOMPARE(page.countLabel()->text(), QStringLiteral("1 programs · 0 startup items"));
+    QCOMPARE(page.countLabel()->text(), QStringLiteral("1 program · 0 startup items"));
 
     QWidget* card = page.cards().first();
     boxOf(card)->click();
@@ -279,7 +283,7 @@ void TestStartupPage::toggleUnderFilterCountsAllPrograms()
 
     // The next rebuild counts the shown cards again.
     page.searchField()->setText(QStringLiteral("tools"));
-    QCOMPARE(page.countLabel()->text(), QStringLiteral("1 programs · 1 startup items"));
+    QCOMPARE(page.countLabel()->text(), QStringLiteral("1 program · 1 startup item"));
 
     boxOf(page.cards().first())->click();
     QCOMPARE(page.countLabel()->text(), QStringLiteral("4 programs · 2 startup items"));
@@ -355,7 +359,7 @@ void TestStartupPage::sharedPathUpdatesClickedCard()
     QVERIFY(!items.at(0).enabled);
     QVERIFY(items.at(1).enabled);
     QCOMPARE(items.at(1).source, StartupSource::UserRun);
-    QCOMPARE(page.countLabel()->text(), QStringLiteral("2 programs · 1 startup items"));
+    QCOMPARE(page.countLabel()->text(), QStringLiteral("2 programs · 1 startup item"));
     QCOMPARE(Registry::readString(RegistryHive::CurrentUser, kRun, QStringLiteral("Shared B")), QStringLiteral("\"%1\"").arg(exe));
 }
 
