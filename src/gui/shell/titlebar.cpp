@@ -50,16 +50,18 @@ struct LanguageEntry
     const char* text;
 };
 
+// Each language in its own words; no flag emoji, which Windows draws as two
+// letters, and a language is not a country.
 const LanguageEntry kLanguages[] = {
-    {"en", "🇺🇸  English"},
-    {"fr", "🇫🇷  Français"},
-    {"de", "🇩🇪  Deutsch"},
-    {"ja", "🇯🇵  日本語"},
-    {"es", "🇪🇸  Español"},
-    {"ko", "🇰🇷  한국어"},
-    {"nl", "🇳🇱  Nederlands"},
-    {"pt", "🇵🇹  Português"},
-    {"it", "🇮🇹  Italiano"},
+    {"en", "English"},
+    {"fr", "Français"},
+    {"de", "Deutsch"},
+    {"ja", "日本語"},
+    {"es", "Español"},
+    {"ko", "한국어"},
+    {"nl", "Nederlands"},
+    {"pt", "Português"},
+    {"it", "Italiano"},
 };
 
 QString menuStyle()

@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 
 #include "support/testmain.h"
@@ -23,6 +26,8 @@ private Q_SLOTS:
     void cleanupTestCase();
     void navigationTranslated_data();
     void navigationTranslated();
+    void qtButtonsTranslated_data();
+    void qtButtonsTranslated();
 
 private:
     static QString startWith(const QString& stored, bool* loaded);
@@ -98,6 +103,36 @@ void TestLanguages::navigationTranslated()
     // English may keep every English text; the others translate at least some.
     if (code != QLatin1String("en"))
         QVERIFY(changed > 0);
+}
+
+void TestLanguages::qtButtonsTranslated_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("decimal");
+    QTest::newRow("en") << "en" << "Cancel" << ".";
+    QTest::newRow("de") << "de" << "Abbrechen" << ",";
+    QTest::newRow("es") << "es" << "Cancelar" << ",";
+    QTest::newRow("fr") << "fr" << "Annuler" << ",";
+    QTest::newRow("it") << "it" << "Annulla" << ",";
+    QTest::newRow("ja") << "ja" << "キャンセル" << ".";
+    QTest::newRow("ko") << "ko" << "취소" << ".";
+    QTest::newRow("nl") << "nl" << "Annuleren" << ",";
+    QTest::newRow("pt") << "pt" << "Cancelar" << ",";
+}
+
+// Qt's own buttons speak the chosen language, and numbers take its separator.
+void TestLanguages::qtButtonsTranslated()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, cancel);
+    QFETCH(QString, decimal);
+    startWith(code, nullptr);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("t"), QMessageBox::Yes | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')), cancel);
+    if (code != QLatin1String("en"))
+        QVERIFY(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')) != QLatin1String("Yes"));
+    QCOMPARE(QLocale().toString(1.5, 'f', 1), QStringLiteral("1") + decimal + QStringLiteral("5"));
 }
 
 QUILLMONT_WIDGET_TEST_MAIN(TestLanguages)

@@ -261,7 +261,11 @@ void TestTitleBar::languageEntries()
     }
     QCOMPARE(codes, QStringList({"en", "fr", "de", "ja", "es", "ko", "nl", "pt", "it"}));
     QCOMPARE(checked, QStringList{"ja"});
-    QCOMPARE(entries.at(3)->text(), QStringLiteral("🇯🇵  日本語"));
+    QCOMPARE(entries.at(3)->text(), QStringLiteral("日本語"));
+    // No flag emoji: regional indicator letters read "JP" on Windows.
+    for (QAction* entry : entries)
+        for (const char32_t code : entry->text().toUcs4())
+            QVERIFY2(code < 0x1F1E6 || code > 0x1F1FF, qPrintable(entry->text()));
     QVERIFY(bar.findChild<QActionGroup*>()->isExclusive());
 }
 
