@@ -174,6 +174,30 @@ Dies kann nicht rückgängig gemacht werden!</numerusform>
         <source> - </source>
         <translation> - </translation>
     </message>
+    <message>
+        <source>Browser Running</source>
+        <translation>Browser läuft</translation>
+    </message>
+    <message>
+        <source>%1 is running.</source>
+        <translation>%1 läuft.</translation>
+    </message>
+    <message>
+        <source>Files a running browser holds open cannot be deleted, and it may write its data again. Close it and press Clean Now again, skip its data this time, or clean anyway.</source>
+        <translation>Dateien, die ein laufender Browser geöffnet hält, können nicht gelöscht werden, und er kann seine Daten erneut schreiben. Schließen Sie ihn und klicken Sie erneut auf „Bereinigen“, überspringen Sie diesmal seine Daten oder bereinigen Sie trotzdem.</translation>
+    </message>
+    <message>
+        <source>Close it and try again</source>
+        <translation>Schließen und erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Skip this browser</source>
+        <translation>Diesen Browser überspringen</translation>
+    </message>
+    <message>
+        <source>Clean anyway</source>
+        <translation>Trotzdem bereinigen</translation>
+    </message>
 </context>
 <context>
     <name>BrowserRule</name>

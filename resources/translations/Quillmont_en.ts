@@ -174,6 +174,30 @@ This action cannot be undone!</numerusform>
         <source> - </source>
         <translation> - </translation>
     </message>
+    <message>
+        <source>Browser Running</source>
+        <translation>Browser Running</translation>
+    </message>
+    <message>
+        <source>%1 is running.</source>
+        <translation>%1 is running.</translation>
+    </message>
+    <message>
+        <source>Files a running browser holds open cannot be deleted, and it may write its data again. Close it and press Clean Now again, skip its data this time, or clean anyway.</source>
+        <translation>Files a running browser holds open cannot be deleted, and it may write its data again. Close it and press Clean Now again, skip its data this time, or clean anyway.</translation>
+    </message>
+    <message>
+        <source>Close it and try again</source>
+        <translation>Close it and try again</translation>
+    </message>
+    <message>
+        <source>Skip this browser</source>
+        <translation>Skip this browser</translation>
+    </message>
+    <message>
+        <source>Clean anyway</source>
+        <translation>Clean anyway</translation>
+    </message>
 </context>
 <context>
     <name>BrowserRule</name>

@@ -174,6 +174,30 @@ This action cannot be undone!</source>
         <source> - </source>
         <translation> - </translation>
     </message>
+    <message>
+        <source>Browser Running</source>
+        <translation>Navegador en ejecución</translation>
+    </message>
+    <message>
+        <source>%1 is running.</source>
+        <translation>%1 se está ejecutando.</translation>
+    </message>
+    <message>
+        <source>Files a running browser holds open cannot be deleted, and it may write its data again. Close it and press Clean Now again, skip its data this time, or clean anyway.</source>
+        <translation>Los archivos que un navegador en ejecución mantiene abiertos no se pueden eliminar, y puede volver a escribir sus datos. Ciérrelo y pulse de nuevo «Limpiar ahora», omita sus datos esta vez o limpie de todos modos.</translation>
+    </message>
+    <message>
+        <source>Close it and try again</source>
+        <translation>Cerrarlo y volver a intentarlo</translation>
+    </message>
+    <message>
+        <source>Skip this browser</source>
+        <translation>Omitir este navegador</translation>
+    </message>
+    <message>
+        <source>Clean anyway</source>
+        <translation>Limpiar de todos modos</translation>
+    </message>
 </context>
 <context>
     <name>BrowserRule</name>

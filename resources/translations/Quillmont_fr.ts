@@ -174,6 +174,30 @@ Cette action est irréversible !</numerusform>
         <source> - </source>
         <translation> - </translation>
     </message>
+    <message>
+        <source>Browser Running</source>
+        <translation>Navigateur en cours d&apos;exécution</translation>
+    </message>
+    <message>
+        <source>%1 is running.</source>
+        <translation>%1 est en cours d&apos;exécution.</translation>
+    </message>
+    <message>
+        <source>Files a running browser holds open cannot be deleted, and it may write its data again. Close it and press Clean Now again, skip its data this time, or clean anyway.</source>
+        <translation>Les fichiers qu&apos;un navigateur en cours d&apos;exécution garde ouverts ne peuvent pas être supprimés, et il peut réécrire ses données. Fermez-le et cliquez de nouveau sur « Nettoyer », ignorez ses données cette fois ou nettoyez quand même.</translation>
+    </message>
+    <message>
+        <source>Close it and try again</source>
+        <translation>Le fermer et réessayer</translation>
+    </message>
+    <message>
+        <source>Skip this browser</source>
+        <translation>Ignorer ce navigateur</translation>
+    </message>
+    <message>
+        <source>Clean anyway</source>
+        <translation>Nettoyer quand même</translation>
+    </message>
 </context>
 <context>
     <name>BrowserRule</name>

@@ -174,6 +174,30 @@ L’operazione non può essere annullata!</numerusform>
         <source> - </source>
         <translation> - </translation>
     </message>
+    <message>
+        <source>Browser Running</source>
+        <translation>Browser in esecuzione</translation>
+    </message>
+    <message>
+        <source>%1 is running.</source>
+        <translation>%1 è in esecuzione.</translation>
+    </message>
+    <message>
+        <source>Files a running browser holds open cannot be deleted, and it may write its data again. Close it and press Clean Now again, skip its data this time, or clean anyway.</source>
+        <translation>I file che un browser in esecuzione tiene aperti non possono essere eliminati e il browser può scrivere di nuovo i suoi dati. Chiudilo e premi di nuovo «Pulisci ora», salta i suoi dati questa volta oppure pulisci comunque.</translation>
+    </message>
+    <message>
+        <source>Close it and try again</source>
+        <translation>Chiudilo e riprova</translation>
+    </message>
+    <message>
+        <source>Skip this browser</source>
+        <translation>Salta questo browser</translation>
+    </message>
+    <message>
+        <source>Clean anyway</source>
+        <translation>Pulisci comunque</translation>
+    </message>
 </context>
 <context>
     <name>BrowserRule</name>

@@ -167,6 +167,30 @@ This action cannot be undone!</source>
         <source> - </source>
         <translation> - </translation>
     </message>
+    <message>
+        <source>Browser Running</source>
+        <translation>ブラウザーが実行中です</translation>
+    </message>
+    <message>
+        <source>%1 is running.</source>
+        <translation>%1 が実行中です。</translation>
+    </message>
+    <message>
+        <source>Files a running browser holds open cannot be deleted, and it may write its data again. Close it and press Clean Now again, skip its data this time, or clean anyway.</source>
+        <translation>実行中のブラウザーが開いているファイルは削除できず、ブラウザーがデータを再び書き込むことがあります。ブラウザーを閉じてもう一度「クリーンアップ」を押すか、今回はそのデータをスキップするか、このままクリーンアップしてください。</translation>
+    </message>
+    <message>
+        <source>Close it and try again</source>
+        <translation>閉じてからやり直す</translation>
+    </message>
+    <message>
+        <source>Skip this browser</source>
+        <translation>このブラウザーをスキップ</translation>
+    </message>
+    <message>
+        <source>Clean anyway</source>
+        <translation>このままクリーンアップ</translation>
+    </message>
 </context>
 <context>
     <name>BrowserRule</name>

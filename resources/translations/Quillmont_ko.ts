@@ -167,6 +167,30 @@ This action cannot be undone!</source>
         <source> - </source>
         <translation> - </translation>
     </message>
+    <message>
+        <source>Browser Running</source>
+        <translation>브라우저 실행 중</translation>
+    </message>
+    <message>
+        <source>%1 is running.</source>
+        <translation>%1이(가) 실행 중입니다.</translation>
+    </message>
+    <message>
+        <source>Files a running browser holds open cannot be deleted, and it may write its data again. Close it and press Clean Now again, skip its data this time, or clean anyway.</source>
+        <translation>실행 중인 브라우저가 열어 둔 파일은 삭제할 수 없으며, 브라우저가 데이터를 다시 쓸 수 있습니다. 브라우저를 닫고 &quot;지금 정리&quot;를 다시 누르거나, 이번에는 해당 데이터를 건너뛰거나, 그대로 정리하세요.</translation>
+    </message>
+    <message>
+        <source>Close it and try again</source>
+        <translation>닫고 다시 시도</translation>
+    </message>
+    <message>
+        <source>Skip this browser</source>
+        <translation>이 브라우저 건너뛰기</translation>
+    </message>
+    <message>
+        <source>Clean anyway</source>
+        <translation>그대로 정리</translation>
+    </message>
 </context>
 <context>
     <name>BrowserRule</name>

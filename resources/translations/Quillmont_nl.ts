@@ -174,6 +174,30 @@ Dit kan niet ongedaan worden gemaakt!</numerusform>
         <source> - </source>
         <translation> - </translation>
     </message>
+    <message>
+        <source>Browser Running</source>
+        <translation>Browser actief</translation>
+    </message>
+    <message>
+        <source>%1 is running.</source>
+        <translation>%1 is actief.</translation>
+    </message>
+    <message>
+        <source>Files a running browser holds open cannot be deleted, and it may write its data again. Close it and press Clean Now again, skip its data this time, or clean anyway.</source>
+        <translation>Bestanden die een actieve browser open houdt, kunnen niet worden verwijderd, en hij kan zijn gegevens opnieuw schrijven. Sluit hem en klik opnieuw op &quot;Nu opschonen&quot;, sla zijn gegevens deze keer over of schoon toch op.</translation>
+    </message>
+    <message>
+        <source>Close it and try again</source>
+        <translation>Sluiten en opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Skip this browser</source>
+        <translation>Deze browser overslaan</translation>
+    </message>
+    <message>
+        <source>Clean anyway</source>
+        <translation>Toch opschonen</translation>
+    </message>
 </context>
 <context>
     <name>BrowserRule</name>

@@ -174,6 +174,30 @@ Esta ação não pode ser anulada!</numerusform>
         <source> - </source>
         <translation> - </translation>
     </message>
+    <message>
+        <source>Browser Running</source>
+        <translation>Navegador em execução</translation>
+    </message>
+    <message>
+        <source>%1 is running.</source>
+        <translation>%1 está em execução.</translation>
+    </message>
+    <message>
+        <source>Files a running browser holds open cannot be deleted, and it may write its data again. Close it and press Clean Now again, skip its data this time, or clean anyway.</source>
+        <translation>Os ficheiros que um navegador em execução mantém abertos não podem ser eliminados, e ele pode voltar a escrever os seus dados. Feche-o e prima novamente «Limpar agora», ignore os seus dados desta vez ou limpe mesmo assim.</translation>
+    </message>
+    <message>
+        <source>Close it and try again</source>
+        <translation>Fechá-lo e tentar novamente</translation>
+    </message>
+    <message>
+        <source>Skip this browser</source>
+        <translation>Ignorar este navegador</translation>
+    </message>
+    <message>
+        <source>Clean anyway</source>
+        <translation>Limpar mesmo assim</translation>
+    </message>
 </context>
 <context>
     <name>BrowserRule</name>

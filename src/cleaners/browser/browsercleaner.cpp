@@ -421,6 +421,49 @@ bool BrowserCleaner::isBrowserRunning(const BrowserInfo& browser)
     return !executable.isEmpty() && Platform::isProcessRunning(executable);
 }
 
+bool BrowserCleaner::isRunning(int type) const
+{
+    if (m_runningProbe)
+        return m_runningProbe(type);
+    for (const BrowserInfo& browser : m_browsers)
+        if (browser.type == type)
+            return isBrowserRunning(browser);
+    return false;
+}
+
+void BrowserCleaner::setRunningProbe(std::function<bool(int type)> probe)
+{
+    m_runningProbe = std::move(probe);
+}
+
+int BrowserCleaner::browserOfCategory(const QString& id)
+{
+    for (const BrowserEntry& entry : s_browserTable)
+        if (id.startsWith(Browsers::key(entry.type) + QLatin1Char('_')))
+            return entry.type;
+    return -1;
+}
+
+QList<int> BrowserCleaner::runningWithSelection() const
+{
+    QSet<int> ticked;
+    for (const CleanCategory& category : result().categories)
+        if (category.selected && category.selectedCount() > 0)
+            ticked.insert(browserOfCategory(category.id));
+    QList<int> running;
+    for (const BrowserInfo& browser : m_browsers)
+        if (ticked.contains(browser.type) && isRunning(browser.type))
+            running.append(browser.type);
+    return running;
+}
+
+void BrowserCleaner::deselectBrowser(int type)
+{
+    for (CleanCategory& category : result().categories)
+        if (browserOfCategory(category.id) == type)
+            category.setSelected(false);
+}
+
 QStringList BrowserCleaner::chromiumProfiles(const BrowserInfo& browser)
 {
     QStringList profiles{browser.dataPath + QStringLiteral("/Default")};
@@ -692,7 +735,7 @@ void BrowserCleaner::doClean()
     log->info(QStringLiteral("Starting browser clean..."));
 
     for (const BrowserInfo& browser : std::as_const(m_browsers)) {
-        if (isBrowserEnabled(browser.type) && isBrowserRunning(browser)) {
+        if (isBrowserEnabled(browser.type) && isRunning(browser.type)) {
             log->warning(browser.name
                          + QCoreApplication::translate("BrowserCleaner", " is running, some files may not be deleted"));
         }

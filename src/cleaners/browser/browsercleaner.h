@@ -10,6 +10,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 
 // The engine for browser caches and private data. The installed browsers are
 // detected once, at construction; every scan applies each rule to every
@@ -35,6 +36,20 @@ public:
     // Whether an Uninstall entry's DisplayName contains name, ignoring case.
     static bool isInstalledInRegistry(const QString& name);
     static bool isBrowserRunning(const BrowserInfo& browser);
+
+    // Whether the browser's program runs: the process list, or what the
+    // probe answers once one is set (tests say a browser runs this way).
+    // Set the probe only while the engine is idle; an empty one restores
+    // the process list.
+    bool isRunning(int type) const;
+    void setRunningProbe(std::function<bool(int type)> probe);
+    // The browsers whose program runs and which have ticked data in the
+    // result, in detection order.
+    QList<int> runningWithSelection() const;
+    // Unticks every category of the browser in the result.
+    void deselectBrowser(int type);
+    // The browser a category id belongs to, by its key prefix; -1 for none.
+    static int browserOfCategory(const QString& id);
 
     // Profile folders: for the Chromium family "Default" first (whether it
     // exists or not), then the "Profile *" folders in listing order.
@@ -63,4 +78,5 @@ private:
     QString m_firefoxLocalProfiles;  // the local "Mozilla/Firefox/Profiles" folder
     // Written by the GUI thread, read by the worker.
     std::array<std::atomic<bool>, 5> m_enabled{};
+    std::function<bool(int type)> m_runningProbe;
 };

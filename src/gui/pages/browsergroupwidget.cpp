@@ -256,17 +256,22 @@ void BrowserGroupWidget::onCheckBoxToggled(bool checked)
 {
     Q_UNUSED(checked);
     const bool choice = m_shownState != Qt::Checked;
+    setAllChecked(choice);
+    Q_EMIT checkStateChanged(choice);
+}
+
+void BrowserGroupWidget::setAllChecked(bool checked)
+{
     for (BrowserSubItem* item : std::as_const(m_subItems)) {
         {
             const QSignalBlocker blocker(item->checkBox());
-            item->checkBox()->setChecked(choice);
+            item->checkBox()->setChecked(checked);
         }
-        item->category()->setSelected(choice);
+        item->category()->setSelected(checked);
         item->updateSize();
     }
     updateCheckState();
     updateSummary();
-    Q_EMIT checkStateChanged(choice);
 }
 
 void BrowserGroupWidget::onSubItemCheckChanged()

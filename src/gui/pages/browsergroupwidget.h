@@ -24,6 +24,8 @@ public:
     void updateExpandIcon();
     void updateCheckState();
     void updateSummary();
+    // Ticks or unticks every line and its category; emits nothing.
+    void setAllChecked(bool checked);
 
     bool isExpanded() const { return m_expanded; }
     QString displayName() const { return m_displayName; }

@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 BrowserPage::BrowserPage(QWidget* parent)
@@ -72,6 +74,48 @@ QString BrowserPage::browserDisplayName(const QString& key)
             part[0] = part.at(0).toUpper();
     }
     return parts.join(QLatin1Char(' '));
+}
+
+void BrowserPage::startClean()
+{
+    if (m_browserCleaner && cleanAllowed()) {
+        for (int type : m_browserCleaner->runningWithSelection()) {
+            const RunningChoice choice = askAboutRunning(type);
+            // The question's event loop may have let a scan start meanwhile.
+            if (choice == RunningChoice::CloseFirst || m_browserCleaner->isBusy())
+                return;
+            if (choice == RunningChoice::Skip) {
+                if (BrowserGroupWidget* group = m_groups.value(Browsers::key(type)))
+                    group->setAllChecked(false);
+                m_browserCleaner->deselectBrowser(type);
+                updateSelectionInfo();
+            }
+        }
+    }
+    BasePage::startClean();
+}
+
+BrowserPage::RunningChoice BrowserPage::askAboutRunning(int type)
+{
+    QString name = browserDisplayName(Browsers::key(type));
+    for (const BrowserInfo& browser : m_browserCleaner->browsers())
+        if (browser.type == type)
+            name = browser.name;
+    QMessageBox box(QMessageBox::Warning, tr("Browser Running"), tr("%1 is running.").arg(name), QMessageBox::NoButton,
+                    this);
+    box.setInformativeText(tr("Files a running browser holds open cannot be deleted, and it may write its data "
+                              "again. Close it and press Clean Now again, skip its data this time, or clean anyway."));
+    QPushButton* closeFirst = box.addButton(tr("Close it and try again"), QMessageBox::RejectRole);
+    QPushButton* skip = box.addButton(tr("Skip this browser"), QMessageBox::NoRole);
+    box.addButton(tr("Clean anyway"), QMessageBox::AcceptRole);
+    box.setDefaultButton(closeFirst);
+    box.setEscapeButton(closeFirst);
+    box.exec();
+    if (box.clickedButton() == skip)
+        return RunningChoice::Skip;
+    if (box.clickedButton() == closeFirst || !box.clickedButton())
+        return RunningChoice::CloseFirst;
+    return RunningChoice::CleanAnyway;
 }
 
 void BrowserPage::onBrowserToggled(bool checked)

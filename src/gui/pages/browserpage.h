@@ -27,6 +27,8 @@ public:
     const QList<QCheckBox*>& browserCheckBoxes() const { return m_browserCheckBoxes; }
 
 public Q_SLOTS:
+    // First asks about every browser with ticked data whose program runs.
+    void startClean() override;
     void onBrowserToggled(bool checked);
     void onGroupCheckChanged();
 
@@ -35,7 +37,10 @@ protected:
     void clearResults() override;
 
 private:
+    enum class RunningChoice { CloseFirst, Skip, CleanAnyway };
+
     void createBrowserSelector();
+    RunningChoice askAboutRunning(int type);
 
     BrowserCleaner* m_browserCleaner = nullptr;
     QWidget* m_selectorRow = nullptr;

@@ -176,6 +176,9 @@ private Q_SLOTS:
     void logsRuleKeepsDatabases();
     void runningBrowserWarnedBeforeFirstDeletion_data();
     void runningBrowserWarnedBeforeFirstDeletion();
+    void browserOfCategory_data();
+    void browserOfCategory();
+    void runningBrowsersWithTickedData();
 
 private:
     QString newLog() const;
@@ -745,6 +748,53 @@ void TestBrowserCleaner::runningBrowserWarnedBeforeFirstDeletion()
     QCOMPARE(newLog().count(warning), warnings);
     QVERIFY(!newLog().contains(QStringLiteral("Brave is running")));
 #endif
+}
+
+void TestBrowserCleaner::browserOfCategory_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("type");
+    QTest::newRow("chrome") << "google_chrome_cache" << int(Chrome);
+    QTest::newRow("edge") << "microsoft_edge_cookies" << int(Edge);
+    QTest::newRow("firefox") << "mozilla_firefox_history" << int(Firefox);
+    QTest::newRow("opera") << "opera_session" << int(Opera);
+    QTest::newRow("brave") << "brave_cache" << int(Brave);
+    QTest::newRow("key alone") << "opera" << -1;
+    QTest::newRow("longer word") << "operation_cache" << -1;
+    QTest::newRow("other case") << "Google_Chrome_cache" << -1;
+    QTest::newRow("junk rule") << "temp_files" << -1;
+}
+
+void TestBrowserCleaner::browserOfCategory()
+{
+    QFETCH(QString, id);
+    QFETCH(int, type);
+    QCOMPARE(BrowserCleaner::browserOfCategory(id), type);
+}
+
+void TestBrowserCleaner::runningBrowsersWithTickedData()
+{
+    file(chromeProfile() + "/Cache/a");
+    file(local() + "/BraveSoftware/Brave-Browser/User Data/Default/Cache/c");
+    BrowserCleaner cleaner;
+    cleaner.loadRules(QStringLiteral(":/rules/browser_rules.json"));
+    QVERIFY(runScan(cleaner));
+    const auto selectedOf = [&](int type) {
+        int count = 0;
+        for (const CleanCategory& category : cleaner.result().categories)
+            if (category.selected && BrowserCleaner::browserOfCategory(category.id) == type)
+                count += category.selectedCount();
+        return count;
+    };
+    QVERIFY(selectedOf(Chrome) > 0 && selectedOf(Brave) > 0);
+
+    // Firefox runs too, but has nothing to clean.
+    cleaner.setRunningProbe([](int type) { return type == Chrome || type == Brave || type == Firefox; });
+    QCOMPARE(cleaner.runningWithSelection(), (QList<int>{Chrome, Brave}));
+    cleaner.deselectBrowser(Chrome);
+    QCOMPARE(selectedOf(Chrome), 0);
+    QVERIFY(selectedOf(Brave) > 0);
+    QCOMPARE(cleaner.runningWithSelection(), QList<int>{Brave});
 }
 
 QUILLMONT_TEST_MAIN(TestBrowserCleaner)

@@ -2,6 +2,7 @@
 #include "cleaners/browser/browsercleaner.h"
 #include "pagetesthelpers.h"
 #include "fakeengine.h"
+#include "pagetesthelpers.h"
 #include "gui/common/statcard.h"
 #include "gui/pages/browsergroupwidget.h"
 #include "gui/pages/browserpage.h"
@@ -60,7 +61,11 @@ private Q_SLOTS:
         Application::instance()->initialize();
     }
 
-    void cleanup() { engine()->result().categories.clear(); }
+    void cleanup()
+    {
+        engine()->result().categories.clear();
+        engine()->setRunningProbe({});
+    }
 
     void keysAndNames_data()
     {
@@ -205,6 +210,63 @@ private Q_SLOTS:
         QVERIFY(page.groups().isEmpty());
         QCOMPARE(page.progressDialog()->findChildren<QLabel*>().at(2)->text(),
                  QStringLiteral("Cleaned %1 items, freed 3.0 KB").arg(expected));
+    }
+    void runningBrowserAskedFirst_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("cleans");
+        QTest::addColumn<bool>("chromeCleaned");
+        QTest::newRow("close it") << "Close it and try again" << false << false;
+        QTest::newRow("skip it") << "Skip this browser" << true << false;
+        QTest::newRow("clean anyway") << "Clean anyway" << true << true;
+    }
+
+    void runningBrowserAskedFirst()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, cleans);
+        QFETCH(bool, chromeCleaned);
+        const QString local = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        const QString chromeFile = local + QStringLiteral("/Google/Chrome/User Data/Default/Cache/running_0");
+        const QString edgeFile = local + QStringLiteral("/Microsoft/Edge/User Data/Default/Cache/data_0");
+        QVERIFY(TestSandbox::writeFile(chromeFile, QByteArray(700, 'c')));
+        QVERIFY(TestSandbox::writeFile(edgeFile, QByteArray(300, 'e')));
+        // Chrome runs, Edge does not.
+        engine()->setRunningProbe([](int type) { return type == Chrome; });
+        Application::instance()->settings()->setValue(QStringLiteral("clean/confirmClean"), false);
+
+        BrowserPage page;
+        page.show();
+        QSignalSpy scanned(&page, &BasePage::scanFinished);
+        QTest::mouseClick(page.scanButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(scanned.count(), 1, 20000);
+        QVERIFY(page.groups().contains(QStringLiteral("google_chrome")));
+        QVERIFY(page.groups().contains(QStringLiteral("microsoft_edge")));
+
+        QStringList asked;
+        ModalAnswerer<QMessageBox> answerer([&](QMessageBox* box) {
+            asked << box->text();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == answer)
+                    button->click();
+        });
+        QSignalSpy cleaned(&page, &BasePage::cleanFinished);
+        QTest::mouseClick(page.cleanButton(), Qt::LeftButton);
+        QCOMPARE(asked, QStringList{QStringLiteral("Google Chrome is running.")});
+        if (cleans) {
+            QTRY_COMPARE_WITH_TIMEOUT(cleaned.count(), 1, 20000);
+        } else {
+            QCoreApplication::processEvents();
+            QCOMPARE(cleaned.count(), 0);
+            QCOMPARE(engine()->state(), CleanEngine::Finished);
+            // The results stay as they were, ready for another try.
+            BrowserGroupWidget* chrome = page.groups().value(QStringLiteral("google_chrome"));
+            QVERIFY(chrome);
+            QCOMPARE(chrome->checkBox()->checkState(), Qt::Checked);
+            QVERIFY(page.cleanButton()->isEnabled());
+        }
+        QCOMPARE(QFile::exists(chromeFile), !chromeCleaned);
+        QCOMPARE(QFile::exists(edgeFile), !cleans);
     }
 };
 
