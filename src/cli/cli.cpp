@@ -25,6 +25,7 @@ const std::vector<std::unique_ptr<Command>>& commands()
         all.push_back(std::make_unique<CleanAllCommand>());
         all.push_back(std::make_unique<StartupListCommand>());
         all.push_back(std::make_unique<StartupSwitchCommand>());
+        all.push_back(std::make_unique<StartupRemoveCommand>());
         all.push_back(std::make_unique<RegistryImportCommand>());
         all.push_back(std::make_unique<RulesCommand>());
         return all;

@@ -49,7 +49,11 @@ const QList<EngineKind>& engineKinds()
              keepWithRules(Engines::junk(call.environment(), error), built);
          }},
         {QStringLiteral("browser"), true,
-         [](const Invocation&, NamedEngine* built, QString* error) { keepWithRules(Engines::browser(error), built); }},
+         [](const Invocation&, NamedEngine* built, QString* error) {
+             std::unique_ptr<BrowserCleaner> engine = Engines::browser(error);
+             built->browser = engine.get();
+             keepWithRules(std::move(engine), built);
+         }},
         {QStringLiteral("registry"), false,
          [](const Invocation&, NamedEngine* built, QString*) {
              std::unique_ptr<RegistryCleaner> engine = Engines::registry();
@@ -96,9 +100,17 @@ const QList<QCommandLineOption>& Command::allOptions()
         {QStringLiteral("min-size"), QStringLiteral("List only files of at least SIZE."), QStringLiteral("SIZE")},
         {QStringLiteral("only"), QStringLiteral("Clean exactly these category ids, with all their items."),
          QStringLiteral("ID,ID...")},
-        {QStringLiteral("backup"), QStringLiteral("Write the registry backup to FILE."), QStringLiteral("FILE")},
+        {QStringLiteral("tree"), QStringLiteral("Print the folder totals instead of the files.")},
+        {QStringLiteral("depth"), QStringLiteral("List folders down to N levels below each PATH (default 3)."),
+         QStringLiteral("N")},
+        {QStringLiteral("backup"), QStringLiteral("Write the backup to FILE."),
+         QStringLiteral("FILE")},
         {QStringLiteral("no-backup"), QStringLiteral("Clean the registry without a backup.")},
         {QStringLiteral("yes"), QStringLiteral("Delete; without it, only list what would be deleted.")},
+        {QStringLiteral("force"), QStringLiteral("Clean a browser's data even while it runs.")},
+        {QStringLiteral("source"), QStringLiteral("Pick the entry of this source (hkcu-run, hklm-run, hklm-run32, "
+                                                  "user-startup, common-startup, autostart, installed)."),
+         QStringLiteral("SOURCE")},
         {QStringLiteral("help"), QStringLiteral("Show the help.")},
         {QStringLiteral("version"), QStringLiteral("Show the version.")},
     };

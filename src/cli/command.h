@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class BrowserCleaner;
 class RegistryCleaner;
 
 namespace Cli {
@@ -50,8 +51,9 @@ struct NamedEngine
     std::unique_ptr<CleanEngine> engine;
     // Every category id the engine can ever produce.
     QSet<QString> categoryIds;
-    // The same engine when it is the registry one.
+    // The same engine when it is the registry or the browser one.
     RegistryCleaner* registry = nullptr;
+    BrowserCleaner* browser = nullptr;
     // The rule table as text or JSON; empty for an engine without one.
     std::function<QString(bool json)> rulesListing;
 };

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include <cstdio>
+#include <functional>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -221,6 +222,32 @@ CleanTotals partTotals(const CleanAllSequence::Summary& summary, const CleanAllS
     return {part->cleaned, part->failed, part->freed, backup};
 }
 
+// The browsers whose data a clean left out because they ran; only the
+// documents of cleans that take browsers in have the list.
+void noteSkippedBrowsers(const QString& engine, const QStringList& keys, QJsonObject* object)
+{
+    if (engine == QLatin1String("browser") || engine == QLatin1String("all"))
+        object->insert(QStringLiteral("skippedBrowsers"), QJsonArray::fromStringList(keys));
+}
+
+QJsonObject entryJson(const StartupEntry& entry)
+{
+    QJsonObject object{
+        {QStringLiteral("source"), StartupSources::id(entry.source)},
+        {QStringLiteral("name"), entry.name},
+        {QStringLiteral("displayName"), entry.displayName},
+        {QStringLiteral("command"), entry.command},
+        {QStringLiteral("exePath"), entry.exePath},
+        {QStringLiteral("exists"), entry.exists},
+        {QStringLiteral("enabled"), entry.enabled},
+    };
+    if (!entry.filePath.isEmpty())
+        object.insert(QStringLiteral("filePath"), entry.filePath);
+    if (!entry.keyName.isEmpty())
+        object.insert(QStringLiteral("keyName"), entry.keyName);
+    return object;
+}
+
 } // namespace
 
 QString scanText(const QString& engine, const ScanResult& result, bool items)
@@ -267,9 +294,11 @@ QString planText(const QString& engine, const ScanResult& result)
     return text;
 }
 
-QString planJson(const QString& engine, const ScanResult& result)
+QString planJson(const QString& engine, const ScanResult& result, const QStringList& skippedBrowsers)
 {
-    return toText(planObject(engine, result));
+    QJsonObject object = planObject(engine, result);
+    noteSkippedBrowsers(engine, skippedBrowsers, &object);
+    return toText(object);
 }
 
 QString cleanText(const QString& engine, const CleanTotals& totals)
@@ -284,9 +313,12 @@ QString cleanText(const QString& engine, const CleanTotals& totals)
     return text;
 }
 
-QString cleanJson(const QString& engine, const ScanResult& result, const CleanTotals& totals)
+QString cleanJson(const QString& engine, const ScanResult& result, const CleanTotals& totals,
+                  const QStringList& skippedBrowsers)
 {
-    return toText(cleanObject(engine, result, totals));
+    QJsonObject object = cleanObject(engine, result, totals);
+    noteSkippedBrowsers(engine, skippedBrowsers, &object);
+    return toText(object);
 }
 
 QString planAllText(const QList<EngineResult>& engines)
@@ -298,13 +330,14 @@ QString planAllText(const QList<EngineResult>& engines)
     return text + QStringLiteral("Total of all: %1 items, %2\n").arg(selection.count).arg(formatSizeEnglish(selection.size));
 }
 
-QString planAllJson(const QList<EngineResult>& engines)
+QString planAllJson(const QList<EngineResult>& engines, const QStringList& skippedBrowsers)
 {
     QJsonArray parts;
     for (const EngineResult& engine : engines)
         parts.append(planObject(engine.engine, *engine.result));
     QJsonObject object = allObject(engines, CleanTotals(), parts);
     object.insert(QStringLiteral("dryRun"), true);
+    noteSkippedBrowsers(QStringLiteral("all"), skippedBrowsers, &object);
     return toText(object);
 }
 
@@ -326,7 +359,8 @@ QString cleanAllText(const QList<EngineResult>& engines, const CleanAllSequence:
     return text + cleanText(QStringLiteral("all"), {summary.cleaned, summary.failed, summary.freed, QString()});
 }
 
-QString cleanAllJson(const QList<EngineResult>& engines, const CleanAllSequence::Summary& summary)
+QString cleanAllJson(const QList<EngineResult>& engines, const CleanAllSequence::Summary& summary,
+                     const QStringList& skippedBrowsers)
 {
     QJsonArray parts;
     for (int slot = 0; slot < engines.size(); ++slot) {
@@ -340,7 +374,9 @@ QString cleanAllJson(const QList<EngineResult>& engines, const CleanAllSequence:
         object.insert(QStringLiteral("error"), part ? part->error : QString());
         parts.append(object);
     }
-    return toText(allObject(engines, {summary.cleaned, summary.failed, summary.freed, summary.backupPath}, parts));
+    QJsonObject object = allObject(engines, {summary.cleaned, summary.failed, summary.freed, summary.backupPath}, parts);
+    noteSkippedBrowsers(QStringLiteral("all"), skippedBrowsers, &object);
+    return toText(object);
 }
 
 QString largeText(const QList<LargeFileInfo>& files)
@@ -377,7 +413,7 @@ QString largeJson(const QList<LargeFileInfo>& files)
     });
 }
 
-QString appsText(const QList<InstalledApp>& apps)
+QString startupText(const QList<InstalledApp>& apps, const QList<StartupEntry>& entries)
 {
     QString text;
     int on = 0;
@@ -386,15 +422,24 @@ QString appsText(const QList<InstalledApp>& apps)
                     .arg(app.inStartup ? QStringLiteral("[x]") : QStringLiteral("[ ]"), app.displayName, app.exePath);
         on += app.inStartup ? 1 : 0;
     }
-    text += QStringLiteral("%1 programs, %2 start at log-on\n").arg(apps.size()).arg(on);
+    text += QStringLiteral("%1 programs, %2 start at log-on\n\n").arg(apps.size()).arg(on);
+    on = 0;
+    for (const StartupEntry& entry : entries) {
+        text += QStringLiteral("%1 %2  %3  %4%5\n")
+                    .arg(entry.enabled ? QStringLiteral("[x]") : QStringLiteral("[ ]"),
+                         StartupSources::id(entry.source).leftJustified(14), entry.name, entry.command,
+                         entry.exists ? QString() : QStringLiteral("  (file not found)"));
+        on += entry.enabled ? 1 : 0;
+    }
+    text += QStringLiteral("%1 entries, %2 on\n").arg(entries.size()).arg(on);
     return text;
 }
 
-QString appsJson(const QList<InstalledApp>& apps)
+QString startupJson(const QList<InstalledApp>& apps, const QList<StartupEntry>& entries)
 {
-    QJsonArray list;
+    QJsonArray appList;
     for (const InstalledApp& app : apps) {
-        list.append(QJsonObject{
+        appList.append(QJsonObject{
             {QStringLiteral("keyName"), app.keyName},
             {QStringLiteral("displayName"), app.displayName},
             {QStringLiteral("exePath"), app.exePath},
@@ -403,7 +448,61 @@ QString appsJson(const QList<InstalledApp>& apps)
             {QStringLiteral("inStartup"), app.inStartup},
         });
     }
-    return toText(QJsonObject{{QStringLiteral("apps"), list}});
+    QJsonArray entryList;
+    for (const StartupEntry& entry : entries)
+        entryList.append(entryJson(entry));
+    return toText(QJsonObject{{QStringLiteral("apps"), appList}, {QStringLiteral("entries"), entryList}});
+}
+
+QString removedText(const StartupEntry& entry, const QString& backupPath)
+{
+    return QStringLiteral("removed %1 \"%2\"; backup: %3\n")
+        .arg(StartupSources::id(entry.source), entry.name, backupPath);
+}
+
+QString removedJson(const StartupEntry& entry, const QString& backupPath)
+{
+    return toText(QJsonObject{{QStringLiteral("removed"), entryJson(entry)}, {QStringLiteral("backupPath"), backupPath}});
+}
+
+QString folderTreeText(const FolderTree& tree, int depth)
+{
+    QString text;
+    const std::function<void(int, int)> add = [&](int index, int level) {
+        const FolderTree::Node& node = tree.node(index);
+        text += QStringLiteral("%1 %2 files  %3%4\n")
+                    .arg(sizeColumn(node.bytes))
+                    .arg(node.files, 8)
+                    .arg(QString(level * 2, QLatin1Char(' ')),
+                         level == 0 ? tree.path(index) : node.name);
+        if (level < depth)
+            for (int child : node.children)
+                add(child, level + 1);
+    };
+    for (int root : tree.roots())
+        add(root, 0);
+    return text;
+}
+
+QString folderTreeJson(const FolderTree& tree, int depth)
+{
+    const std::function<QJsonObject(int, int)> nodeJson = [&](int index, int level) {
+        const FolderTree::Node& node = tree.node(index);
+        QJsonArray children;
+        if (level < depth)
+            for (int child : node.children)
+                children.append(nodeJson(child, level + 1));
+        return QJsonObject{
+            {QStringLiteral("path"), tree.path(index)},
+            {QStringLiteral("size"), double(node.bytes)},
+            {QStringLiteral("files"), double(node.files)},
+            {QStringLiteral("children"), children},
+        };
+    };
+    QJsonArray roots;
+    for (int root : tree.roots())
+        roots.append(nodeJson(root, 0));
+    return toText(QJsonObject{{QStringLiteral("depth"), depth}, {QStringLiteral("roots"), roots}});
 }
 
 } // namespace Output

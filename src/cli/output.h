@@ -2,12 +2,14 @@
 
 #include "engine/cleanallsequence.h"
 #include "engine/scanresult.h"
+#include "largefiles/foldertree.h"
 #include "largefiles/largefilescanner.h"
 #include "startup/startupmanager.h"
 
 #include <QList>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 // Where the command-line program writes: results to standard output,
 // messages and the progress line to standard error.
@@ -40,9 +42,11 @@ struct CleanTotals
 QString scanText(const QString& engine, const ScanResult& result, bool items);
 QString scanJson(const QString& engine, const ScanResult& result, bool items);
 QString planText(const QString& engine, const ScanResult& result);
-QString planJson(const QString& engine, const ScanResult& result);
+// skippedBrowsers: the keys of the browsers left out because they ran.
+QString planJson(const QString& engine, const ScanResult& result, const QStringList& skippedBrowsers);
 QString cleanText(const QString& engine, const CleanTotals& totals);
-QString cleanJson(const QString& engine, const ScanResult& result, const CleanTotals& totals);
+QString cleanJson(const QString& engine, const ScanResult& result, const CleanTotals& totals,
+                  const QStringList& skippedBrowsers);
 
 // The engines of a clean all, in the order they run.
 struct EngineResult
@@ -52,13 +56,19 @@ struct EngineResult
 };
 
 QString planAllText(const QList<EngineResult>& engines);
-QString planAllJson(const QList<EngineResult>& engines);
+QString planAllJson(const QList<EngineResult>& engines, const QStringList& skippedBrowsers);
 QString cleanAllText(const QList<EngineResult>& engines, const CleanAllSequence::Summary& summary);
-QString cleanAllJson(const QList<EngineResult>& engines, const CleanAllSequence::Summary& summary);
+QString cleanAllJson(const QList<EngineResult>& engines, const CleanAllSequence::Summary& summary,
+                     const QStringList& skippedBrowsers);
 
 QString largeText(const QList<LargeFileInfo>& files);
 QString largeJson(const QList<LargeFileInfo>& files);
-QString appsText(const QList<InstalledApp>& apps);
-QString appsJson(const QList<InstalledApp>& apps);
+// The largest folders first, depth levels below each root.
+QString folderTreeText(const FolderTree& tree, int depth);
+QString folderTreeJson(const FolderTree& tree, int depth);
+QString startupText(const QList<InstalledApp>& apps, const QList<StartupEntry>& entries);
+QString startupJson(const QList<InstalledApp>& apps, const QList<StartupEntry>& entries);
+QString removedText(const StartupEntry& entry, const QString& backupPath);
+QString removedJson(const StartupEntry& entry, const QString& backupPath);
 
 } // namespace Output

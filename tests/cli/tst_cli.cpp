@@ -1,4 +1,5 @@
 #include "core/identity.h"
+#include "startup/startupmanager.h"
 #include "core/portableregistry.h"
 #include "core/regfile.h"
 #include "cleaners/junk/junkcleaner.h"
@@ -11,7 +12,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <functional>
 
 // Drives the built quillmont-cli on fixtures in the sandbox; the child
 // inherits the sandboxed environment.
@@ -34,6 +39,14 @@ private Q_SLOTS:
     void commandHelp();
     void cleanAll_data();
     void cleanAll();
+    void startupEntriesListed();
+    void startupSwitchBySource_data();
+    void startupSwitchBySource();
+    void startupRemoveBacksUpFirst();
+    void largeTree_data();
+    void largeTree();
+    void runningBrowserSkipped_data();
+    void runningBrowserSkipped();
 
 private:
     struct Run
@@ -47,6 +60,11 @@ private:
     // Broken App Paths and Run entries beside one that is fine; returns the
     // registry as text.
     QString makeRegistryFixture();
+    // Run values of two sources and Startup-folder items; returns the
+    // registry as text.
+    QString makeStartupFixture();
+    // The entries "startup list --json" prints, one "source|name|..." line each.
+    QStringList listedEntries();
 
     QString m_program;
     QString m_tempDir;
@@ -134,6 +152,17 @@ void TestCli::badUsage_data()
     QTest::newRow("clean all backup and no-backup") << QStringList{"clean", "all", "--backup", "x.reg", "--no-backup"};
     QTest::newRow("option given twice") << QStringList{"clean", "junk", "--json", "--json"};
     QTest::newRow("value for a flag") << QStringList{"scan", "junk", "--json=yes"};
+    QTest::newRow("depth without tree") << QStringList{"scan", "large", ".", "--depth", "2"};
+    QTest::newRow("negative depth") << QStringList{"scan", "large", ".", "--tree", "--depth", "-1"};
+    QTest::newRow("depth not a number") << QStringList{"scan", "large", ".", "--tree", "--depth", "two"};
+    QTest::newRow("tree with min-size") << QStringList{"scan", "large", ".", "--tree", "--min-size", "1K"};
+    QTest::newRow("force for junk") << QStringList{"clean", "junk", "--force"};
+    QTest::newRow("force for registry") << QStringList{"clean", "registry", "--force"};
+    QTest::newRow("remove without name") << QStringList{"startup", "remove"};
+    QTest::newRow("switch with two names") << QStringList{"startup", "enable", "a", "b"};
+    QTest::newRow("unknown source") << QStringList{"startup", "disable", "Skype", "--source", "hkcu-runonce"};
+    QTest::newRow("source for list") << QStringList{"startup", "list", "--source", "hkcu-run"};
+    QTest::newRow("remove with empty backup") << QStringList{"startup", "remove", "Skype", "--backup", ""};
 }
 
 void TestCli::badUsage()
@@ -312,11 +341,15 @@ void TestCli::commandHelp_data()
     QTest::newRow("scan") << QStringList{"scan", "registry", "--help"}
                           << "scan junk|browser|registry [--json] [--items]" << QStringList{"--json", "--items"};
     QTest::newRow("scan large") << QStringList{"scan", "large", "--help"}
-                                << "scan large PATH... [--min-size SIZE] [--json]"
-                                << QStringList{"--json", "--min-size SIZE"};
+                                << "scan large PATH... [--min-size SIZE | --tree [--depth N]] [--json]"
+                                << QStringList{"--json", "--min-size SIZE", "--tree", "--depth N"};
     QTest::newRow("clean all") << QStringList{"clean", "all", "--help"}
-                               << "clean all [--only ID,ID...] [--backup FILE | --no-backup] [--yes] [--json]"
-                               << QStringList{"--json", "--only ID,ID...", "--backup FILE", "--no-backup", "--yes"};
+                               << "clean all [--only ID,ID...] [--backup FILE | --no-backup] [--force] [--yes] [--json]"
+                               << QStringList{"--json", "--only ID,ID...", "--backup FILE", "--no-backup", "--yes",
+                                              "--force"};
+    QTest::newRow("startup remove") << QStringList{"startup", "remove", "--help"}
+                                    << "startup remove NAME [--source SOURCE] [--backup FILE] [--json]"
+                                    << QStringList{"--json", "--backup FILE", "--source SOURCE"};
     QTest::newRow("registry import") << QStringList{"registry", "import", "--help"} << "registry import FILE"
                                      << QStringList();
 }
@@ -443,6 +476,302 @@ void TestCli::cleanAll()
         QCOMPARE(restore.exitCode, 0);
         QCOMPARE(PortableRegistry(registryFile).toText(), original);
     }
+}
+
+QString TestCli::makeStartupFixture()
+{
+    const QString apps = TestSandbox::current()->path(QStringLiteral("cli-startup/Apps"));
+    QDir(apps).removeRecursively();
+    if (!TestSandbox::writeFile(apps + QStringLiteral("/editor.exe"), "MZ")
+        || !TestSandbox::writeFile(apps + QStringLiteral("/helper.exe"), "MZ"))
+        return QString();
+    const auto path = [&](const char* name) { return RegFile::escape(QDir::toNativeSeparators(apps + QLatin1Char('/') + QLatin1String(name))); };
+    const QString fixture = QStringLiteral(
+        "Windows Registry Editor Version 5.00\r\n\r\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\{Editor}]\r\n"
+        "\"DisplayName\"=\"Quill Editor\"\r\n"
+        "\"DisplayIcon\"=\"%1\"\r\n\r\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run]\r\n"
+        "\"Helper\"=\"\\\"%2\\\" --machine\"\r\n\r\n"
+        "[HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run]\r\n"
+        "\"EditorAgent\"=\"\\\"%1\\\" /agent\"\r\n"
+        "\"Helper\"=\"\\\"%2\\\" --user\"\r\n"
+        "\"Ghost\"=\"\\\"%3\\\" /min\"\r\n\r\n")
+                                .arg(path("editor.exe"), path("helper.exe"), path("gone.exe"));
+    const QString registryFile = PortableRegistry::defaultFilePath();
+    if (!TestSandbox::writeFile(registryFile, RegFile::encode(fixture)))
+        return QString();
+    const QString userFolder = StartupManager::userStartupFolder();
+    QDir(userFolder).removeRecursively();
+    if (!TestSandbox::writeFile(userFolder + QStringLiteral("/notes.cmd"), "@echo off")
+        || !QFile::link(apps + QStringLiteral("/gone-too.exe"), userFolder + QStringLiteral("/Old Tool.lnk")))
+        return QString();
+    return PortableRegistry(registryFile).toText();
+}
+
+QStringList TestCli::listedEntries()
+{
+    const Run run = cli({QStringLiteral("startup"), QStringLiteral("list"), QStringLiteral("--json")});
+    if (run.exitCode != 0)
+        return {QString::fromUtf8(run.err)};
+    QStringList lines;
+    for (const QJsonValue& value : QJsonDocument::fromJson(run.out).object().value(QStringLiteral("entries")).toArray()) {
+        const QJsonObject entry = value.toObject();
+        lines << QStringList{entry.value(QStringLiteral("source")).toString(), entry.value(QStringLiteral("name")).toString(),
+                             QFileInfo(entry.value(QStringLiteral("exePath")).toString()).fileName(),
+                             entry.value(QStringLiteral("exists")).toBool() ? QStringLiteral("found") : QStringLiteral("missing"),
+                             entry.value(QStringLiteral("enabled")).toBool() ? QStringLiteral("on") : QStringLiteral("off"),
+                             entry.contains(QStringLiteral("keyName")) ? entry.value(QStringLiteral("keyName")).toString()
+                                                                      : QStringLiteral("-")}
+                     .join(QLatin1Char('|'));
+    }
+    return lines;
+}
+
+void TestCli::startupEntriesListed()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the Windows build lists the real registry; registry fixtures apply to the portable registry only");
+#else
+    QVERIFY(!makeStartupFixture().isEmpty());
+    const Run run = cli({QStringLiteral("startup"), QStringLiteral("list"), QStringLiteral("--json")});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    // The programs as before: the editor has an entry that is on.
+    const QJsonArray apps = json.value(QStringLiteral("apps")).toArray();
+    QCOMPARE(apps.size(), 1);
+    QCOMPARE(apps[0].toObject().value(QStringLiteral("keyName")).toString(), QStringLiteral("{Editor}"));
+    QCOMPARE(apps[0].toObject().value(QStringLiteral("inStartup")).toBool(), true);
+
+    const QStringList expected{
+        "hkcu-run|EditorAgent|editor.exe|found|on|{Editor}",
+        "hkcu-run|Helper|helper.exe|found|on|-",
+        "hkcu-run|Ghost|gone.exe|missing|on|-",
+        "hklm-run|Helper|helper.exe|found|on|-",
+        "user-startup|Old Tool.lnk|gone-too.exe|missing|on|-",
+        "user-startup|notes.cmd|notes.cmd|found|on|-",
+    };
+    QStringList listed = listedEntries();
+    QStringList sorted = expected;
+    // Within one location the registry or the folder decides the order.
+    std::sort(listed.begin(), listed.end());
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(listed, sorted);
+    const QJsonObject first = json.value(QStringLiteral("entries")).toArray().first().toObject();
+    QVERIFY(first.value(QStringLiteral("command")).toString().endsWith(QLatin1String("\" /agent")));
+#endif
+}
+
+void TestCli::startupSwitchBySource_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("off");
+    QTest::newRow("one of two, by its source")
+        << QStringList{"disable", "Helper", "--source", "hklm-run"} << 0 << QStringList{"hklm-run|Helper"};
+    QTest::newRow("the other one") << QStringList{"disable", "helper", "--source", "HKCU-RUN"} << 0
+                                   << QStringList{"hkcu-run|Helper"};
+    QTest::newRow("two of that name") << QStringList{"disable", "Helper"} << 2 << QStringList();
+    QTest::newRow("none of that name in the source")
+        << QStringList{"disable", "Helper", "--source", "hklm-run32"} << 3 << QStringList();
+    QTest::newRow("an entry by its name") << QStringList{"disable", "Ghost"} << 0 << QStringList{"hkcu-run|Ghost"};
+    QTest::newRow("a folder item by its display name")
+        << QStringList{"disable", "Old Tool"} << 0 << QStringList{"user-startup|Old Tool.lnk"};
+    QTest::newRow("a program switches all its entries")
+        << QStringList{"disable", "Quill Editor"} << 0 << QStringList{"hkcu-run|EditorAgent"};
+    QTest::newRow("a program's entry by its source")
+        << QStringList{"disable", "Quill Editor", "--source", "hkcu-run"} << 0 << QStringList{"hkcu-run|EditorAgent"};
+}
+
+void TestCli::startupSwitchBySource()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, off);
+#ifdef Q_OS_WIN
+    QSKIP("the Windows build switches the real registry; registry fixtures apply to the portable registry only");
+#else
+    const QString before = makeStartupFixture();
+    QVERIFY(!before.isEmpty());
+    const QString registryFile = PortableRegistry::defaultFilePath();
+    const Run run = cli(QStringList{QStringLiteral("startup")} + arguments);
+    QVERIFY2(run.exitCode == exitCode, run.err.constData());
+    QStringList switchedOff;
+    for (const QString& line : listedEntries())
+        if (line.endsWith(QLatin1String("|off|-")) || line.contains(QLatin1String("|off|{")))
+            switchedOff << line.section(QLatin1Char('|'), 0, 1);
+    QCOMPARE(switchedOff, off);
+    // A switch writes a StartupApproved value only, never the Run value.
+    const QString after = PortableRegistry(registryFile).toText();
+    // The StartupApproved key and the keys made above it.
+    const QString approved = QStringLiteral("\\CurrentVersion\\Explorer");
+    const auto withoutApproved = [&](const QString& text) {
+        QStringList kept;
+        bool skipping = false;
+        for (const QString& line : text.split(QStringLiteral("\r\n"))) {
+            if (line.startsWith(QLatin1Char('[')))
+                skipping = line.contains(approved);
+            if (!skipping)
+                kept << line;
+        }
+        return kept.join(QStringLiteral("\n"));
+    };
+    QCOMPARE(withoutApproved(after), withoutApproved(before));
+    // A refused switch changes nothing at all.
+    QCOMPARE(after != before, exitCode == 0);
+#endif
+}
+
+void TestCli::startupRemoveBacksUpFirst()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the Windows build changes the real registry; registry fixtures apply to the portable registry only");
+#else
+    const QString original = makeStartupFixture();
+    QVERIFY(!original.isEmpty());
+    const QString registryFile = PortableRegistry::defaultFilePath();
+    const QString backup = TestSandbox::current()->path(QStringLiteral("cli-startup/ghost.reg"));
+    QFile::remove(backup);
+
+    // An existing backup file is refused and nothing changes.
+    QVERIFY(TestSandbox::writeFile(backup, "keep me"));
+    Run run = cli({QStringLiteral("startup"), QStringLiteral("remove"), QStringLiteral("Ghost"), QStringLiteral("--backup"), backup});
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.err.contains("already exists"), run.err.constData());
+    QCOMPARE(PortableRegistry(registryFile).toText(), original);
+    QFile kept(backup);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("keep me"));
+    kept.close();
+    QVERIFY(QFile::remove(backup));
+
+    run = cli({QStringLiteral("startup"), QStringLiteral("remove"), QStringLiteral("Ghost"), QStringLiteral("--backup"),
+               backup, QStringLiteral("--json")});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    QCOMPARE(json.value(QStringLiteral("backupPath")).toString(), backup);
+    QCOMPARE(json.value(QStringLiteral("removed")).toObject().value(QStringLiteral("source")).toString(), QStringLiteral("hkcu-run"));
+    QVERIFY(!PortableRegistry(registryFile).toText().contains(QLatin1String("Ghost")));
+    QVERIFY(!listedEntries().join(QLatin1Char('\n')).contains(QLatin1String("Ghost")));
+    run = cli({QStringLiteral("registry"), QStringLiteral("import"), backup});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(PortableRegistry(registryFile).toText(), original);
+
+    // A folder item goes after its copy in the backups folder.
+    const QDir backups(Identity::backupsDir());
+    const QStringList before = backups.entryList(QDir::Files | QDir::System);
+    run = cli({QStringLiteral("startup"), QStringLiteral("remove"), QStringLiteral("Old Tool"), QStringLiteral("--source"),
+               QStringLiteral("user-startup")});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QVERIFY(!QFileInfo(StartupManager::userStartupFolder() + QStringLiteral("/Old Tool.lnk")).isSymLink());
+    QStringList written = backups.entryList(QDir::Files | QDir::System);
+    for (const QString& name : before)
+        written.removeOne(name);
+    QCOMPARE(written.size(), 1);
+    QVERIFY(written.first().endsWith(QLatin1String(".lnk")));
+    QVERIFY(QFileInfo(backups.filePath(written.first())).isSymLink());
+#endif
+}
+
+void TestCli::largeTree_data()
+{
+    QTest::addColumn<QStringList>("depthArguments");
+    QTest::addColumn<QString>("expected");
+    // Folder: size, files, then the children, largest first; a folder
+    // holding no file has no totals to show.
+    QTest::newRow("default depth") << QStringList()
+                                   << "cli-tree 3370 5 (b 3000 2 (deep 2000 1 (er 2000 1 ())) a 300 2 (x 200 1 ()))";
+    QTest::newRow("depth 1") << QStringList{"--depth", "1"} << "cli-tree 3370 5 (b 3000 2 () a 300 2 ())";
+    QTest::newRow("depth 0") << QStringList{"--depth", "0"} << "cli-tree 3370 5 ()";
+}
+
+void TestCli::largeTree()
+{
+    QFETCH(QStringList, depthArguments);
+    QFETCH(QString, expected);
+    const QString root = TestSandbox::current()->path(QStringLiteral("cli-tree"));
+    QDir(root).removeRecursively();
+    QVERIFY(TestSandbox::writeFile(root + QStringLiteral("/top.bin"), QByteArray(70, 't')));
+    QVERIFY(TestSandbox::writeFile(root + QStringLiteral("/a/one"), QByteArray(100, 'a')));
+    QVERIFY(TestSandbox::writeFile(root + QStringLiteral("/a/x/two"), QByteArray(200, 'a')));
+    QVERIFY(TestSandbox::writeFile(root + QStringLiteral("/b/one"), QByteArray(1000, 'b')));
+    QVERIFY(TestSandbox::writeFile(root + QStringLiteral("/b/deep/er/est/two"), QByteArray(2000, 'b')));
+    QVERIFY(TestSandbox::makeDir(root + QStringLiteral("/c")));
+    const Run run = cli(QStringList{QStringLiteral("scan"), QStringLiteral("large"), root, QStringLiteral("--tree"),
+                                    QStringLiteral("--json")}
+                        + depthArguments);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QJsonArray roots = QJsonDocument::fromJson(run.out).object().value(QStringLiteral("roots")).toArray();
+    QCOMPARE(roots.size(), 1);
+    const std::function<QString(const QJsonObject&, const QString&)> flat = [&](const QJsonObject& node, const QString& parent) {
+        const QString path = node.value(QStringLiteral("path")).toString();
+        QString text = parent.isEmpty() ? QFileInfo(path).fileName() : path.mid(parent.size() + 1);
+        text += QStringLiteral(" %1 %2 (")
+                    .arg(qint64(node.value(QStringLiteral("size")).toDouble()))
+                    .arg(qint64(node.value(QStringLiteral("files")).toDouble()));
+        QStringList children;
+        for (const QJsonValue& child : node.value(QStringLiteral("children")).toArray())
+            children << flat(child.toObject(), path);
+        return text + children.join(QLatin1Char(' ')) + QLatin1Char(')');
+    };
+    QCOMPARE(roots[0].toObject().value(QStringLiteral("path")).toString(), QDir::cleanPath(root));
+    QCOMPARE(flat(roots[0].toObject(), QString()), expected);
+}
+
+void TestCli::runningBrowserSkipped_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("deleted");
+    const QStringList browser{"clean", "browser", "--only", "google_chrome_cache", "--json"};
+    const QStringList all{"clean", "all", "--only", "google_chrome_cache", "--json"};
+    QTest::newRow("browser, listing") << browser << false << 0 << false;
+    QTest::newRow("browser, with --yes") << browser + QStringList{"--yes"} << false << 1 << false;
+    QTest::newRow("browser, with --force") << browser + QStringList{"--yes", "--force"} << true << 0 << true;
+    QTest::newRow("all, with --yes") << all + QStringList{"--yes"} << false << 1 << false;
+    QTest::newRow("all, with --force") << all + QStringList{"--yes", "--force"} << true << 0 << true;
+}
+
+void TestCli::runningBrowserSkipped()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, force);
+    QFETCH(int, exitCode);
+    QFETCH(bool, deleted);
+#ifdef Q_OS_WIN
+    QSKIP("no stand-in process under a browser's program name can be started under Wine");
+#else
+    const QString sleeper = QStandardPaths::findExecutable(QStringLiteral("sleep"));
+    if (sleeper.isEmpty())
+        QSKIP("no sleep program to run under the browser's program name");
+    // A process under Chrome's program name, as the process list sees it.
+    const QString chrome = TestSandbox::current()->path(QStringLiteral("cli-browser/chrome.exe"));
+    QDir().mkpath(QFileInfo(chrome).absolutePath());
+    QFile::remove(chrome);
+    QVERIFY(QFile::copy(sleeper, chrome));
+    QProcess running;
+    running.start(chrome, {QStringLiteral("60")});
+    QVERIFY(running.waitForStarted());
+    const auto stop = qScopeGuard([&] {
+        running.kill();
+        running.waitForFinished();
+    });
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                          + QStringLiteral("/Google/Chrome/User Data/Default/Cache/data_0");
+    QVERIFY(TestSandbox::writeFile(cache, QByteArray(512, 'c')));
+
+    const Run run = cli(arguments);
+    QVERIFY2(run.exitCode == exitCode, run.err.constData());
+    QCOMPARE(!QFile::exists(cache), deleted);
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    const QJsonArray skipped = json.value(QStringLiteral("skippedBrowsers")).toArray();
+    QCOMPARE(skipped, force ? QJsonArray() : QJsonArray{QStringLiteral("google_chrome")});
+    QCOMPARE(run.err.contains("Google Chrome is running"), !force);
+    if (!force)
+        QCOMPARE(json.value(QStringLiteral("selectedCount")).toInt(), 0);
+    QFile::remove(cache);
+#endif
 }
 
 QUILLMONT_TEST_MAIN(TestCli)

@@ -48,9 +48,10 @@ int CleanAllCommand::execute(const Invocation& call)
         select(call, only, built.engine->result());
         results.append({built.name, &built.engine->result()});
     }
+    const QStringList skippedBrowsers = skipRunningBrowsers(call, engines[CleanAllSequence::Browser].browser);
     const bool json = call.isSet("json");
     if (!call.isSet("yes")) {
-        Console::out(json ? Output::planAllJson(results) : Output::planAllText(results));
+        Console::out(json ? Output::planAllJson(results, skippedBrowsers) : Output::planAllText(results));
         return Success;
     }
 
@@ -65,7 +66,7 @@ int CleanAllCommand::execute(const Invocation& call)
     Console::endProgress();
 
     const CleanAllSequence::Summary& summary = sequence.summary();
-    Console::out(json ? Output::cleanAllJson(results, summary) : Output::cleanAllText(results, summary));
+    Console::out(json ? Output::cleanAllJson(results, summary, skippedBrowsers) : Output::cleanAllText(results, summary));
     bool refused = false;
     bool skipped = false;
     for (const CleanAllSequence::Part& part : summary.parts) {
@@ -77,7 +78,7 @@ int CleanAllCommand::execute(const Invocation& call)
     }
     if (refused)
         return CouldNotRun;
-    return summary.failed > 0 || skipped ? SomeFailed : Success;
+    return summary.failed > 0 || skipped || !skippedBrowsers.isEmpty() ? SomeFailed : Success;
 }
 
 } // namespace Cli

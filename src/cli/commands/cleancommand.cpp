@@ -1,5 +1,6 @@
 #include "cli/commands/commands.h"
 
+#include "cleaners/browser/browsercleaner.h"
 #include "cleaners/registry/registrycleaner.h"
 #include "cli/cli.h"
 #include "cli/output.h"
@@ -13,16 +14,19 @@
 namespace Cli {
 
 CleanBase::CleanBase(const QStringList& targets, const char* description)
-    : Command("clean", targets, "[--only ID,ID...] [--backup FILE | --no-backup] [--yes] [--json]", description,
+    : Command("clean", targets, "[--only ID,ID...] [--backup FILE | --no-backup] [--force] [--yes] [--json]",
+              description,
               {QStringLiteral("json"), QStringLiteral("only"), QStringLiteral("backup"), QStringLiteral("no-backup"),
-               QStringLiteral("yes")})
+               QStringLiteral("force"), QStringLiteral("yes")})
 {
 }
 
 bool CleanBase::checkBackupOptions(const Invocation& call, bool registry, int* exitCode)
 {
     QString problem;
-    if (!registry && (call.isSet("backup") || call.isSet("no-backup")))
+    if (call.isSet("force") && call.target() != QLatin1String("browser") && call.target() != QLatin1String("all"))
+        problem = QStringLiteral("--force applies to browser cleans only");
+    else if (!registry && (call.isSet("backup") || call.isSet("no-backup")))
         problem = QStringLiteral("--backup and --no-backup apply to registry cleans only");
     else if (call.isSet("backup") && call.isSet("no-backup"))
         problem = QStringLiteral("--backup and --no-backup exclude each other");
@@ -71,6 +75,20 @@ void CleanBase::select(const Invocation& call, const QSet<QString>& only, ScanRe
         category.setSelected(only.contains(category.id));
 }
 
+QStringList CleanBase::skipRunningBrowsers(const Invocation& call, BrowserCleaner* browser)
+{
+    QStringList skipped;
+    if (!browser || call.isSet("force"))
+        return skipped;
+    for (int type : browser->runningWithSelection()) {
+        browser->deselectBrowser(type);
+        skipped << Browsers::key(type);
+        Console::error(QStringLiteral("browser: %1 is running; its data is left out (close it, or give --force)")
+                           .arg(Browsers::sourceName(type)));
+    }
+    return skipped;
+}
+
 CleanCommand::CleanCommand()
     : CleanBase(engineNames(),
                 "Scans with one engine, then lists what it would delete; with --yes it deletes that. Without --only "
@@ -94,9 +112,10 @@ int CleanCommand::execute(const Invocation& call)
         return couldNotRun(QStringLiteral("the scan did not finish"));
     ScanResult& result = built.engine->result();
     select(call, only, result);
+    const QStringList skipped = skipRunningBrowsers(call, built.browser);
     const bool json = call.isSet("json");
     if (!call.isSet("yes")) {
-        Console::out(json ? Output::planJson(built.name, result) : Output::planText(built.name, result));
+        Console::out(json ? Output::planJson(built.name, result, skipped) : Output::planText(built.name, result));
         return Success;
     }
 
@@ -114,8 +133,8 @@ int CleanCommand::execute(const Invocation& call)
     totals.cleaned = outcome.cleaned;
     totals.failed = std::max(0, selected - outcome.cleaned);
     totals.freed = outcome.freed;
-    Console::out(json ? Output::cleanJson(built.name, result, totals) : Output::cleanText(built.name, totals));
-    return totals.failed > 0 ? SomeFailed : Success;
+    Console::out(json ? Output::cleanJson(built.name, result, totals, skipped) : Output::cleanText(built.name, totals));
+    return totals.failed > 0 || !skipped.isEmpty() ? SomeFailed : Success;
 }
 
 } // namespace Cli

@@ -5,6 +5,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 struct ScanResult;
 
@@ -42,6 +43,9 @@ protected:
                          QSet<QString>* only, int* exitCode);
     // With --only, exactly the listed categories are selected, all items.
     static void select(const Invocation& call, const QSet<QString>& only, ScanResult& result);
+    // Unless --force is given, unticks the data of every browser whose
+    // program runs and says so; the keys of the browsers left out.
+    static QStringList skipRunningBrowsers(const Invocation& call, BrowserCleaner* browser);
 };
 
 class CleanCommand : public CleanBase
@@ -69,6 +73,13 @@ class StartupSwitchCommand : public Command
 {
 public:
     StartupSwitchCommand();
+    int execute(const Invocation& call) override;
+};
+
+class StartupRemoveCommand : public Command
+{
+public:
+    StartupRemoveCommand();
     int execute(const Invocation& call) override;
 };
 

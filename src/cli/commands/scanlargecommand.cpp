@@ -33,12 +33,23 @@ bool parseSize(const QString& text, qint64* bytes)
     return true;
 }
 
+bool parseDepth(const QString& text, int* depth)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\d{1,4}$"));
+    if (!pattern.match(text.trimmed()).hasMatch())
+        return false;
+    *depth = text.trimmed().toInt();
+    return true;
+}
+
 } // namespace
 
 ScanLargeCommand::ScanLargeCommand()
-    : Command("scan", {QStringLiteral("large")}, "PATH... [--min-size SIZE] [--json]",
-              "Lists the files below the folders of at least the minimum size, largest first. Deletes nothing.",
-              {QStringLiteral("json"), QStringLiteral("min-size")})
+    : Command("scan", {QStringLiteral("large")}, "PATH... [--min-size SIZE | --tree [--depth N]] [--json]",
+              "Lists the files below the folders of at least the minimum size, largest first. With --tree it "
+              "prints the folders instead, each with the size and count of every file below it whatever its "
+              "size, largest first, down to N levels below each PATH. Deletes nothing.",
+              {QStringLiteral("json"), QStringLiteral("min-size"), QStringLiteral("tree"), QStringLiteral("depth")})
 {
 }
 
@@ -55,9 +66,22 @@ int ScanLargeCommand::execute(const Invocation& call)
         folders << info.absoluteFilePath();
     }
 
+    const bool tree = call.isSet("tree");
+    int depth = 3;
+    if (!tree && call.isSet("depth"))
+        return usageError(QStringLiteral("--depth applies to --tree only"));
+    if (tree && call.isSet("min-size"))
+        return usageError(QStringLiteral("--min-size does not apply to --tree, whose totals count every file"));
+    if (call.isSet("depth") && !parseDepth(call.value("depth"), &depth))
+        return usageError(QStringLiteral("bad depth: %1 (a whole number from 0)").arg(call.value("depth")));
+
     LargeFileScanner scanner;
     scanner.setScanPaths(folders);
-    if (call.isSet("min-size")) {
+    scanner.setCollectFolderTotals(tree);
+    if (tree) {
+        // The totals need no file list.
+        scanner.setMinSize(std::numeric_limits<qint64>::max());
+    } else if (call.isSet("min-size")) {
         qint64 minSize = 0;
         if (!parseSize(call.value("min-size"), &minSize))
             return usageError(QStringLiteral("bad size: %1").arg(call.value("min-size")));
@@ -72,6 +96,11 @@ int ScanLargeCommand::execute(const Invocation& call)
     loop.exec();
     Console::endProgress();
 
+    if (tree) {
+        const FolderTree folders = scanner.folderTree();
+        Console::out(call.isSet("json") ? Output::folderTreeJson(folders, depth) : Output::folderTreeText(folders, depth));
+        return Success;
+    }
     QList<LargeFileInfo> files = scanner.results();
     std::stable_sort(files.begin(), files.end(),
                      [](const LargeFileInfo& a, const LargeFileInfo& b) { return a.size > b.size; });
