@@ -585,12 +585,12 @@ void TestCli::startupSwitchBySource_data()
 
 void TestCli::startupSwitchBySource()
 {
-    QFETCH(QStringList, arguments);
-    QFETCH(int, exitCode);
-    QFETCH(QStringList, off);
 #ifdef Q_OS_WIN
     QSKIP("the Windows build switches the real registry; registry fixtures apply to the portable registry only");
 #else
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, off);
     const QString before = makeStartupFixture();
     QVERIFY(!before.isEmpty());
     const QString registryFile = PortableRegistry::defaultFilePath();
@@ -735,13 +735,13 @@ void TestCli::runningBrowserSkipped_data()
 
 void TestCli::runningBrowserSkipped()
 {
+#ifdef Q_OS_WIN
+    QSKIP("no stand-in process under a browser's program name can be started under Wine");
+#else
     QFETCH(QStringList, arguments);
     QFETCH(bool, force);
     QFETCH(int, exitCode);
     QFETCH(bool, deleted);
-#ifdef Q_OS_WIN
-    QSKIP("no stand-in process under a browser's program name can be started under Wine");
-#else
     const QString sleeper = QStandardPaths::findExecutable(QStringLiteral("sleep"));
     if (sleeper.isEmpty())
         QSKIP("no sleep program to run under the browser's program name");
