@@ -1455,6 +1455,10 @@ Bitte kopieren Sie den Link und öffnen Sie ihn manuell:
         <source>The registry backup could not be written to %1 (%2). Nothing was deleted.</source>
         <translation>Die Registry-Sicherung konnte nicht in %1 geschrieben werden (%2). Es wurde nichts gelöscht.</translation>
     </message>
+    <message>
+        <source>The registry cannot be changed (%1). Nothing was deleted.</source>
+        <translation>Die Registry kann nicht geändert werden (%1). Es wurde nichts gelöscht.</translation>
+    </message>
 </context>
 <context>
     <name>RegistryPage</name>

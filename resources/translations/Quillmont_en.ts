@@ -1455,6 +1455,10 @@ Please manually copy the link to visit:
         <source>The registry backup could not be written to %1 (%2). Nothing was deleted.</source>
         <translation>The registry backup could not be written to %1 (%2). Nothing was deleted.</translation>
     </message>
+    <message>
+        <source>The registry cannot be changed (%1). Nothing was deleted.</source>
+        <translation>The registry cannot be changed (%1). Nothing was deleted.</translation>
+    </message>
 </context>
 <context>
     <name>RegistryPage</name>

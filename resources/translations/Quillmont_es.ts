@@ -1455,6 +1455,10 @@ Copie el enlace y ábralo manualmente:
         <source>The registry backup could not be written to %1 (%2). Nothing was deleted.</source>
         <translation>No se pudo escribir la copia de seguridad del registro en %1 (%2). No se eliminó nada.</translation>
     </message>
+    <message>
+        <source>The registry cannot be changed (%1). Nothing was deleted.</source>
+        <translation>No se puede modificar el registro (%1). No se eliminó nada.</translation>
+    </message>
 </context>
 <context>
     <name>RegistryPage</name>

@@ -1455,6 +1455,10 @@ Veuillez copier le lien et l’ouvrir manuellement :
         <source>The registry backup could not be written to %1 (%2). Nothing was deleted.</source>
         <translation>La sauvegarde du registre n’a pas pu être écrite dans %1 (%2). Rien n’a été supprimé.</translation>
     </message>
+    <message>
+        <source>The registry cannot be changed (%1). Nothing was deleted.</source>
+        <translation>Le registre ne peut pas être modifié (%1). Rien n'a été supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>RegistryPage</name>

@@ -1455,6 +1455,10 @@ Copia il collegamento e aprilo manualmente:
         <source>The registry backup could not be written to %1 (%2). Nothing was deleted.</source>
         <translation>Impossibile scrivere il backup del registro in %1 (%2). Non è stato eliminato nulla.</translation>
     </message>
+    <message>
+        <source>The registry cannot be changed (%1). Nothing was deleted.</source>
+        <translation>Impossibile modificare il registro (%1). Non è stato eliminato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>RegistryPage</name>

@@ -1429,6 +1429,10 @@ This action cannot be undone!</source>
         <source>The registry backup could not be written to %1 (%2). Nothing was deleted.</source>
         <translation>レジストリのバックアップを %1 に書き込めませんでした (%2)。何も削除されていません。</translation>
     </message>
+    <message>
+        <source>The registry cannot be changed (%1). Nothing was deleted.</source>
+        <translation>レジストリを変更できません (%1)。何も削除されていません。</translation>
+    </message>
 </context>
 <context>
     <name>RegistryPage</name>

@@ -1429,6 +1429,10 @@ This action cannot be undone!</source>
         <source>The registry backup could not be written to %1 (%2). Nothing was deleted.</source>
         <translation>레지스트리 백업을 %1에 쓸 수 없습니다(%2). 아무것도 삭제되지 않았습니다.</translation>
     </message>
+    <message>
+        <source>The registry cannot be changed (%1). Nothing was deleted.</source>
+        <translation>레지스트리를 변경할 수 없습니다(%1). 아무것도 삭제되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>RegistryPage</name>

@@ -1455,6 +1455,10 @@ Kopieer de link en open deze handmatig:
         <source>The registry backup could not be written to %1 (%2). Nothing was deleted.</source>
         <translation>De registerback-up kon niet naar %1 worden geschreven (%2). Er is niets verwijderd.</translation>
     </message>
+    <message>
+        <source>The registry cannot be changed (%1). Nothing was deleted.</source>
+        <translation>Het register kan niet worden gewijzigd (%1). Er is niets verwijderd.</translation>
+    </message>
 </context>
 <context>
     <name>RegistryPage</name>

@@ -1455,6 +1455,10 @@ Copie a ligação e abra-a manualmente:
         <source>The registry backup could not be written to %1 (%2). Nothing was deleted.</source>
         <translation>Não foi possível escrever a cópia de segurança do registo em %1 (%2). Nada foi eliminado.</translation>
     </message>
+    <message>
+        <source>The registry cannot be changed (%1). Nothing was deleted.</source>
+        <translation>Não é possível alterar o registro (%1). Nada foi excluído.</translation>
+    </message>
 </context>
 <context>
     <name>RegistryPage</name>

@@ -10,6 +10,11 @@
 #include <QMutexLocker>
 #include <QSaveFile>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+#include <filesystem>
+
 namespace {
 
 // The registry compares names by their upper-case code units, one by one,
@@ -50,12 +55,61 @@ struct PortableRegistry::Key
     qsizetype valueIndex(const QString& name) const { return foldedValueNames.indexOf(fold(name)); }
 };
 
-// The topmost key a write created, so that a failed save can take it back.
-struct PortableRegistry::Created
+// One change's inverse, so that a group given up is taken back exactly.
+// Keys removed by the group stay alive here until it ends, so the pointers
+// the records hold stay valid.
+struct PortableRegistry::Undo
 {
-    Key* parent = nullptr;
-    QString folded;
+    enum Kind { EraseChild, RestoreChild, RestoreValue, EraseValue, InsertValue };
+    Kind kind = EraseChild;
+    Key* key = nullptr;
+    QString folded;             // EraseChild, RestoreChild
+    std::unique_ptr<Key> child; // RestoreChild
+    qsizetype index = 0;        // the value's place
+    RegistryValue value;        // RestoreValue, InsertValue
+    QString foldedName;         // InsertValue
 };
+
+namespace {
+
+// How long a change waits for another process's operation on the same file.
+constexpr int kLockWaitMs = 10000;
+
+} // namespace
+
+bool PortableRegistry::Stamp::operator==(const Stamp& other) const
+{
+    return exists == other.exists && size == other.size && modified == other.modified && file == other.file;
+}
+
+PortableRegistry::Stamp PortableRegistry::stampOf(const QString& filePath)
+{
+    Stamp stamp;
+    std::error_code error;
+    const std::filesystem::path path = QFile::encodeName(filePath).toStdString();
+#ifdef Q_OS_WIN
+    const std::filesystem::path native = filePath.toStdWString();
+#else
+    const std::filesystem::path& native = path;
+#endif
+    const auto size = std::filesystem::file_size(native, error);
+    if (error)
+        return stamp;
+    const auto modified = std::filesystem::last_write_time(native, error);
+    if (error)
+        return stamp;
+    stamp.exists = true;
+    stamp.size = qint64(size);
+    stamp.modified = qint64(std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch()).count());
+#ifdef Q_OS_UNIX
+    // Every save is a new file (renamed over the old), so the inode tells
+    // saves apart even within one clock tick.
+    struct stat info;
+    if (::stat(path.c_str(), &info) == 0)
+        stamp.file = quint64(info.st_ino);
+#endif
+    return stamp;
+}
 
 PortableRegistry::PortableRegistry()
 {
@@ -67,7 +121,14 @@ PortableRegistry::PortableRegistry(const QString& filePath)
     : PortableRegistry()
 {
     m_filePath = filePath;
-    load();
+    QMutexLocker locker(&m_mutex);
+    QString error;
+    if (!loadLocked(&error)) {
+        m_loadError = error;
+        Logger::instance()->error(QStringLiteral("Registry file %1 cannot be read (%2). The registry stays empty for "
+                                                 "this run and the file is left unchanged.")
+                                      .arg(QDir::toNativeSeparators(m_filePath), m_loadError));
+    }
 }
 
 PortableRegistry::~PortableRegistry() = default;
@@ -92,39 +153,57 @@ QString PortableRegistry::loadError() const
     return m_loadError;
 }
 
-void PortableRegistry::load()
+void PortableRegistry::refresh()
 {
-    QFile file(m_filePath);
-    if (!file.exists())
-        return;
+    QMutexLocker group(&m_groupMutex);
+    QMutexLocker locker(&m_mutex);
     QString error;
+    if (m_depth == 0)
+        refreshLocked(&error);
+}
+
+bool PortableRegistry::refreshLocked(QString* error)
+{
+    if (m_filePath.isEmpty() || stampOf(m_filePath) == m_stamp)
+        return true;
+    if (loadLocked(error)) {
+        m_loadError.clear();
+        return true;
+    }
+    // What was read before stays; the next operation tries again.
+    Logger::instance()->warning(QStringLiteral("Registry file %1 changed and cannot be read again (%2)")
+                                    .arg(QDir::toNativeSeparators(m_filePath), *error));
+    return false;
+}
+
+bool PortableRegistry::loadLocked(QString* error)
+{
+    const Stamp stamp = stampOf(m_filePath);
+    std::unique_ptr<Key> roots[3];
+    for (auto& root : roots)
+        root = std::make_unique<Key>();
     int line = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
-    } else {
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            error = file.errorString();
-        } else if (!bytes.isEmpty()) {
+    if (stamp.exists || QFileInfo::exists(m_filePath)) {
+        QByteArray bytes;
+        if (!RegFile::readFile(m_filePath, &bytes, error))
+            return false;
+        if (!bytes.isEmpty()) {
             const RegFile::Document doc = RegFile::parse(bytes);
-            if (!doc.ok()) {
-                error = doc.error;
-                line = doc.errorLine;
-            } else {
-                PortableRegistry loaded;
-                if (RegFile::apply(doc, loaded, &error, &line)) {
-                    for (int i = 0; i < 3; ++i)
-                        m_roots[i] = std::move(loaded.m_roots[i]);
-                }
+            PortableRegistry loaded;
+            QString reason = doc.error;
+            line = doc.errorLine;
+            if (!doc.ok() || !RegFile::apply(doc, loaded, &reason, &line)) {
+                *error = QStringLiteral("line %1: %2").arg(line).arg(reason);
+                return false;
             }
+            for (int i = 0; i < 3; ++i)
+                roots[i] = std::move(loaded.m_roots[i]);
         }
     }
-    if (error.isEmpty())
-        return;
-    m_loadError = line > 0 ? QStringLiteral("line %1: %2").arg(line).arg(error) : error;
-    Logger::instance()->error(QStringLiteral("Registry file %1 cannot be read (%2). The registry stays empty for this "
-                                             "run and the file is left unchanged.")
-                                  .arg(QDir::toNativeSeparators(m_filePath), m_loadError));
+    for (int i = 0; i < 3; ++i)
+        m_roots[i] = std::move(roots[i]);
+    m_stamp = stamp;
+    return true;
 }
 
 PortableRegistry::Key* PortableRegistry::root(RegistryHive hive) const
@@ -147,7 +226,7 @@ PortableRegistry::Key* PortableRegistry::find(RegistryHive hive, const QString& 
     return key;
 }
 
-PortableRegistry::Key* PortableRegistry::findOrCreate(RegistryHive hive, const QString& path, Created* created)
+PortableRegistry::Key* PortableRegistry::findOrCreate(RegistryHive hive, const QString& path)
 {
     QStringList names;
     if (!RegFile::splitKeyPath(path, &names))
@@ -157,35 +236,165 @@ PortableRegistry::Key* PortableRegistry::findOrCreate(RegistryHive hive, const Q
         const QString folded = fold(name);
         auto it = key->children.find(folded);
         if (it == key->children.end()) {
-            if (!created->parent) {
-                created->parent = key;
-                created->folded = folded;
-            }
             auto child = std::make_unique<Key>();
             child->name = name;
             it = key->children.emplace(folded, std::move(child)).first;
+            Undo undo;
+            undo.kind = Undo::EraseChild;
+            undo.key = key;
+            undo.folded = folded;
+            m_undo.push_back(std::move(undo));
         }
         key = it->second.get();
     }
     return key;
 }
 
-void PortableRegistry::undo(const Created& created)
+void PortableRegistry::undoLocked()
 {
-    if (created.parent)
-        created.parent->children.erase(created.folded);
+    while (!m_undo.empty()) {
+        Undo& undo = m_undo.back();
+        switch (undo.kind) {
+        case Undo::EraseChild:
+            undo.key->children.erase(undo.folded);
+            break;
+        case Undo::RestoreChild:
+            undo.key->children.emplace(undo.folded, std::move(undo.child));
+            break;
+        case Undo::RestoreValue:
+            undo.key->values[undo.index] = undo.value;
+            break;
+        case Undo::EraseValue:
+            undo.key->values.removeAt(undo.index);
+            undo.key->foldedValueNames.removeAt(undo.index);
+            break;
+        case Undo::InsertValue:
+            undo.key->values.insert(undo.index, undo.value);
+            undo.key->foldedValueNames.insert(undo.index, undo.foldedName);
+            break;
+        }
+        m_undo.pop_back();
+    }
 }
 
-bool PortableRegistry::commit()
+bool PortableRegistry::beginChanges(QString* error)
 {
-    if (m_filePath.isEmpty())
+    m_groupMutex.lock();
+    if (m_depth > 0) {
+        ++m_depth;
         return true;
+    }
+    if (!openGroup(error)) {
+        m_groupMutex.unlock();
+        return false;
+    }
+    m_depth = 1;
+    return true;
+}
+
+bool PortableRegistry::commitChanges(QString* error)
+{
+    const bool ok = --m_depth > 0 || closeGroup(true, error);
+    m_groupMutex.unlock();
+    return ok;
+}
+
+void PortableRegistry::rollbackChanges()
+{
+    // An inner group that gives up makes the whole operation give up.
+    m_groupFailed = true;
+    if (--m_depth == 0)
+        closeGroup(false, nullptr);
+    m_groupMutex.unlock();
+}
+
+bool PortableRegistry::openGroup(QString* error)
+{
+    m_groupFailed = false;
+    if (!m_filePath.isEmpty()) {
+        const QString folder = QFileInfo(m_filePath).absolutePath();
+        if (!QDir().mkpath(folder)) {
+            *error = QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(folder));
+            Logger::instance()->warning(QStringLiteral("Could not save the registry file %1: %2")
+                                            .arg(QDir::toNativeSeparators(m_filePath), *error));
+            return false;
+        }
+        const QString lockPath = m_filePath + QStringLiteral(".lock");
+        m_lock = std::make_unique<QLockFile>(lockPath);
+        // Only a lock whose process is gone is stale; a long clean keeps it.
+        m_lock->setStaleLockTime(0);
+        if (!m_lock->tryLock(kLockWaitMs)) {
+            *error = m_lock->error() == QLockFile::LockFailedError
+                         ? QStringLiteral("the registry file is in use by another process")
+                         : QStringLiteral("cannot create the lock file %1").arg(QDir::toNativeSeparators(lockPath));
+            m_lock.reset();
+            return false;
+        }
+    }
+    QMutexLocker locker(&m_mutex);
+    QString reason;
+    if (!m_loadError.isEmpty() || !refreshLocked(&reason)) {
+        *error = QStringLiteral("the registry file cannot be read (%1)").arg(m_loadError.isEmpty() ? reason : m_loadError);
+        m_lock.reset();
+        return false;
+    }
+    return true;
+}
+
+bool PortableRegistry::closeGroup(bool keep, QString* error)
+{
+    QMutexLocker locker(&m_mutex);
+    bool ok = true;
+    if (keep && m_groupFailed) {
+        if (error)
+            *error = QStringLiteral("part of the operation was given up");
+        keep = false;
+        ok = false;
+    }
+    if (keep && !m_undo.empty() && !m_filePath.isEmpty()) {
+        QString saveError;
+        if (writeFile(m_filePath, &saveError)) {
+            m_stamp = stampOf(m_filePath);
+        } else {
+            Logger::instance()->warning(QStringLiteral("Could not save the registry file %1: %2")
+                                            .arg(QDir::toNativeSeparators(m_filePath), saveError));
+            if (error)
+                *error = QStringLiteral("cannot save the registry file: %1").arg(saveError);
+            keep = false;
+            ok = false;
+        }
+    }
+    if (!keep)
+        undoLocked();
+    m_undo.clear();
+    m_lock.reset();
+    m_groupFailed = false;
+    return ok;
+}
+
+template<typename Apply>
+bool PortableRegistry::change(Apply apply)
+{
+    QMutexLocker group(&m_groupMutex);
+    if (m_depth > 0) {
+        QMutexLocker locker(&m_mutex);
+        return m_loadError.isEmpty() && apply();
+    }
     QString error;
-    if (writeFile(m_filePath, &error))
-        return true;
-    Logger::instance()->warning(QStringLiteral("Could not save the registry file %1: %2")
-                                    .arg(QDir::toNativeSeparators(m_filePath), error));
-    return false;
+    if (!openGroup(&error)) {
+        Registry::setLastError(error);
+        return false;
+    }
+    bool applied;
+    {
+        QMutexLocker locker(&m_mutex);
+        applied = apply();
+    }
+    if (!closeGroup(applied, &error)) {
+        Registry::setLastError(error);
+        return false;
+    }
+    return applied;
 }
 
 bool PortableRegistry::keyExists(RegistryHive hive, const QString& path) const
@@ -241,92 +450,86 @@ std::optional<RegistryValue> PortableRegistry::value(RegistryHive hive, const QS
 
 bool PortableRegistry::createKey(RegistryHive hive, const QString& path)
 {
-    QMutexLocker locker(&m_mutex);
-    if (!m_loadError.isEmpty())
-        return false;
-    Created created;
-    if (!findOrCreate(hive, path, &created))
-        return false;
-    if (!created.parent || commit())
-        return true;
-    undo(created);
-    return false;
+    return change([&] { return findOrCreate(hive, path) != nullptr; });
 }
 
 bool PortableRegistry::setValue(RegistryHive hive, const QString& path, const RegistryValue& value)
 {
-    QMutexLocker locker(&m_mutex);
-    if (!m_loadError.isEmpty() || !validValueName(value.name))
+    if (!validValueName(value.name)) {
+        Registry::setLastError(QStringLiteral("invalid value name"));
         return false;
-    Created created;
-    Key* key = findOrCreate(hive, path, &created);
-    if (!key)
-        return false;
-    const qsizetype i = key->valueIndex(value.name);
-    std::optional<RegistryValue> previous;
-    if (i >= 0) {
-        previous = key->values[i];
-        // An existing value keeps the case of its name.
-        key->values[i].type = value.type;
-        key->values[i].data = value.data;
-    } else {
-        key->values.append(value);
-        key->foldedValueNames.append(fold(value.name));
     }
-    if (commit())
+    return change([&] {
+        Key* key = findOrCreate(hive, path);
+        if (!key) {
+            Registry::setLastError(QStringLiteral("invalid key path"));
+            return false;
+        }
+        const qsizetype i = key->valueIndex(value.name);
+        Undo undo;
+        undo.key = key;
+        if (i >= 0) {
+            undo.kind = Undo::RestoreValue;
+            undo.index = i;
+            undo.value = key->values[i];
+            // An existing value keeps the case of its name.
+            key->values[i].type = value.type;
+            key->values[i].data = value.data;
+        } else {
+            undo.kind = Undo::EraseValue;
+            undo.index = key->values.size();
+            key->values.append(value);
+            key->foldedValueNames.append(fold(value.name));
+        }
+        m_undo.push_back(std::move(undo));
         return true;
-    if (previous) {
-        key->values[i] = *previous;
-    } else {
-        key->values.removeLast();
-        key->foldedValueNames.removeLast();
-    }
-    undo(created);
-    return false;
+    });
 }
 
 bool PortableRegistry::deleteValue(RegistryHive hive, const QString& path, const QString& name)
 {
-    QMutexLocker locker(&m_mutex);
-    if (!m_loadError.isEmpty())
-        return false;
-    Key* key = find(hive, path);
-    if (!key)
-        return false;
-    const qsizetype i = key->valueIndex(name);
-    if (i < 0)
-        return false;
-    const RegistryValue removed = key->values.takeAt(i);
-    const QString folded = key->foldedValueNames.takeAt(i);
-    if (commit())
+    return change([&] {
+        Key* key = find(hive, path);
+        const qsizetype i = key ? key->valueIndex(name) : -1;
+        if (i < 0) {
+            Registry::setLastError(QStringLiteral("not found"));
+            return false;
+        }
+        Undo undo;
+        undo.kind = Undo::InsertValue;
+        undo.key = key;
+        undo.index = i;
+        undo.value = key->values.takeAt(i);
+        undo.foldedName = key->foldedValueNames.takeAt(i);
+        m_undo.push_back(std::move(undo));
         return true;
-    key->values.insert(i, removed);
-    key->foldedValueNames.insert(i, folded);
-    return false;
+    });
 }
 
 bool PortableRegistry::deleteKey(RegistryHive hive, const QString& path)
 {
-    QMutexLocker locker(&m_mutex);
-    if (!m_loadError.isEmpty())
-        return false;
     QStringList names;
-    if (!RegFile::splitKeyPath(path, &names) || names.isEmpty())
+    if (!RegFile::splitKeyPath(path, &names) || names.isEmpty()) {
+        Registry::setLastError(QStringLiteral("invalid key path"));
         return false;
-    const QString last = names.takeLast();
-    Key* parent = find(hive, names.join(QLatin1Char('\\')));
-    if (!parent)
-        return false;
-    const QString folded = fold(last);
-    const auto it = parent->children.find(folded);
-    if (it == parent->children.end())
-        return false;
-    std::unique_ptr<Key> removed = std::move(it->second);
-    parent->children.erase(it);
-    if (commit())
+    }
+    const QString folded = fold(names.takeLast());
+    return change([&] {
+        Key* parent = find(hive, names.join(QLatin1Char('\\')));
+        const auto it = parent ? parent->children.find(folded) : std::map<QString, std::unique_ptr<Key>>::iterator();
+        if (!parent || it == parent->children.end()) {
+            Registry::setLastError(QStringLiteral("not found"));
+            return false;
+        }
+        Undo undo;
+        undo.kind = Undo::RestoreChild;
+        undo.key = parent;
+        undo.folded = folded;
+        undo.child = std::move(it->second);
+        parent->children.erase(it);
+        m_undo.push_back(std::move(undo));
         return true;
-    parent->children.emplace(folded, std::move(removed));
-    return false;
+    });
 }
 
 void PortableRegistry::appendKey(QString* out, const QString& hiveName, const QString& path, const Key& key, bool writeEmpty)
@@ -377,12 +580,24 @@ bool PortableRegistry::writeFile(const QString& filePath, QString* error) const
         *error = QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(folder));
         return false;
     }
+    // Saving renames a new file over the old: over a device or a FIFO that
+    // would replace the node itself.
+    const QFileInfo existing(filePath);
+    if (existing.exists() && !existing.isFile()) {
+        *error = QStringLiteral("not a regular file");
+        return false;
+    }
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = file.errorString();
         return false;
     }
-    file.write(RegFile::encode(textLocked()));
+    const QByteArray bytes = RegFile::encode(textLocked());
+    if (file.write(bytes) != bytes.size()) {
+        *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
     if (!file.commit()) {
         *error = file.errorString();
         return false;

@@ -2,24 +2,31 @@
 
 #include "core/registry.h"
 
+#include <QLockFile>
 #include <QMutex>
+#include <QRecursiveMutex>
 #include <QString>
 
 #include <map>
 #include <memory>
+#include <vector>
 
 // The registry where Windows has none: kept in memory with the Windows rules
 // (names compared without regard to case and kept with their case, subkeys
 // in name order, values in creation order, typed raw data) and, when given a
-// file, loaded from that registry-editor file and saved back to it after
-// every change.
+// file, loaded from that registry-editor file and saved back to it once per
+// operation: a single change, or a group between beginChanges() and
+// commitChanges(). Saves replace the file atomically. Several processes can
+// share one file: a group holds a lock file beside it ("<file>.lock") and
+// first takes in what another process saved since this one read it.
 class PortableRegistry : public RegistryBackend
 {
 public:
     // In memory only, never saved.
     PortableRegistry();
-    // Loaded from the file (none: empty). A file that cannot be read leaves
-    // the registry empty, refuses every change and is never overwritten.
+    // Loaded from the file (none: empty). A file that cannot be read (or is
+    // not a regular file, or is larger than RegFile::maxFileBytes) leaves the
+    // registry empty, refuses every change and is never overwritten.
     explicit PortableRegistry(const QString& filePath);
     ~PortableRegistry() override;
 
@@ -30,6 +37,8 @@ public:
     // False after a file that could not be read; loadError() says why.
     bool isUsable() const;
     QString loadError() const;
+    // Reads the file again when another process saved it since it was read.
+    void refresh() override;
 
     // The whole registry as registry-editor text, and saved as a file.
     QString toText() const;
@@ -45,23 +54,56 @@ public:
     bool deleteValue(RegistryHive hive, const QString& path, const QString& name) override;
     bool deleteKey(RegistryHive hive, const QString& path) override;
 
+    bool beginChanges(QString* error) override;
+    bool commitChanges(QString* error) override;
+    void rollbackChanges() override;
+    bool canRollBack() const override { return true; }
+    QString storageFile() const override { return m_filePath; }
+    QString unusableReason() const override { return loadError(); }
+
 private:
     struct Key;
-    struct Created;
+    struct Undo;
+    struct Stamp
+    {
+        bool exists = false;
+        qint64 size = 0;
+        qint64 modified = 0; // nanoseconds
+        quint64 file = 0;    // inode, where there is one
+        bool operator==(const Stamp& other) const;
+    };
 
     Key* root(RegistryHive hive) const;
     Key* find(RegistryHive hive, const QString& path) const;
-    Key* findOrCreate(RegistryHive hive, const QString& path, Created* created);
-    void undo(const Created& created);
-    bool commit();
-    // These expect the lock to be held.
+    Key* findOrCreate(RegistryHive hive, const QString& path);
+    // A single change outside a group is a group of its own.
+    template<typename Apply>
+    bool change(Apply apply);
+    // These expect m_groupMutex to be held.
+    bool openGroup(QString* error);
+    bool closeGroup(bool keep, QString* error);
+    // These expect m_mutex to be held.
+    bool refreshLocked(QString* error);
+    // Reads the file into the registry; on failure nothing changes.
+    bool loadLocked(QString* error);
+    void undoLocked();
     QString textLocked() const;
     bool writeFile(const QString& filePath, QString* error) const;
     static void appendKey(QString* out, const QString& hiveName, const QString& path, const Key& key, bool writeEmpty);
-    void load();
+    static Stamp stampOf(const QString& filePath);
 
+    // Held from the start of a group to its end, so that another thread's
+    // change never joins (and is never rolled back with) this thread's group.
+    QRecursiveMutex m_groupMutex;
     mutable QMutex m_mutex;
     std::unique_ptr<Key> m_roots[3];
     QString m_filePath;
     QString m_loadError;
+    Stamp m_stamp;
+    // Group state, touched only with m_groupMutex held (m_undo also under m_mutex).
+    std::unique_ptr<QLockFile> m_lock;
+    int m_depth = 0;
+    bool m_groupFailed = false;
+    std::vector<Undo> m_undo;
+
 };

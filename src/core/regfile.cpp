@@ -1,5 +1,8 @@
 #include "core/regfile.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <QStringDecoder>
 #include <QtEndian>
 
@@ -328,6 +331,39 @@ bool quotable(const QByteArray& data, QString* text)
 }
 
 } // namespace
+
+bool readFile(const QString& filePath, QByteArray* bytes, QString* error)
+{
+    const QFileInfo info(filePath);
+    if (!info.exists()) {
+        *error = QStringLiteral("the file does not exist");
+        return false;
+    }
+    if (!info.isFile()) {
+        *error = QStringLiteral("not a regular file");
+        return false;
+    }
+    if (info.size() > maxFileBytes) {
+        *error = QStringLiteral("larger than %1 MB").arg(maxFileBytes / (1024 * 1024));
+        return false;
+    }
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    // Bounded again in case the file grew after the check.
+    *bytes = file.read(maxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        *error = file.errorString();
+        return false;
+    }
+    if (bytes->size() > maxFileBytes) {
+        *error = QStringLiteral("larger than %1 MB").arg(maxFileBytes / (1024 * 1024));
+        return false;
+    }
+    return true;
+}
 
 QString headerLine()
 {

@@ -16,6 +16,14 @@ namespace RegFile {
 constexpr int maxKeyNameLength = 255;
 constexpr int maxValueNameLength = 16383;
 constexpr int maxKeyDepth = 512;
+// The largest registry file read: the stand-in registry's own file and an
+// imported one (a 200,000-key registry takes about 60 MB).
+constexpr qint64 maxFileBytes = qint64(512) * 1024 * 1024;
+
+// Reads a whole registry file: only a regular file of at most maxFileBytes,
+// so a device, a FIFO or a folder can neither hang nor exhaust the reader.
+// False with a short reason otherwise.
+bool readFile(const QString& filePath, QByteArray* bytes, QString* error);
 
 QString headerLine(); // "Windows Registry Editor Version 5.00"
 

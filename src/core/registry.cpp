@@ -14,6 +14,22 @@
 #include "core/windowsregistry_win.h"
 #endif
 
+bool RegistryBackend::beginChanges(QString* error)
+{
+    Q_UNUSED(error);
+    return true;
+}
+
+bool RegistryBackend::commitChanges(QString* error)
+{
+    Q_UNUSED(error);
+    return true;
+}
+
+void RegistryBackend::rollbackChanges()
+{
+}
+
 namespace Registry {
 
 namespace {
@@ -44,6 +60,8 @@ QString textUpToNul(const QByteArray& data)
     return text;
 }
 
+// Applies the whole document as one group: a registry that can take
+// changes back is left as it was when any of them fails.
 bool applyDocument(RegistryBackend& target, const RegFile::Document& doc, const QString& source, QString* errorMessage)
 {
     QString error;
@@ -51,17 +69,56 @@ bool applyDocument(RegistryBackend& target, const RegFile::Document& doc, const 
     if (!doc.ok()) {
         error = doc.error;
         line = doc.errorLine;
-    } else if (RegFile::apply(doc, target, &error, &line)) {
-        return true;
+    } else {
+        ChangeGroup changes(target);
+        if (!changes.isOpen()) {
+            error = changes.error();
+        } else if (RegFile::apply(doc, target, &error, &line)) {
+            if (changes.commit())
+                return true;
+            error = changes.error();
+        }
     }
-    const QString message = QStringLiteral("line %1: %2").arg(line).arg(error);
+    const QString message = line > 0 ? QStringLiteral("line %1: %2").arg(line).arg(error) : error;
     Logger::instance()->warning(QStringLiteral("Registry import of %1 failed at %2").arg(source, message));
     if (errorMessage)
         *errorMessage = message;
     return false;
 }
 
+thread_local QString t_lastError;
+
 } // namespace
+
+QString lastError()
+{
+    return t_lastError;
+}
+
+void setLastError(const QString& reason)
+{
+    t_lastError = reason;
+}
+
+ChangeGroup::ChangeGroup(RegistryBackend& registry)
+    : m_registry(registry)
+{
+    m_open = m_registry.beginChanges(&m_error);
+}
+
+ChangeGroup::~ChangeGroup()
+{
+    if (m_open)
+        m_registry.rollbackChanges();
+}
+
+bool ChangeGroup::commit()
+{
+    if (!m_open)
+        return false;
+    m_open = false;
+    return m_registry.commitChanges(&m_error);
+}
 
 RegistryBackend& backend()
 {
@@ -155,15 +212,16 @@ bool importFile(const QString& filePath, QString* errorMessage)
 bool importFile(RegistryBackend& target, const QString& filePath, QString* errorMessage)
 {
     const QString shown = QDir::toNativeSeparators(filePath);
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const QString message = QStringLiteral("cannot open the file: %1").arg(file.errorString());
+    QByteArray bytes;
+    QString reason;
+    if (!RegFile::readFile(filePath, &bytes, &reason)) {
+        const QString message = QStringLiteral("cannot open the file: %1").arg(reason);
         Logger::instance()->warning(QStringLiteral("Registry import of %1 failed: %2").arg(shown, message));
         if (errorMessage)
             *errorMessage = message;
         return false;
     }
-    const bool ok = applyDocument(target, RegFile::parse(file.readAll()), shown, errorMessage);
+    const bool ok = applyDocument(target, RegFile::parse(bytes), shown, errorMessage);
     if (ok)
         Logger::instance()->info(QStringLiteral("Registry file imported: %1").arg(shown));
     return ok;

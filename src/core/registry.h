@@ -60,6 +60,24 @@ public:
     virtual bool deleteValue(RegistryHive hive, const QString& path, const QString& name) = 0;
     // Deletes the key with everything below it.
     virtual bool deleteKey(RegistryHive hive, const QString& path) = 0;
+
+    // One operation's changes (a clean, an import, a switch) as one unit.
+    // Between begin and commit the changes are kept and saved once, at
+    // commit; rollback drops them all. Nested groups join the outermost one.
+    // A registry that writes every change through at once (Windows) keeps
+    // the defaults: nothing to save, nothing it can take back.
+    virtual bool beginChanges(QString* error);
+    virtual bool commitChanges(QString* error);
+    virtual void rollbackChanges();
+    // Whether rollbackChanges() really restores the state before begin.
+    virtual bool canRollBack() const { return false; }
+    // Takes in what another process changed since this one read the
+    // registry; called at the start of an operation that reads a lot.
+    virtual void refresh() {}
+    // The file the registry lives in, when it lives in one.
+    virtual QString storageFile() const { return QString(); }
+    // Why the registry cannot be used at all; empty when it can.
+    virtual QString unusableReason() const { return QString(); }
 };
 
 namespace Registry {
@@ -79,6 +97,33 @@ QString readString(RegistryHive hive, const QString& path, const QString& name);
 // Writes a REG_SZ value.
 bool writeString(RegistryHive hive, const QString& path, const QString& name, const QString& text);
 
+// Why the last failed change on this thread failed, in a few words
+// ("access denied", "not found", the save error); set by the backends.
+QString lastError();
+void setLastError(const QString& reason);
+
+// Groups the changes made while it lives (see RegistryBackend::beginChanges).
+// Without commit() the changes are rolled back when it goes.
+class ChangeGroup
+{
+public:
+    explicit ChangeGroup(RegistryBackend& registry);
+    ~ChangeGroup();
+    ChangeGroup(const ChangeGroup&) = delete;
+    ChangeGroup& operator=(const ChangeGroup&) = delete;
+
+    // False when the group could not begin (the registry file is locked or
+    // unreadable); no change should be made then.
+    bool isOpen() const { return m_open; }
+    QString error() const { return m_error; }
+    bool commit();
+
+private:
+    RegistryBackend& m_registry;
+    bool m_open = false;
+    QString m_error;
+};
+
 // "HKEY_LOCAL_MACHINE" / "HKLM" and so on; nullopt for other names.
 std::optional<RegistryHive> hiveFromName(const QString& name);
 QString hiveName(RegistryHive hive);
@@ -88,9 +133,12 @@ QByteArray stringData(const QString& text);
 
 // Applies a registry-editor file ("Windows Registry Editor Version 5.00"):
 // creates its keys, sets its values of every type and carries out its
-// deletions ([-key], "name"=-). A file that cannot be read or parsed changes
-// nothing; errorMessage then names the line. When one change fails, the rest
-// are still applied and the result is false.
+// deletions ([-key], "name"=-). Only a regular file of at most
+// RegFile::maxFileBytes is read. All or nothing where the registry can take
+// changes back: a file that cannot be read or parsed, or one change that
+// fails, leaves the registry as it was; errorMessage then says why (with the
+// line). Where it cannot (Windows), the rest are still applied and the
+// result is false.
 bool importFile(const QString& filePath, QString* errorMessage = nullptr);
 bool importFile(RegistryBackend& target, const QString& filePath, QString* errorMessage = nullptr);
 bool importText(RegistryBackend& target, const QString& text, QString* errorMessage = nullptr);

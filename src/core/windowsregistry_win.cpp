@@ -109,6 +109,22 @@ QStringList enumerateNames(RegistryHive hive, const QString& path, DWORD capacit
     return names;
 }
 
+// Records why a change failed, in the words the clean reports.
+bool succeeded(LONG rc)
+{
+    if (rc == ERROR_SUCCESS)
+        return true;
+    switch (rc) {
+    case ERROR_ACCESS_DENIED: Registry::setLastError(QStringLiteral("access denied")); break;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: Registry::setLastError(QStringLiteral("not found")); break;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION: Registry::setLastError(QStringLiteral("in use")); break;
+    default: Registry::setLastError(QStringLiteral("registry error %1").arg(rc)); break;
+    }
+    return false;
+}
+
 } // namespace
 
 bool WindowsRegistry::keyExists(RegistryHive hive, const QString& path) const
@@ -205,18 +221,25 @@ bool WindowsRegistry::setValue(RegistryHive hive, const QString& path, const Reg
 
 bool WindowsRegistry::deleteValue(RegistryHive hive, const QString& path, const QString& name)
 {
-    if (!usable(name))
+    if (!usable(name) || !usable(path)) {
+        Registry::setLastError(QStringLiteral("invalid name"));
         return false;
-    OpenKey key(hive, path, KEY_SET_VALUE);
-    return key && RegDeleteValueW(key.get(), wide(name)) == ERROR_SUCCESS;
+    }
+    HKEY opened = nullptr;
+    if (!succeeded(RegOpenKeyExW(rootKey(hive), wide(path), 0, KEY_SET_VALUE, &opened)))
+        return false;
+    OpenKey key(opened);
+    return succeeded(RegDeleteValueW(key.get(), wide(name)));
 }
 
 bool WindowsRegistry::deleteKey(RegistryHive hive, const QString& path)
 {
     // An empty path would empty the whole hive.
-    if (path.isEmpty() || !usable(path))
+    if (path.isEmpty() || !usable(path)) {
+        Registry::setLastError(QStringLiteral("invalid name"));
         return false;
+    }
     if (RegDeleteTreeW(rootKey(hive), wide(path)) == ERROR_SUCCESS)
         return true;
-    return RegDeleteKeyW(rootKey(hive), wide(path)) == ERROR_SUCCESS;
+    return succeeded(RegDeleteKeyW(rootKey(hive), wide(path)));
 }

@@ -1,6 +1,11 @@
 #include "engine/cleanengine.h"
 
+#include "core/logger.h"
+
+#include <QSet>
 #include <QThread>
+
+#include <algorithm>
 
 namespace {
 // Queued connections need the types registered by name.
@@ -78,6 +83,7 @@ void CleanEngine::startScan()
 {
     joinWorker();
     m_cancelled = false;
+    m_failures.clear();
     m_result.categories.clear();
     setState(Scanning);
     startWorker(true);
@@ -87,6 +93,7 @@ void CleanEngine::startClean()
 {
     joinWorker();
     m_cancelled = false;
+    m_failures.clear();
     setState(Cleaning);
     startWorker(false);
 }
@@ -97,31 +104,69 @@ void CleanEngine::cancel()
     setState(Cancelled);
 }
 
-bool CleanEngine::cleanSelectedItems(const std::function<bool(const CleanItem&)>& remove, CleanTotals* totals)
+CleanEngine::Removal CleanEngine::Removal::from(const SafeDelete::Outcome& outcome)
+{
+    switch (outcome.status) {
+    case SafeDelete::Status::Removed: return removed();
+    case SafeDelete::Status::NotFound: return notFound();
+    case SafeDelete::Status::Changed: return failed(QStringLiteral("changed since the scan"));
+    case SafeDelete::Status::Failed: break;
+    }
+    return failed(outcome.error.isEmpty() ? QStringLiteral("could not be removed") : outcome.error);
+}
+
+void CleanEngine::addFailure(const QString& path, const QString& reason)
+{
+    m_failures.append({path, reason});
+}
+
+bool CleanEngine::cleanSelectedItems(const std::function<Removal(const CleanItem&)>& remove, CleanTotals* totals,
+                                     const std::function<void(CleanTotals*)>& settle)
 {
     const int total = m_result.selectedCount();
     int current = 0;
+    QSet<QString> handled;
+    QSet<QString> removed;
+    const auto finish = [&](State state) {
+        if (settle)
+            settle(totals);
+        setState(state);
+        Q_EMIT cleanFinished(totals->freed, totals->cleaned);
+        return state == Finished;
+    };
     for (const CleanCategory& category : std::as_const(m_result.categories)) {
         if (!category.selected)
             continue;
         for (const CleanItem& item : category.items) {
-            if (isCancelled()) {
-                setState(Cancelled);
-                Q_EMIT cleanFinished(totals->freed, totals->cleaned);
-                return false;
-            }
+            if (isCancelled())
+                return finish(Cancelled);
             if (!item.selected)
                 continue;
+            const QString identity = item.identity();
+            if (handled.contains(identity))
+                continue;
+            handled.insert(identity);
             Q_EMIT cleanProgress(++current, total, totals->freed);
-            if (remove(item)) {
+            const Removal outcome = remove(item);
+            if (outcome.status == Removal::Removed) {
+                removed.insert(identity);
                 totals->freed += item.size;
                 ++totals->cleaned;
+                continue;
+            }
+            if (outcome.status == Removal::NotFound) {
+                const QStringList holders = item.holderIdentities();
+                if (std::any_of(holders.begin(), holders.end(), [&](const QString& h) { return removed.contains(h); }))
+                    continue;
+            }
+            ++totals->failed;
+            if (outcome.status == Removal::NotFound) {
+                Logger::instance()->warning(QStringLiteral("Not found: %1").arg(item.path));
+                addFailure(item.path, QStringLiteral("not found"));
             } else {
-                ++totals->failed;
+                addFailure(item.path, outcome.reason);
             }
         }
     }
-    setState(Finished);
-    Q_EMIT cleanFinished(totals->freed, totals->cleaned);
-    return true;
+    return finish(Finished);
 }

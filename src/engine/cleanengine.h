@@ -32,6 +32,16 @@ public:
 
     virtual void loadRules(const QString& path);
 
+    // An entry the last clean could not remove, with the reason in a few
+    // English words ("not found", "changed since the scan", the system's
+    // error text). Read only while no operation runs.
+    struct Failure
+    {
+        QString path;
+        QString reason;
+    };
+    const QList<Failure>& failures() const { return m_failures; }
+
 public Q_SLOTS:
     virtual void startScan();
     virtual void startClean();
@@ -61,11 +71,34 @@ protected:
         qint64 freed = 0; // recorded sizes of the entries removed
     };
 
-    // The clean loop every engine shares: calls remove for each selected item
-    // of each selected category in result order, with cleanProgress before
-    // it and the cancel poll before every item of a selected category. Sets
-    // the final state and emits cleanFinished; false when it was cancelled.
-    bool cleanSelectedItems(const std::function<bool(const CleanItem&)>& remove, CleanTotals* totals);
+    // What removing one entry came to.
+    struct Removal
+    {
+        enum Status { Removed, NotFound, Failed };
+        Status status = Failed;
+        QString reason; // Failed: why
+
+        static Removal removed() { return {Removed, QString()}; }
+        static Removal notFound() { return {NotFound, QString()}; }
+        static Removal failed(const QString& reason) { return {Failed, reason}; }
+        static Removal from(const SafeDelete::Outcome& outcome);
+    };
+
+    // The clean loop every engine shares: calls remove once for each entry
+    // that a selected item of a selected category names, in result order,
+    // with cleanProgress before it and the cancel poll before every item of
+    // a selected category. An entry listed again (another category, a second
+    // finding) is neither removed nor counted twice; one gone because a
+    // folder or key holding it was removed earlier in this clean is no
+    // failure. Every failure lands in failures(). Sets the final state and
+    // emits cleanFinished; false when it was cancelled. settle, when given,
+    // runs after the last removal and before the final state (an engine
+    // whose removals take effect only when saved saves there).
+    bool cleanSelectedItems(const std::function<Removal(const CleanItem&)>& remove, CleanTotals* totals,
+                            const std::function<void(CleanTotals*)>& settle = {});
+    // Records a failure outside the loop (an entry refused before it).
+    void addFailure(const QString& path, const QString& reason);
+    void clearFailures() { m_failures.clear(); }
 
     // Cancels and joins the current worker. Subclasses call this from their
     // own destructor so that doScan()/doClean() never run on a half-destroyed
@@ -80,6 +113,7 @@ private:
     ScanResult m_result;
     std::atomic<bool> m_cancelled{false};
     QThread* m_worker = nullptr;
+    QList<Failure> m_failures;
 };
 
 Q_DECLARE_METATYPE(CleanEngine::State)

@@ -1,7 +1,10 @@
 #include "engine/scanresult.h"
 
+#include "core/registry.h"
+
 #include <QCoreApplication>
 #include <QLocale>
+#include <QSet>
 
 namespace RiskLevel {
 
@@ -71,6 +74,68 @@ CleanItem::CleanItem(const QString& name, const QString& path, qint64 size)
 {
 }
 
+namespace {
+
+// Registry names compare without regard to case.
+QString registryIdentity(const CleanItem& item, const QString& keyPath)
+{
+    const std::optional<RegistryHive> hive = Registry::hiveFromName(item.registryRoot);
+    return QLatin1String("registry:") + (hive ? Registry::hiveName(*hive) : item.registryRoot) + QLatin1Char('\\')
+           + keyPath.toUpper();
+}
+
+QString registryKeyPath(const CleanItem& item)
+{
+    if (item.registryKind == CleanItem::RegistryKind::Value && item.registryKey.size() > item.registryValue.size())
+        return item.registryKey.chopped(item.registryValue.size() + 1);
+    return item.registryKey;
+}
+
+bool isSeparator(QChar c)
+{
+#ifdef Q_OS_WIN
+    return c == QLatin1Char('/') || c == QLatin1Char('\\');
+#else
+    return c == QLatin1Char('/');
+#endif
+}
+
+} // namespace
+
+QString CleanItem::identity() const
+{
+    switch (registryKind) {
+    case RegistryKind::None:
+        return path;
+    case RegistryKind::Key:
+        return registryIdentity(*this, registryKey);
+    case RegistryKind::Value:
+        // A value cannot be mistaken for a key: no key name holds a NUL.
+        return registryIdentity(*this, registryKeyPath(*this)) + QChar(0) + registryValue.toUpper();
+    }
+    return path;
+}
+
+QStringList CleanItem::holderIdentities() const
+{
+    QStringList holders;
+    if (registryKind == RegistryKind::None) {
+        for (qsizetype i = path.size() - 1; i > 0; --i) {
+            if (isSeparator(path.at(i)))
+                holders << path.left(i);
+        }
+        return holders;
+    }
+    QString key = registryKeyPath(*this);
+    if (registryKind == RegistryKind::Value)
+        holders << registryIdentity(*this, key);
+    for (qsizetype cut = key.lastIndexOf(QLatin1Char('\\')); cut > 0; cut = key.lastIndexOf(QLatin1Char('\\'))) {
+        key.truncate(cut);
+        holders << registryIdentity(*this, key);
+    }
+    return holders;
+}
+
 CleanCategory::CleanCategory(const QString& id, const QString& name)
     : id(id), name(name)
 {
@@ -108,37 +173,55 @@ void CleanCategory::setSelected(bool on)
     selected = on;
 }
 
+namespace {
+
+// Walks each entry once: the first item naming it, among the selected items
+// of selected categories when onlySelected is set.
+template<typename Visit>
+void forEachEntry(const QList<CleanCategory>& categories, bool onlySelected, Visit visit)
+{
+    QSet<QString> seen;
+    for (const CleanCategory& category : categories) {
+        if (onlySelected && !category.selected)
+            continue;
+        for (const CleanItem& item : category.items) {
+            if (onlySelected && !item.selected)
+                continue;
+            const qsizetype before = seen.size();
+            seen.insert(item.identity());
+            if (seen.size() != before)
+                visit(item);
+        }
+    }
+}
+
+} // namespace
+
 int ScanResult::selectedCount() const
 {
     int count = 0;
-    for (const CleanCategory& category : categories)
-        if (category.selected)
-            count += category.selectedCount();
+    forEachEntry(categories, true, [&](const CleanItem&) { ++count; });
     return count;
 }
 
 qint64 ScanResult::selectedSize() const
 {
     qint64 size = 0;
-    for (const CleanCategory& category : categories)
-        if (category.selected)
-            size += category.selectedSize();
+    forEachEntry(categories, true, [&](const CleanItem& item) { size += item.size; });
     return size;
 }
 
 int ScanResult::totalCount() const
 {
     int count = 0;
-    for (const CleanCategory& category : categories)
-        count += int(category.items.size());
+    forEachEntry(categories, false, [&](const CleanItem&) { ++count; });
     return count;
 }
 
 qint64 ScanResult::totalSize() const
 {
     qint64 size = 0;
-    for (const CleanCategory& category : categories)
-        size += category.totalSize();
+    forEachEntry(categories, false, [&](const CleanItem& item) { size += item.size; });
     return size;
 }
 

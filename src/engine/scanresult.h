@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 
 // Risk of deleting an entry: 0 low, 1 medium, 2 high; other values mean none.
 namespace RiskLevel {
@@ -42,6 +43,19 @@ struct CleanItem
     // Where the scan found the entry; deletion refuses to act when anything
     // on the way there is not what the scan saw.
     SafeDelete::Target target;
+    // What a registry entry names. For a value, registryKey is the holding
+    // key's path, a backslash and registryValue; value names may themselves
+    // hold backslashes, so the name is kept whole rather than split off.
+    enum class RegistryKind : quint8 { None, Key, Value };
+    RegistryKind registryKind = RegistryKind::None;
+    QString registryValue;
+    // The entry the item names, the same for every item naming it whichever
+    // category lists it: a file-system path, or a registry key or value.
+    QString identity() const;
+    // The identities of the folders or keys holding the entry, nearest
+    // first: removing one of them removed the entry with it.
+    QStringList holderIdentities() const;
+
 };
 
 struct CleanCategory
@@ -68,7 +82,8 @@ struct ScanResult
     QList<CleanCategory> categories;
     QDateTime scanTime = QDateTime::currentDateTime();
 
-    // Only selected categories count, as only they are cleaned.
+    // Only selected categories count, as only they are cleaned. Each entry
+    // counts once however many items name it (CleanItem::identity()).
     int selectedCount() const;
     qint64 selectedSize() const;
     int totalCount() const;

@@ -291,6 +291,8 @@ void StartupManager::loadInstalledApps()
     m_entries.clear();
     m_loaded = true;
 
+    // Another process may have switched entries since this one read the registry.
+    Registry::backend().refresh();
     readRunKey(StartupSource::UserRun);
     readRunKey(StartupSource::MachineRun);
     readRunKey(StartupSource::MachineRun32);

@@ -25,7 +25,7 @@ public:
     {
         CleanCategory category(id, id);
         for (int i = 0; i < items; ++i)
-            category.items.append(CleanItem(QStringLiteral("f%1").arg(i), QStringLiteral("/f%1").arg(i), 10));
+            category.items.append(CleanItem(QStringLiteral("f%1").arg(i), QStringLiteral("/%1/f%2").arg(id).arg(i), 10));
         result().categories.append(category);
     }
 

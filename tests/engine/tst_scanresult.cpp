@@ -97,7 +97,7 @@ static CleanCategory category(const QString& id, const QList<qint64>& sizes, con
 {
     CleanCategory c(id, id);
     for (int i = 0; i < sizes.size(); ++i) {
-        CleanItem item(QStringLiteral("f%1").arg(i), QStringLiteral("/x/f%1").arg(i), sizes[i]);
+        CleanItem item(QStringLiteral("f%1").arg(i), QStringLiteral("/x/%1/f%2").arg(id).arg(i), sizes[i]);
         item.selected = marks[i];
         c.items.append(item);
     }

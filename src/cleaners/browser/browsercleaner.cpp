@@ -746,12 +746,13 @@ void BrowserCleaner::doClean()
         [log](const CleanItem& item) {
             const SafeDelete::Outcome outcome = item.isDirectory ? SafeDelete::removeTree(item.target)
                                                                  : SafeDelete::removeFile(item.target);
-            if (!outcome.ok()) {
+            // A miss is the clean loop's to judge: the entry may have gone with a folder removed before it.
+            if (!outcome.ok() && outcome.status != SafeDelete::Status::NotFound) {
                 if (outcome.status == SafeDelete::Status::Changed)
                     log->warning(QStringLiteral("Skipped path that changed since the scan: %1").arg(item.path));
                 log->warning(QStringLiteral("Failed to delete: %1").arg(item.path));
             }
-            return outcome.ok();
+            return Removal::from(outcome);
         },
         &totals);
     if (!finished)

@@ -281,21 +281,20 @@ void JunkCleaner::doClean()
                                  .arg(totals.failed));
 }
 
-bool JunkCleaner::removeItem(const CleanItem& item)
+CleanEngine::Removal JunkCleaner::removeItem(const CleanItem& item)
 {
     // The scan lists files only: one that is a folder by now has changed.
     const SafeDelete::Outcome outcome = SafeDelete::removeFile(item.target);
     const QString& path = item.path;
     switch (outcome.status) {
-    case SafeDelete::Status::Removed: return true;
-    case SafeDelete::Status::NotFound:
-        Logger::instance()->warning(QStringLiteral("File not found: %1").arg(path));
-        return false;
+    case SafeDelete::Status::Removed:
+    case SafeDelete::Status::NotFound: // the clean loop tells a real miss from one removed with its folder
+        return Removal::from(outcome);
     case SafeDelete::Status::Changed:
         Logger::instance()->warning(QStringLiteral("Skipped path that changed since the scan: %1").arg(path));
-        return false;
+        return Removal::from(outcome);
     case SafeDelete::Status::Failed: break;
     }
     Logger::instance()->warning(QStringLiteral("Failed to remove file: %1 - %2").arg(path, outcome.error));
-    return false;
+    return Removal::from(outcome);
 }

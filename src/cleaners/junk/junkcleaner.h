@@ -36,7 +36,7 @@ protected:
     void doClean() override;
 
     // Deletes one scanned file where the scan found it.
-    bool removeItem(const CleanItem& item);
+    Removal removeItem(const CleanItem& item);
 
 private:
     void scanRule(const JunkRule& rule, const QProcessEnvironment& environment);

@@ -4,8 +4,16 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace RegistryBackup {
 
@@ -16,11 +24,25 @@ bool hasLineBreak(const QString& text)
     return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
 }
 
-// A key path or value name with a line break cannot be carried by the
-// format (it would end the line early), so it counts as unreadable.
-QString valueLine(const RegistryValue& value)
+bool sameFile(const QString& a, const QString& b)
 {
-    return hasLineBreak(value.name) ? QString() : RegFile::valueLine(value) + lineEnd();
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (first.exists() && second.exists())
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    // Not there yet: the same name in the same folder.
+    return QFileInfo(first.absolutePath()).canonicalFilePath() == QFileInfo(second.absolutePath()).canonicalFilePath()
+           && first.fileName() == second.fileName();
+}
+
+// The deletions that follow are saved durably, so the backup must be too.
+bool syncToDisk(int handle)
+{
+#ifdef Q_OS_WIN
+    return _commit(handle) == 0;
+#else
+    return ::fsync(handle) == 0;
+#endif
 }
 
 } // namespace
@@ -47,48 +69,87 @@ QString commentLine(const QString& text)
     return QStringLiteral("; ") + line + lineEnd();
 }
 
-QString keyTree(RegistryHive hive, const QString& fileHive, const QString& path)
+Section keyTree(RegistryHive hive, const QString& fileHive, const QString& path)
 {
+    Section section;
     QList<RegistryValue> values;
-    if (hasLineBreak(path) || !Registry::backend().values(hive, path, &values))
-        return QString();
-    QString section = RegFile::keyLine(fileHive, path) + lineEnd();
-    for (const RegistryValue& value : values)
-        section += valueLine(value);
-    section += lineEnd();
-    for (const QString& sub : Registry::backend().subKeys(hive, path))
-        section += keyTree(hive, fileHive, path + QLatin1Char('\\') + sub);
+    if (hasLineBreak(path)) {
+        section.exact = false;
+        return section;
+    }
+    if (!Registry::backend().values(hive, path, &values))
+        return section;
+    section.text = RegFile::keyLine(fileHive, path) + lineEnd();
+    for (const RegistryValue& value : values) {
+        if (hasLineBreak(value.name))
+            section.exact = false;
+        else
+            section.text += RegFile::valueLine(value) + lineEnd();
+    }
+    section.text += lineEnd();
+    for (const QString& sub : Registry::backend().subKeys(hive, path)) {
+        const Section below = keyTree(hive, fileHive, path + QLatin1Char('\\') + sub);
+        section.text += below.text;
+        section.exact = section.exact && below.exact && !below.text.isEmpty();
+    }
     return section;
 }
 
-QString valueSection(RegistryHive hive, const QString& fileHive, const QString& path, const QString& name)
+Section valueSection(RegistryHive hive, const QString& fileHive, const QString& path, const QString& name)
 {
-    if (hasLineBreak(path))
-        return QString();
+    Section section;
+    if (hasLineBreak(path) || hasLineBreak(name)) {
+        section.exact = false;
+        return section;
+    }
     const std::optional<RegistryValue> value = Registry::backend().value(hive, path, name);
-    const QString line = value ? valueLine(*value) : QString();
-    if (line.isEmpty())
-        return QString();
-    return RegFile::keyLine(fileHive, path) + lineEnd() + line + lineEnd();
+    if (value)
+        section.text = RegFile::keyLine(fileHive, path) + lineEnd() + RegFile::valueLine(*value) + lineEnd() + lineEnd();
+    return section;
+}
+
+QString refusal(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString storage = Registry::backend().storageFile();
+    if (!storage.isEmpty() && sameFile(path, storage))
+        return QStringLiteral("it is the registry file itself");
+    if (info.isSymLink() || info.exists()) {
+        if (!info.isFile())
+            return QStringLiteral("something other than a regular file stands there");
+        return QStringLiteral("a file of that name already exists");
+    }
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.isDir())
+        return QStringLiteral("the folder does not exist");
+    if (!folder.isWritable())
+        return QStringLiteral("the folder cannot be written");
+    return QString();
 }
 
 bool writeFile(const QString& path, const QString& content, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    *error = refusal(path);
+    if (!error->isEmpty())
+        return false;
+    QTemporaryFile file(QFileInfo(path).absolutePath() + QStringLiteral("/.registry_backup_XXXXXX"));
+    if (!file.open()) {
         *error = file.errorString();
         return false;
     }
     const QByteArray bytes = RegFile::encode(content);
-    if (file.write(bytes) != bytes.size()) {
-        *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
+    if (file.write(bytes) != bytes.size() || !file.flush() || !syncToDisk(file.handle())) {
         *error = file.errorString();
         return false;
     }
+    file.close();
+    // The rename refuses to replace a file that appeared meanwhile.
+    if (!QFile::rename(file.fileName(), path)) {
+        *error = QFileInfo::exists(path) ? QStringLiteral("a file of that name already exists")
+                                         : QStringLiteral("cannot rename the written file into place");
+        return false;
+    }
+    file.setAutoRemove(false);
     return true;
 }
 

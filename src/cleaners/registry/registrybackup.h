@@ -7,7 +7,7 @@
 class QDateTime;
 
 // The sections of the registry backup file. Value lines, escaping and the
-// encoding are the registry-editor format's own (app/regfile.h).
+// encoding are the registry-editor format's own (core/regfile.h).
 namespace RegistryBackup {
 
 QString lineEnd();
@@ -20,17 +20,32 @@ QString fileHeader();
 // nothing taken from the registry can turn into a file line of its own.
 QString commentLine(const QString& text);
 
+// A section of the backup and whether it holds its entry exactly. The
+// format cannot carry a key or value name with a line break: such an entry
+// is not exact and must not be deleted on the strength of this backup.
+struct Section
+{
+    QString text;       // empty when the entry cannot be read
+    bool exact = true;
+};
+
 // The key's section followed by one for every subkey below it, depth first
 // in enumeration order, so that importing the file brings back the whole
-// tree a key deletion removes. Empty when the key cannot be opened.
-QString keyTree(RegistryHive hive, const QString& fileHive, const QString& path);
-// The holding key's bracket line with the one value; empty when the value
-// cannot be read.
-QString valueSection(RegistryHive hive, const QString& fileHive, const QString& path, const QString& name);
+// tree a key deletion removes.
+Section keyTree(RegistryHive hive, const QString& fileHive, const QString& path);
+// The holding key's bracket line with the one value.
+Section valueSection(RegistryHive hive, const QString& fileHive, const QString& path, const QString& name);
+
+// Why a backup cannot go to path, or empty when it can: a backup is only
+// ever written as a new regular file, never over anything that exists (an
+// earlier backup, the registry file itself, a device, a FIFO, a folder),
+// and only into a folder that exists and can be written.
+QString refusal(const QString& path);
 
 // UTF-16LE with a byte-order mark, the form the registry editor imports on
-// a double-click. Written through a temporary file, so a failed write never
-// replaces an existing file.
+// a double-click. Written to a temporary file that is then renamed to path
+// only if nothing stands there by then, so no existing file is ever
+// replaced and a failed write leaves nothing behind.
 bool writeFile(const QString& path, const QString& content, QString* error);
 
 // "registry_backup_<yyyyMMdd_hhmmss>.reg" in the folder, or with "_2",

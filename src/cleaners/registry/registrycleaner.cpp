@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -21,23 +22,10 @@ const QString kMuiCache =
 
 const int kComLimit = 1000;
 
-struct HoldingKey
+struct Location
 {
     RegistryHive hive;
     const QString& path;
-};
-
-// The keys whose values the scan reports. An entry below one of them is a
-// value of that key whatever its name holds; SharedDLLs and MuiCache value
-// names are file paths with backslashes.
-const HoldingKey kHoldingKeys[] = {
-    {RegistryHive::LocalMachine, kFonts},
-    {RegistryHive::LocalMachine, kRun},
-    {RegistryHive::LocalMachine, kRunOnce},
-    {RegistryHive::CurrentUser, kRun},
-    {RegistryHive::CurrentUser, kRunOnce},
-    {RegistryHive::LocalMachine, kSharedDlls},
-    {RegistryHive::CurrentUser, kMuiCache},
 };
 
 struct Placeholder
@@ -193,7 +181,18 @@ CleanItem makeItem(const QString& name, const QString& shownPath, const QString&
     item.description = description;
     item.registryRoot = root;
     item.registryKey = key;
+    item.registryKind = CleanItem::RegistryKind::Key;
     item.riskLevel = risk;
+    return item;
+}
+
+CleanItem makeValueItem(const QString& name, const QString& shownPath, const QString& description,
+                        const QString& root, const QString& key, const QString& valueName,
+                        int risk = RiskLevel::Low)
+{
+    CleanItem item = makeItem(name, shownPath, description, root, key + QLatin1Char('\\') + valueName, risk);
+    item.registryKind = CleanItem::RegistryKind::Value;
+    item.registryValue = valueName;
     return item;
 }
 
@@ -274,29 +273,29 @@ bool RegistryCleaner::commandExists(const QString& command)
     }
 }
 
-RegistryCleaner::EntryAddress RegistryCleaner::entryAddress(const QString& registryRoot,
-                                                            const QString& registryKey)
+std::optional<RegistryCleaner::EntryAddress> RegistryCleaner::entryAddress(const CleanItem& item)
 {
     EntryAddress address;
-    address.hive = hiveOf(registryRoot);
-    const int cut = registryKey.lastIndexOf(QLatin1Char('\\'));
-    if (cut < 0) {
+    address.hive = hiveOf(item.registryRoot);
+    switch (item.registryKind) {
+    case CleanItem::RegistryKind::Key:
+        if (item.registryKey.isEmpty())
+            return std::nullopt; // the hive itself is never an entry
         address.isKey = true;
-        address.keyPath = registryKey;
+        address.keyPath = item.registryKey;
+        return address;
+    case CleanItem::RegistryKind::Value: {
+        const QString suffix = QLatin1Char('\\') + item.registryValue;
+        if (!item.registryKey.endsWith(suffix))
+            return std::nullopt;
+        address.keyPath = item.registryKey.chopped(suffix.size());
+        address.valueName = item.registryValue;
         return address;
     }
-    for (const HoldingKey& holder : kHoldingKeys) {
-        if (holder.hive == address.hive && registryKey.size() > holder.path.size()
-            && registryKey.at(holder.path.size()) == QLatin1Char('\\')
-            && registryKey.startsWith(holder.path, Qt::CaseInsensitive)) {
-            address.keyPath = registryKey.left(holder.path.size());
-            address.valueName = registryKey.mid(holder.path.size() + 1);
-            return address;
-        }
+    case CleanItem::RegistryKind::None:
+        break;
     }
-    address.keyPath = registryKey.left(cut);
-    address.valueName = registryKey.mid(cut + 1);
-    return address;
+    return std::nullopt;
 }
 
 // ---- scan ----
@@ -350,6 +349,7 @@ QStringList RegistryCleaner::checkIds()
 void RegistryCleaner::doScan()
 {
     Logger::instance()->info(QStringLiteral("Starting registry scan..."));
+    registry().refresh();
 
     const QList<Step>& table = steps();
     for (int i = 0; i < table.size(); ++i) {
@@ -473,22 +473,21 @@ bool RegistryCleaner::scanFonts(CleanCategory& category)
             file = fontsFolder + QLatin1Char('\\') + file;
         if (pathExists(file))
             continue;
-        category.items.append(makeItem(name, QLatin1String("HKLM\\") + kFonts, tr("Font file: %1").arg(file),
-                                       QStringLiteral("HKEY_LOCAL_MACHINE"),
-                                       kFonts + QLatin1Char('\\') + name));
+        category.items.append(makeValueItem(name, QLatin1String("HKLM\\") + kFonts, tr("Font file: %1").arg(file),
+                                            QStringLiteral("HKEY_LOCAL_MACHINE"), kFonts, name));
     }
     return true;
 }
 
 bool RegistryCleaner::scanStartup(CleanCategory& category)
 {
-    const HoldingKey locations[] = {
+    const Location locations[] = {
         {RegistryHive::LocalMachine, kRun},
         {RegistryHive::LocalMachine, kRunOnce},
         {RegistryHive::CurrentUser, kRun},
         {RegistryHive::CurrentUser, kRunOnce},
     };
-    for (const HoldingKey& location : locations) {
+    for (const Location& location : locations) {
         if (isCancelled())
             return false;
         const QString hive = location.hive == RegistryHive::LocalMachine ? QStringLiteral("HKLM")
@@ -497,9 +496,9 @@ bool RegistryCleaner::scanStartup(CleanCategory& category)
             const QString command = Registry::readString(location.hive, location.path, name);
             if (command.isEmpty() || commandExists(command))
                 continue;
-            category.items.append(makeItem(name, hive + QLatin1Char('\\') + location.path,
-                                           tr("Command: %1").arg(command), hive,
-                                           location.path + QLatin1Char('\\') + name, RiskLevel::Medium));
+            category.items.append(makeValueItem(name, hive + QLatin1Char('\\') + location.path,
+                                                tr("Command: %1").arg(command), hive, location.path, name,
+                                                RiskLevel::Medium));
         }
     }
     return true;
@@ -512,9 +511,9 @@ bool RegistryCleaner::scanSharedDlls(CleanCategory& category)
             return false;
         if (pathExists(file))
             continue;
-        CleanItem item = makeItem(fileNameOf(file), QLatin1String("HKLM\\") + kSharedDlls,
-                                  tr("DLL path: %1").arg(file), QStringLiteral("HKEY_LOCAL_MACHINE"),
-                                  kSharedDlls + QLatin1Char('\\') + file, RiskLevel::Medium);
+        CleanItem item = makeValueItem(fileNameOf(file), QLatin1String("HKLM\\") + kSharedDlls,
+                                       tr("DLL path: %1").arg(file), QStringLiteral("HKEY_LOCAL_MACHINE"),
+                                       kSharedDlls, file, RiskLevel::Medium);
         item.selected = false;
         category.items.append(item);
     }
@@ -534,21 +533,21 @@ bool RegistryCleaner::scanMuiCache(CleanCategory& category)
             program = name.left(dot);
         if (pathExists(program))
             continue;
-        category.items.append(makeItem(fileNameOf(program), QLatin1String("HKCU\\") + kMuiCache, name,
-                                       QStringLiteral("HKEY_CURRENT_USER"),
-                                       kMuiCache + QLatin1Char('\\') + name));
+        category.items.append(makeValueItem(fileNameOf(program), QLatin1String("HKCU\\") + kMuiCache, name,
+                                            QStringLiteral("HKEY_CURRENT_USER"), kMuiCache, name));
     }
     return true;
 }
 
 // ---- backup ----
 
-QString RegistryCleaner::createBackupContent() const
+QString RegistryCleaner::createBackupContent(QSet<QString>* inexact) const
 {
     using namespace RegistryBackup;
     const QString eol = lineEnd();
     QString text = fileHeader();
 
+    QSet<QString> written;
     for (const CleanCategory& category : result().categories) {
         if (!category.selected)
             continue;
@@ -557,26 +556,34 @@ QString RegistryCleaner::createBackupContent() const
             if (!item.selected)
                 continue;
             text += commentLine(item.name);
-            const QString fileHive = fileHiveOf(item.registryRoot);
-            const EntryAddress address = entryAddress(item.registryRoot, item.registryKey);
-            QString entry;
-            if (address.isKey) {
-                entry = keyTree(address.hive, fileHive, item.registryKey);
-                if (entry.isEmpty()) {
-                    entry = commentLine(QLatin1String("WARNING: Could not read registry key: ") + fileHive
-                                        + QLatin1Char('\\') + item.registryKey) + eol;
-                }
-            } else {
-                entry = valueSection(address.hive, fileHive, address.keyPath, address.valueName);
-                // Not a value: a key whose path holds backslashes.
-                if (entry.isEmpty())
-                    entry = keyTree(address.hive, fileHive, item.registryKey);
-                if (entry.isEmpty()) {
-                    entry = commentLine(QLatin1String("WARNING: Could not read registry entry: ") + fileHive
-                                        + QLatin1Char('\\') + item.registryKey) + eol;
-                }
+            const QString shown = fileHiveOf(item.registryRoot) + QLatin1Char('\\') + item.registryKey;
+            const std::optional<EntryAddress> address = entryAddress(item);
+            if (!address) {
+                text += commentLine(QLatin1String("WARNING: Not a registry entry: ") + shown) + eol;
+                continue;
             }
-            text += entry;
+            // An entry listed twice is written once: importing it twice is harmless but noisy.
+            if (written.contains(item.identity())) {
+                text += commentLine(QLatin1String("(written above)")) + eol;
+                continue;
+            }
+            written.insert(item.identity());
+            const QString fileHive = fileHiveOf(item.registryRoot);
+            const Section section = address->isKey
+                ? keyTree(address->hive, fileHive, address->keyPath)
+                : valueSection(address->hive, fileHive, address->keyPath, address->valueName);
+            if (!section.exact) {
+                if (inexact)
+                    inexact->insert(item.identity());
+                text += commentLine(QLatin1String("WARNING: Not backed up and not deleted (a name holds a line break): ")
+                                    + shown) + eol;
+            } else if (section.text.isEmpty()) {
+                text += commentLine((address->isKey ? QLatin1String("WARNING: Could not read registry key: ")
+                                                    : QLatin1String("WARNING: Could not read registry entry: "))
+                                    + shown) + eol;
+            } else {
+                text += section.text;
+            }
         }
     }
     return text;
@@ -589,40 +596,84 @@ void RegistryCleaner::doClean()
     Logger* log = Logger::instance();
     log->info(QStringLiteral("Starting registry clean..."));
 
+    const auto refuse = [&](const QString& message) {
+        setState(Error);
+        Q_EMIT errorOccurred(message);
+    };
+
+    QSet<QString> inexact;
     if (m_backupPath.isEmpty()) {
         log->info(QStringLiteral("Registry backup skipped (no backup path specified)"));
     } else {
         log->info(QStringLiteral("Creating registry backup to: ") + m_backupPath);
         QString error;
-        if (!RegistryBackup::writeFile(m_backupPath, createBackupContent(), &error)) {
+        if (!RegistryBackup::writeFile(m_backupPath, createBackupContent(&inexact), &error)) {
             // Deleting without the backup the user asked for could lose what
             // the file was meant to keep; the page lets them choose again.
             log->warning(QStringLiteral("Failed to create registry backup"));
             log->warning(QStringLiteral("Backup file %1: %2").arg(m_backupPath, error));
-            setState(Error);
-            Q_EMIT errorOccurred(tr("The registry backup could not be written to %1 (%2). Nothing was deleted.")
-                                     .arg(QDir::toNativeSeparators(m_backupPath), error));
+            refuse(tr("The registry backup could not be written to %1 (%2). Nothing was deleted.")
+                       .arg(QDir::toNativeSeparators(m_backupPath), error));
             return;
         }
         log->info(QStringLiteral("Registry backup created: ") + m_backupPath);
         log->info(QStringLiteral("Registry backup created successfully"));
     }
 
+    // One save for the whole clean, and no other process's change lost.
+    Registry::ChangeGroup changes(registry());
+    if (!changes.isOpen()) {
+        log->warning(QStringLiteral("Registry clean not started: %1").arg(changes.error()));
+        refuse(tr("The registry cannot be changed (%1). Nothing was deleted.").arg(changes.error()));
+        return;
+    }
+
+    QStringList deleted;
+    const auto remove = [&](const CleanItem& item) {
+        const std::optional<EntryAddress> address = entryAddress(item);
+        if (!address)
+            return Removal::failed(QStringLiteral("not a registry entry"));
+        if (inexact.contains(item.identity())) {
+            log->warning(QStringLiteral("Not deleted, the backup cannot hold it exactly: %1\\%2")
+                             .arg(item.registryRoot, item.registryKey));
+            return Removal::failed(QStringLiteral("the backup cannot hold it exactly (a name holds a line break)"));
+        }
+        bool present;
+        bool done;
+        if (address->isKey) {
+            present = registry().keyExists(address->hive, address->keyPath);
+            done = present && registry().deleteKey(address->hive, address->keyPath);
+        } else {
+            present = registry().value(address->hive, address->keyPath, address->valueName).has_value();
+            done = present && registry().deleteValue(address->hive, address->keyPath, address->valueName);
+        }
+        if (!present)
+            return Removal::notFound();
+        if (done) {
+            deleted << item.path;
+            return Removal::removed();
+        }
+        const QString reason = Registry::lastError().isEmpty() ? QStringLiteral("could not be deleted")
+                                                               : Registry::lastError();
+        if (address->isKey)
+            log->warning(QStringLiteral("Failed to delete registry key: %1\\%2").arg(item.registryRoot, item.registryKey));
+        else
+            log->warning(QStringLiteral("Failed to delete registry value: %1\\%2").arg(item.registryRoot, item.registryKey));
+        return Removal::failed(reason);
+    };
+    // What was deleted counts only once it is saved.
+    const auto settle = [&](CleanTotals* totals) {
+        if (changes.commit())
+            return;
+        log->warning(QStringLiteral("Registry clean not saved: %1").arg(changes.error()));
+        for (const QString& path : std::as_const(deleted))
+            addFailure(path, changes.error());
+        totals->failed += totals->cleaned;
+        totals->cleaned = 0;
+    };
+
     // Registry entries carry no size, so the byte totals stay 0.
     CleanTotals totals;
-    const bool finished = cleanSelectedItems([this, log](const CleanItem& item) {
-        const EntryAddress address = entryAddress(item.registryRoot, item.registryKey);
-        if (address.isKey) {
-            if (registry().deleteKey(address.hive, item.registryKey))
-                return true;
-            log->warning(QStringLiteral("Failed to delete registry key: %1\\%2").arg(item.registryRoot, item.registryKey));
-            return false;
-        }
-        // Not a value: a key whose path holds backslashes (App Paths,
-        // Uninstall, CLSID entries).
-        return registry().deleteValue(address.hive, address.keyPath, address.valueName)
-               || registry().deleteKey(address.hive, item.registryKey);
-    }, &totals);
-    if (finished)
+    if (cleanSelectedItems(remove, &totals, settle))
         log->info(QStringLiteral("Registry clean finished. Cleaned %1 items").arg(totals.cleaned));
 }

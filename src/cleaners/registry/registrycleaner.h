@@ -3,8 +3,11 @@
 #include "core/registry.h"
 #include "engine/cleanengine.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // Finds registry entries that point at files, programs or components that no
 // longer exist, and deletes the selected ones after an optional backup into
@@ -23,8 +26,9 @@ public:
 
     // The backup file text for what the clean would delete now (selected
     // items of selected categories), with CR LF line ends. Reads the
-    // registry, changes nothing.
-    QString createBackupContent() const;
+    // registry, changes nothing. The entries the file cannot hold exactly
+    // go into inexact (by CleanItem::identity()) when it is given.
+    QString createBackupContent(QSet<QString>* inexact = nullptr) const;
 
     // The category id of each check, in scan order.
     static QStringList checkIds();
@@ -38,18 +42,16 @@ public:
     // Windows parses an unquoted command that contains spaces.
     static bool commandExists(const QString& command);
 
-    // Where the backup and the clean find an item's entry. Value names may
-    // hold backslashes (shared DLL and MUI cache entries are file paths), so
-    // an entry below one of the keys whose values the scan reports is split
-    // after that key; any other entry at its last backslash.
+    // Where the backup and the clean find an item's entry, from the kind the
+    // scan recorded; nullopt for an item that names no registry entry.
     struct EntryAddress
     {
         RegistryHive hive = RegistryHive::ClassesRoot;
-        QString keyPath;   // the holding key of a value entry
-        QString valueName; // empty: the key's default value
-        bool isKey = false; // registryKey has no backslash: a key below the hive
+        QString keyPath;    // the key itself, or the holding key of a value
+        bool isKey = false;
+        QString valueName;  // a value entry's name; empty: the default value
     };
-    static EntryAddress entryAddress(const QString& registryRoot, const QString& registryKey);
+    static std::optional<EntryAddress> entryAddress(const CleanItem& item);
 
 protected:
     void doScan() override;

@@ -591,6 +591,7 @@ void TestBrowserCleaner::cleanDeletesSelectedEntries()
     QCOMPARE(recorder.cleanProgress.size(), 3);
     // Reported before each item: the last one starts after 17 of the 37 bytes.
     QCOMPARE(recorder.cleanProgress.last(), (QVariantList{3, 3, qint64(17)}));
+    QVERIFY(cleaner.failures().isEmpty());
     QVERIFY(!QFileInfo::exists(def + "/Cache/Cache_Data/f1"));
     QVERIFY(!QFileInfo::exists(def + "/Code Cache/js"));
     QVERIFY(QFileInfo::exists(def + "/Cookies"));

@@ -403,13 +403,13 @@ void TestJunkCleaner::cleanDeletesSelectedOnly()
 
     ScanResult& result = m_cleaner->result();
     QCOMPARE(result.categories.size(), 3);
-    QCOMPARE(result.totalCount(), 5); // a1.log is listed by two rules
+    QCOMPARE(result.totalCount(), 4); // a1.log is listed by two rules and counts once
     for (CleanItem& item : result.categories[0].items) {
         if (item.name == QLatin1String("keep.log"))
             item.selected = false;
     }
     result.categories[2].selected = false; // its item stays ticked
-    QCOMPARE(result.selectedCount(), 3);
+    QCOMPARE(result.selectedCount(), 2);
 
     QList<QVariantList> progress;
     connect(
@@ -425,17 +425,19 @@ void TestJunkCleaner::cleanDeletesSelectedOnly()
     QCOMPARE(m_cleaner->state(), CleanEngine::Finished);
     QCOMPARE(cleaned, 2);
     QCOMPARE(freed, 300);
-    QCOMPARE(progress.size(), 3);
-    QCOMPARE(progress.at(2), QVariantList({3, 3, qint64(300)}));
+    // The second listing of a1.log is neither tried again nor a failure.
+    QCOMPARE(progress.size(), 2);
+    QCOMPARE(progress.at(1).mid(0, 2), QVariantList({2, 2}));
     QVERIFY(!QFileInfo::exists(fx("A/a1.log")));
     QVERIFY(!QFileInfo::exists(fx("A/a2.log")));
     QVERIFY(QFileInfo::exists(fx("A/keep.log")));
     QVERIFY(QFileInfo::exists(fx("B/b1.log")));
-    QCOMPARE(log.count(QStringLiteral("[WARN] File not found: %1").arg(fx("A/a1.log"))), 1);
+    QCOMPARE(log.count(QStringLiteral("[WARN]")), 0);
+    QVERIFY(m_cleaner->failures().isEmpty());
     QVERIFY(log.contains(QStringLiteral("[INFO] Starting junk clean...")));
-    QVERIFY(log.contains(QStringLiteral("[INFO] Junk clean finished. Cleaned 2 items, 300 B. Failed: 1 items")));
+    QVERIFY(log.contains(QStringLiteral("[INFO] Junk clean finished. Cleaned 2 items, 300 B. Failed: 0 items")));
     // The records stay until the next scan.
-    QCOMPARE(m_cleaner->result().totalCount(), 5);
+    QCOMPARE(m_cleaner->result().totalCount(), 4);
 }
 
 void TestJunkCleaner::cleanNothingSelected()
@@ -639,7 +641,8 @@ void TestJunkCleaner::cancelDuringScan()
 
     // A later scan starts cleanly.
     QVERIFY(scan());
-    QCOMPARE(m_cleaner->result().totalCount(), 53);
+    // c.tmp is listed by two rules and counts once.
+    QCOMPARE(m_cleaner->result().totalCount(), 52);
 }
 
 void TestJunkCleaner::cancelDuringClean()

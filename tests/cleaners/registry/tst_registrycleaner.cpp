@@ -13,6 +13,8 @@
 #include "support/logcapture.h"
 #include "support/testmain.h"
 
+Q_DECLARE_METATYPE(CleanItem)
+
 namespace {
 
 const QString kRunKey = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run");
@@ -117,12 +119,24 @@ bool scan(RegistryCleaner& cleaner)
     return finished.wait(20000);
 }
 
+// A finding that names a key.
 CleanItem entry(const QString& name, const QString& root, const QString& key, bool selected = true)
 {
     CleanItem item(name, root + QLatin1Char('\\') + key, 0);
     item.registryRoot = root;
     item.registryKey = key;
+    item.registryKind = CleanItem::RegistryKind::Key;
     item.selected = selected;
+    return item;
+}
+
+// A finding that names one value of a key.
+CleanItem valueEntry(const QString& name, const QString& root, const QString& key, const QString& value,
+                     bool selected = true)
+{
+    CleanItem item = entry(name, root, key + QLatin1Char('\\') + value, selected);
+    item.registryKind = CleanItem::RegistryKind::Value;
+    item.registryValue = value;
     return item;
 }
 
@@ -277,39 +291,47 @@ void TestRegistryCleaner::commandExistsJudges()
 
 void TestRegistryCleaner::entryAddressKeepsValueNamesWhole_data()
 {
-    QTest::addColumn<QString>("root");
-    QTest::addColumn<QString>("key");
+    QTest::addColumn<CleanItem>("item");
+    QTest::addColumn<bool>("valid");
     QTest::addColumn<bool>("isKey");
     QTest::addColumn<QString>("keyPath");
     QTest::addColumn<QString>("valueName");
 
-    QTest::newRow("key") << "HKEY_CLASSES_ROOT" << ".xyz" << true << ".xyz" << QString();
-    QTest::newRow("deep key") << "HKEY_LOCAL_MACHINE" << kAppPathsKey + "\\gone.exe" << false << kAppPathsKey
-                              << "gone.exe";
-    QTest::newRow("font") << "HKEY_LOCAL_MACHINE" << kFontsKey + "\\Gone (TrueType)" << false << kFontsKey
+    const QString hklm = QStringLiteral("HKEY_LOCAL_MACHINE");
+    QTest::newRow("key") << entry("x", "HKEY_CLASSES_ROOT", ".xyz") << true << true << ".xyz" << QString();
+    QTest::newRow("deep key") << entry("x", hklm, kAppPathsKey + "\\gone.exe") << true << true
+                              << kAppPathsKey + "\\gone.exe" << QString();
+    QTest::newRow("font") << valueEntry("x", hklm, kFontsKey, "Gone (TrueType)") << true << false << kFontsKey
                           << "Gone (TrueType)";
-    QTest::newRow("shared dll") << "HKEY_LOCAL_MACHINE" << kSharedKey + "\\C:\\Shared\\gone.dll" << false
+    QTest::newRow("shared dll") << valueEntry("x", hklm, kSharedKey, "C:\\Shared\\gone.dll") << true << false
                                 << kSharedKey << "C:\\Shared\\gone.dll";
-    QTest::newRow("mui cache") << "HKEY_CURRENT_USER" << kMuiKey + "\\C:\\Apps\\tool.exe.FriendlyAppName" << false
-                               << kMuiKey << "C:\\Apps\\tool.exe.FriendlyAppName";
-    QTest::newRow("run, short hive") << "HKCU" << kRunKey + "\\C:\\odd\\name" << false << kRunKey
-                                     << "C:\\odd\\name";
-    // The holding key belongs to one hive only.
-    QTest::newRow("shared dll path in another hive") << "HKEY_CURRENT_USER" << kSharedKey + "\\C:\\x.dll" << false
-                                                     << kSharedKey + "\\C:" << "x.dll";
+    QTest::newRow("mui cache") << valueEntry("x", "HKEY_CURRENT_USER", kMuiKey, "C:\\Apps\\tool.exe.FriendlyAppName")
+                               << true << false << kMuiKey << "C:\\Apps\\tool.exe.FriendlyAppName";
+    QTest::newRow("default value") << valueEntry("x", "HKCU", kRunKey, QString()) << true << false << kRunKey
+                                   << QString();
+    CleanItem mismatched = valueEntry("x", hklm, kFontsKey, "Gone");
+    mismatched.registryValue = QStringLiteral("Other");
+    QTest::newRow("value name not at the end of the key") << mismatched << false << false << QString() << QString();
+    CleanItem untyped = entry("x", hklm, kFontsKey);
+    untyped.registryKind = CleanItem::RegistryKind::None;
+    QTest::newRow("no kind") << untyped << false << false << QString() << QString();
+    QTest::newRow("the hive itself") << entry("x", hklm, QString()) << false << false << QString() << QString();
 }
 
 void TestRegistryCleaner::entryAddressKeepsValueNamesWhole()
 {
-    QFETCH(QString, root);
-    QFETCH(QString, key);
+    QFETCH(CleanItem, item);
+    QFETCH(bool, valid);
     QFETCH(bool, isKey);
     QFETCH(QString, keyPath);
     QFETCH(QString, valueName);
-    const RegistryCleaner::EntryAddress address = RegistryCleaner::entryAddress(root, key);
-    QCOMPARE(address.isKey, isKey);
-    QCOMPARE(address.keyPath, keyPath);
-    QCOMPARE(address.valueName, valueName);
+    const std::optional<RegistryCleaner::EntryAddress> address = RegistryCleaner::entryAddress(item);
+    QCOMPARE(address.has_value(), valid);
+    if (!valid)
+        return;
+    QCOMPARE(address->isKey, isKey);
+    QCOMPARE(address->keyPath, keyPath);
+    QCOMPARE(address->valueName, valueName);
 }
 
 void TestRegistryCleaner::scanFindsEveryKindAndSparesValidOnes()
@@ -385,7 +407,7 @@ void TestRegistryCleaner::scanFindsEveryKindAndSparesValidOnes()
         QCOMPARE(progress.at(i).at(1).toInt(), 7);
         QCOMPARE(progress.at(i).at(2).toString(), texts.at(i));
     }
-    QTRY_VERIFY(log.text().contains(QLatin1String("[INFO] Registry scan finished. Found 19 items")));
+    QTRY_VERIFY(log.text().contains(QLatin1String("[INFO] Registry scan finished. Found 18 items")));
     QVERIFY(log.text().contains(QLatin1String("[INFO] Starting registry scan...")));
 }
 
@@ -452,19 +474,19 @@ void TestRegistryCleaner::backupTextIsExact()
         category(QStringLiteral("Files"),
                  {entry(QStringLiteral(".xyz -> xyzfile"), QStringLiteral("HKEY_CLASSES_ROOT"), QStringLiteral(".xyz")),
                   entry(QStringLiteral("Types"), QStringLiteral("HKEY_LOCAL_MACHINE"), QStringLiteral("SOFTWARE\\Test\\Types")),
-                  entry(QStringLiteral("skipped"), QStringLiteral("HKEY_LOCAL_MACHINE"), kRunKey + "\\Other", false),
+                  valueEntry(QStringLiteral("skipped"), QStringLiteral("HKEY_LOCAL_MACHINE"), kRunKey, "Other", false),
                   entry(QStringLiteral("gone\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Evil]"), QStringLiteral("HKEY_CLASSES_ROOT"),
                         QStringLiteral(".gone"))}),
         category(QStringLiteral("Hidden"),
-                 {entry(QStringLiteral("Other"), QStringLiteral("HKLM"), kRunKey + "\\Other")}, false),
+                 {valueEntry(QStringLiteral("Other"), QStringLiteral("HKLM"), kRunKey, "Other")}, false),
         category(QStringLiteral("Empty"),
-                 {entry(QStringLiteral("Other"), QStringLiteral("HKLM"), kRunKey + "\\Other", false)}),
+                 {valueEntry(QStringLiteral("Other"), QStringLiteral("HKLM"), kRunKey, "Other", false)}),
         category(QStringLiteral("Values"),
-                 {entry(QStringLiteral("Tool"), QStringLiteral("HKLM"), kRunKey + "\\Tool"),
-                  entry(QStringLiteral("gone.dll"), QStringLiteral("HKEY_LOCAL_MACHINE"), kSharedKey + "\\C:\\Shared\\gone.dll"),
-                  entry(QStringLiteral("tool.exe"), QStringLiteral("HKEY_CURRENT_USER"),
-                        kMuiKey + "\\C:\\Apps\\tool.exe.FriendlyAppName"),
-                  entry(QStringLiteral("lost"), QStringLiteral("HKCU"), QStringLiteral("Software\\Nothing\\Here"))}),
+                 {valueEntry(QStringLiteral("Tool"), QStringLiteral("HKLM"), kRunKey, "Tool"),
+                  valueEntry(QStringLiteral("gone.dll"), QStringLiteral("HKEY_LOCAL_MACHINE"), kSharedKey, "C:\\Shared\\gone.dll"),
+                  valueEntry(QStringLiteral("tool.exe"), QStringLiteral("HKEY_CURRENT_USER"), kMuiKey,
+                             "C:\\Apps\\tool.exe.FriendlyAppName"),
+                  valueEntry(QStringLiteral("lost"), QStringLiteral("HKCU"), QStringLiteral("Software\\Nothing"), "Here")}),
     };
 
     const QString path = sandbox(QStringLiteral("backup-exact.reg"));
@@ -524,17 +546,17 @@ void TestRegistryCleaner::cleanCountsAndFallsBack()
                   entry(QStringLiteral("app path"), QStringLiteral("HKEY_LOCAL_MACHINE"), appPath),
                   entry(QStringLiteral("dll"), QStringLiteral("HKEY_CLASSES_ROOT"), clsid),
                   entry(QStringLiteral("exe"), QStringLiteral("HKEY_CLASSES_ROOT"), clsid),
-                  entry(QStringLiteral("unticked"), QStringLiteral("HKLM"), kRunKey + "\\Other", false)}),
+                  valueEntry(QStringLiteral("unticked"), QStringLiteral("HKLM"), kRunKey, "Other", false)}),
         category(QStringLiteral("Skipped"),
-                 {entry(QStringLiteral("Other"), QStringLiteral("HKLM"), kRunKey + "\\Other"),
+                 {valueEntry(QStringLiteral("Other"), QStringLiteral("HKLM"), kRunKey, "Other"),
                   entry(QStringLiteral("Types"), QStringLiteral("HKEY_LOCAL_MACHINE"), QStringLiteral("SOFTWARE\\Test\\Types"))},
                  false),
         category(QStringLiteral("Values"),
-                 {entry(QStringLiteral("font"), QStringLiteral("HKEY_LOCAL_MACHINE"), kFontsKey + "\\Gone (TrueType)"),
-                  entry(QStringLiteral("Tool"), QStringLiteral("HKLM"), kRunKey + "\\Tool"),
-                  entry(QStringLiteral("gone.dll"), QStringLiteral("HKEY_LOCAL_MACHINE"), kSharedKey + "\\C:\\Shared\\gone.dll"),
-                  entry(QStringLiteral("tool.exe"), QStringLiteral("HKEY_CURRENT_USER"),
-                        kMuiKey + "\\C:\\Apps\\tool.exe.FriendlyAppName")}),
+                 {valueEntry(QStringLiteral("font"), QStringLiteral("HKEY_LOCAL_MACHINE"), kFontsKey, "Gone (TrueType)"),
+                  valueEntry(QStringLiteral("Tool"), QStringLiteral("HKLM"), kRunKey, "Tool"),
+                  valueEntry(QStringLiteral("gone.dll"), QStringLiteral("HKEY_LOCAL_MACHINE"), kSharedKey, "C:\\Shared\\gone.dll"),
+                  valueEntry(QStringLiteral("tool.exe"), QStringLiteral("HKEY_CURRENT_USER"), kMuiKey,
+                             "C:\\Apps\\tool.exe.FriendlyAppName")}),
     };
 
     LogCapture log;
@@ -544,15 +566,19 @@ void TestRegistryCleaner::cleanCountsAndFallsBack()
     cleaner.startClean();
     QVERIFY(finished.wait(20000));
 
+    // The two findings for one CLSID are one entry: removed and counted once.
     QCOMPARE(finished.first().at(0).toLongLong(), 0);
     QCOMPARE(finished.first().at(1).toInt(), 7);
-    QCOMPARE(progress.count(), 9);
+    QCOMPARE(progress.count(), 8);
     for (int i = 0; i < progress.count(); ++i) {
         QCOMPARE(progress.at(i).at(0).toInt(), i + 1);
-        QCOMPARE(progress.at(i).at(1).toInt(), 9);
+        QCOMPARE(progress.at(i).at(1).toInt(), 8);
         QCOMPARE(progress.at(i).at(2).toLongLong(), 0);
     }
     QCOMPARE(cleaner.state(), CleanEngine::Finished);
+    QCOMPARE(cleaner.failures().size(), 1);
+    QCOMPARE(cleaner.failures().first().path, QStringLiteral("HKEY_CLASSES_ROOT\\.gone"));
+    QCOMPARE(cleaner.failures().first().reason, QStringLiteral("not found"));
 
     const RegistryBackend& reg = *registry;
     QVERIFY(!reg.keyExists(RegistryHive::ClassesRoot, QStringLiteral(".xyz")));
@@ -570,7 +596,7 @@ void TestRegistryCleaner::cleanCountsAndFallsBack()
     const QString text = log.text();
     QVERIFY(text.contains(QLatin1String("[INFO] Starting registry clean...")));
     QVERIFY(text.contains(QLatin1String("[INFO] Registry backup skipped (no backup path specified)")));
-    QCOMPARE(text.count(QLatin1String("[WARN] Failed to delete registry key: HKEY_CLASSES_ROOT\\.gone")), 1);
+    QCOMPARE(text.count(QLatin1String("[WARN] Not found: HKEY_CLASSES_ROOT\\.gone")), 1);
     QCOMPARE(text.count(QLatin1String("[WARN]")), 1);
 }
 
@@ -582,7 +608,7 @@ void TestRegistryCleaner::cleanStopsWhenCancelledAfterThree()
         const QString name = QStringLiteral("App%1").arg(n);
         QVERIFY(registry->setValue(RegistryHive::CurrentUser, kRunKey,
                                    {name, RegistryType::String, Registry::stringData(QStringLiteral("gone.exe"))}));
-        items << entry(name, QStringLiteral("HKCU"), kRunKey + QLatin1Char('\\') + name);
+        items << valueEntry(name, QStringLiteral("HKCU"), kRunKey, name);
     }
     ObservedCleaner cleaner;
     cleaner.result().categories = {category(QStringLiteral("Startup"), items)};
@@ -608,7 +634,7 @@ void TestRegistryCleaner::cleanWithoutBackupPathWritesNoFile()
     useRegistry(QStringLiteral("backup.reg"));
     RegistryCleaner cleaner;
     cleaner.result().categories = {category(
-        QStringLiteral("Startup"), {entry(QStringLiteral("Tool"), QStringLiteral("HKLM"), kRunKey + "\\Tool")})};
+        QStringLiteral("Startup"), {valueEntry(QStringLiteral("Tool"), QStringLiteral("HKLM"), kRunKey, "Tool")})};
     const QString folder = sandbox(QStringLiteral("nobackup"));
     QVERIFY(TestSandbox::makeDir(folder));
     const QString path = folder + QStringLiteral("/backup.reg");
@@ -636,7 +662,7 @@ void TestRegistryCleaner::failedBackupDeletesNothing()
     ObservedCleaner cleaner;
     cleaner.result().categories = {category(
         QStringLiteral("Mixed"), {entry(QStringLiteral(".xyz"), QStringLiteral("HKEY_CLASSES_ROOT"), QStringLiteral(".xyz")),
-                                  entry(QStringLiteral("Tool"), QStringLiteral("HKLM"), kRunKey + "\\Tool")})};
+                                  valueEntry(QStringLiteral("Tool"), QStringLiteral("HKLM"), kRunKey, "Tool")})};
     cleaner.setBackupPath(path);
 
     LogCapture log;
@@ -680,8 +706,9 @@ void TestRegistryCleaner::backupRestoresWhatTheCleanDeleted()
     QSignalSpy finished(&cleaner, &CleanEngine::cleanFinished);
     cleaner.startClean();
     QVERIFY(finished.wait(20000));
-    // Both COM items share one key: it is deleted once.
-    QCOMPARE(finished.first().at(1).toInt(), cleaner.result().selectedCount() - 1);
+    // Both COM items share one key: it is deleted, counted and backed up once, and fails never.
+    QCOMPARE(finished.first().at(1).toInt(), cleaner.result().selectedCount());
+    QCOMPARE(cleaner.failures().size(), 0);
     QVERIFY(snapshot() != before);
     QVERIFY(!registry->keyExists(RegistryHive::ClassesRoot, QStringLiteral(".abc")));
     QVERIFY(registry->valueNames(RegistryHive::CurrentUser, kMuiKey).size() == 1);

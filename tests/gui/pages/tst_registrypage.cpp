@@ -49,6 +49,7 @@ private:
             CleanItem item(QStringLiteral("Stale%1").arg(i), QStringLiteral("HKEY_CURRENT_USER\\") + key, 0);
             item.registryRoot = QStringLiteral("HKEY_CURRENT_USER");
             item.registryKey = key;
+            item.registryKind = CleanItem::RegistryKind::Key;
             category.items.append(item);
         }
         engine()->result().categories = {category};
