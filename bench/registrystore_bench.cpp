@@ -2,7 +2,8 @@
 // machine's size: a registry clean of many values, an import of many keys
 // and one start-at-log-on switch. Run by hand:
 //   build/bench/registrystore_bench [clean values] [registry keys] [import keys] [switch registry keys]
-// (defaults 2000 20000 20000 200000).
+// (defaults 2000 20000 20000 200000). The clean and import registries hold five
+// values a key, the switch registry two.
 #include "cleaners/registry/registrycleaner.h"
 #include "core/portableregistry.h"
 #include "core/registry.h"
@@ -23,14 +24,14 @@ RegistryValue text(const QString& name, const QString& data)
     return {name, RegistryType::String, Registry::stringData(data)};
 }
 
-// A file with `keys` program keys of five values each, plus `missing` Run
-// values whose programs do not exist.
-void writeRegistry(const QString& file, int keys, int missing)
+// A file with `keys` program keys of `perKey` values each, plus `missing`
+// Run values whose programs do not exist.
+void writeRegistry(const QString& file, int keys, int missing, int perKey = 5)
 {
     PortableRegistry memory;
     for (int k = 0; k < keys; ++k) {
         const QString path = QStringLiteral("SOFTWARE\\Vendor %1\\Product %2").arg(k % 500).arg(k);
-        for (int v = 0; v < 5; ++v)
+        for (int v = 0; v < perKey; ++v)
             memory.setValue(RegistryHive::LocalMachine, path,
                             text(QStringLiteral("Value %1").arg(v),
                                  QStringLiteral("C:\\Program Files\\Vendor\\Product %1\\app.exe").arg(k)));
@@ -107,13 +108,19 @@ int main(int argc, char* argv[])
     }
     {
         const QString file = dir.filePath(QStringLiteral("switch.reg"));
-        writeRegistry(file, switchKeys, 0);
+        // Two values a key, about what a machine's software keys hold on average.
+        writeRegistry(file, switchKeys, 0, 2);
         timer.start();
         PortableRegistry registry(file);
         out << "load of a " << switchKeys << "-key registry (" << QFileInfo(file).size() / 1024 << " KB): "
             << timer.restart() << " ms\n";
-        const bool ok = registry.setValue(RegistryHive::CurrentUser, kRun, text(QStringLiteral("Editor"), QStringLiteral("C:\\Editor\\editor.exe")));
-        out << "one switch in it: " << timer.elapsed() << " ms" << (ok ? "" : " FAILED") << "\n";
+        // The first save after a load renders every key; later ones only the changed keys.
+        for (const char* when : {"first", "second"}) {
+            timer.restart();
+            const bool ok = registry.setValue(RegistryHive::CurrentUser, kRun,
+                                              text(QString::fromLatin1(when), QStringLiteral("C:\\Editor\\editor.exe")));
+            out << when << " switch in it: " << timer.elapsed() << " ms" << (ok ? "" : " FAILED") << "\n";
+        }
     }
     return 0;
 }

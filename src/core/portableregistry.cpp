@@ -51,6 +51,10 @@ struct PortableRegistry::Key
     std::map<QString, std::unique_ptr<Key>> children; // by folded name
     QList<RegistryValue> values;                       // creation order
     QStringList foldedValueNames;                      // parallel to values
+    // The key's section of the file text, kept between saves so that a save
+    // re-renders only the keys whose values changed.
+    mutable QString section;
+    mutable bool sectionValid = false;
 
     qsizetype valueIndex(const QString& name) const { return foldedValueNames.indexOf(fold(name)); }
 };
@@ -263,14 +267,17 @@ void PortableRegistry::undoLocked()
             break;
         case Undo::RestoreValue:
             undo.key->values[undo.index] = undo.value;
+            undo.key->sectionValid = false;
             break;
         case Undo::EraseValue:
             undo.key->values.removeAt(undo.index);
             undo.key->foldedValueNames.removeAt(undo.index);
+            undo.key->sectionValid = false;
             break;
         case Undo::InsertValue:
             undo.key->values.insert(undo.index, undo.value);
             undo.key->foldedValueNames.insert(undo.index, undo.foldedName);
+            undo.key->sectionValid = false;
             break;
         }
         m_undo.pop_back();
@@ -468,6 +475,7 @@ bool PortableRegistry::setValue(RegistryHive hive, const QString& path, const Re
         const qsizetype i = key->valueIndex(value.name);
         Undo undo;
         undo.key = key;
+        key->sectionValid = false;
         if (i >= 0) {
             undo.kind = Undo::RestoreValue;
             undo.index = i;
@@ -495,6 +503,7 @@ bool PortableRegistry::deleteValue(RegistryHive hive, const QString& path, const
             Registry::setLastError(QStringLiteral("not found"));
             return false;
         }
+        key->sectionValid = false;
         Undo undo;
         undo.kind = Undo::InsertValue;
         undo.key = key;
@@ -532,28 +541,40 @@ bool PortableRegistry::deleteKey(RegistryHive hive, const QString& path)
     });
 }
 
-void PortableRegistry::appendKey(QString* out, const QString& hiveName, const QString& path, const Key& key, bool writeEmpty)
+template<typename Sink>
+void PortableRegistry::appendKey(Sink& sink, const QString& hiveName, const QString& path, const Key& key, bool writeEmpty)
 {
     if (writeEmpty || !key.values.isEmpty()) {
-        *out += RegFile::keyLine(hiveName, path);
-        *out += QLatin1String("\r\n");
-        for (const RegistryValue& value : key.values) {
-            *out += RegFile::valueLine(value);
-            *out += QLatin1String("\r\n");
+        if (!key.sectionValid) {
+            key.section = RegFile::keyLine(hiveName, path) + QLatin1String("\r\n");
+            for (const RegistryValue& value : key.values) {
+                key.section += RegFile::valueLine(value);
+                key.section += QLatin1String("\r\n");
+            }
+            key.section += QLatin1String("\r\n");
+            key.sectionValid = true;
         }
-        *out += QLatin1String("\r\n");
+        sink(key.section);
     }
     for (const auto& entry : key.children) {
         const Key& child = *entry.second;
-        appendKey(out, hiveName, path.isEmpty() ? child.name : path + QLatin1Char('\\') + child.name, child, true);
+        appendKey(sink, hiveName, path.isEmpty() ? child.name : path + QLatin1Char('\\') + child.name, child, true);
     }
+}
+
+template<typename Sink>
+void PortableRegistry::renderLocked(Sink& sink) const
+{
+    sink(RegFile::headerLine() + QLatin1String("\r\n\r\n"));
+    for (RegistryHive hive : {RegistryHive::ClassesRoot, RegistryHive::CurrentUser, RegistryHive::LocalMachine})
+        appendKey(sink, Registry::hiveName(hive), QString(), *root(hive), false);
 }
 
 QString PortableRegistry::textLocked() const
 {
-    QString text = RegFile::headerLine() + QLatin1String("\r\n\r\n");
-    for (RegistryHive hive : {RegistryHive::ClassesRoot, RegistryHive::CurrentUser, RegistryHive::LocalMachine})
-        appendKey(&text, Registry::hiveName(hive), QString(), *root(hive), false);
+    QString text;
+    auto sink = [&text](const QString& piece) { text += piece; };
+    renderLocked(sink);
     return text;
 }
 
@@ -592,8 +613,20 @@ bool PortableRegistry::writeFile(const QString& filePath, QString* error) const
         *error = file.errorString();
         return false;
     }
-    const QByteArray bytes = RegFile::encode(textLocked());
-    if (file.write(bytes) != bytes.size()) {
+    // Written in pieces: the whole text of a large registry would be
+    // hundreds of megabytes twice over.
+    QByteArray buffer = RegFile::encode(QString());
+    bool written = true;
+    auto sink = [&](const QString& piece) {
+        RegFile::appendEncoded(&buffer, piece);
+        if (buffer.size() >= 1 << 20) {
+            written = written && file.write(buffer) == buffer.size();
+            buffer.clear();
+        }
+    };
+    renderLocked(sink);
+    written = written && file.write(buffer) == buffer.size();
+    if (!written) {
         *error = file.errorString();
         file.cancelWriting();
         return false;

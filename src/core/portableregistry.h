@@ -89,7 +89,10 @@ private:
     void undoLocked();
     QString textLocked() const;
     bool writeFile(const QString& filePath, QString* error) const;
-    static void appendKey(QString* out, const QString& hiveName, const QString& path, const Key& key, bool writeEmpty);
+    template<typename Sink>
+    void renderLocked(Sink& sink) const;
+    template<typename Sink>
+    static void appendKey(Sink& sink, const QString& hiveName, const QString& path, const Key& key, bool writeEmpty);
     static Stamp stampOf(const QString& filePath);
 
     // Held from the start of a group to its end, so that another thread's

@@ -454,6 +454,9 @@ bool splitKeyPath(const QString& path, QStringList* names)
 
 QString escape(const QString& text)
 {
+    // Most names and data hold neither character; the copy is then shared.
+    if (!text.contains(QLatin1Char('\\')) && !text.contains(QLatin1Char('"')))
+        return text;
     QString out = text;
     out.replace(QLatin1String("\\"), QLatin1String("\\\\"));
     out.replace(QLatin1String("\""), QLatin1String("\\\""));
@@ -509,18 +512,22 @@ QString valueLine(const RegistryValue& value)
 
 QByteArray encode(const QString& text)
 {
-    QByteArray bytes;
-    bytes.resize(2 + text.size() * 2);
-    auto* out = reinterpret_cast<uchar*>(bytes.data());
-    out[0] = 0xFF;
-    out[1] = 0xFE;
+    QByteArray bytes("\xff\xfe", 2);
+    appendEncoded(&bytes, text);
+    return bytes;
+}
+
+void appendEncoded(QByteArray* out, const QString& text)
+{
+    const qsizetype start = out->size();
+    out->resize(start + text.size() * 2);
+    auto* bytes = reinterpret_cast<uchar*>(out->data() + start);
     const QChar* units = text.constData();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = units[i].unicode();
-        out[2 + 2 * i] = uchar(u & 0xFF);
-        out[3 + 2 * i] = uchar(u >> 8);
+        bytes[2 * i] = uchar(u & 0xFF);
+        bytes[2 * i + 1] = uchar(u >> 8);
     }
-    return bytes;
 }
 
 } // namespace RegFile

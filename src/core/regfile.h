@@ -73,5 +73,7 @@ QString hexBytes(const QByteArray& data);
 
 // UTF-16LE with a byte-order mark.
 QByteArray encode(const QString& text);
+// The text's UTF-16LE bytes, without a byte-order mark, added to out.
+void appendEncoded(QByteArray* out, const QString& text);
 
 } // namespace RegFile
