@@ -5,9 +5,14 @@
 #include "core/regfile.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
 #include <QtEndian>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -109,6 +114,13 @@ private slots:
     void importAppliesDeletions();
     void importRefusesBadFileWhole();
     void concurrentWriters();
+    void groupSavesOnceAndRollsBackExactly();
+    void importIsAllOrNothing();
+    void importRefusesWhatIsNoRegularFile_data();
+    void importRefusesWhatIsNoRegularFile();
+    void registryFileThatIsNoRegularFileIsLeftAlone();
+    void twoProcessesKeepEachOthersChanges();
+    void killedImportLeavesTheRegistryAsBefore();
     void defaultRegistryFile();
 };
 
@@ -410,6 +422,176 @@ void TestPortableRegistry::concurrentWriters()
     PortableRegistry reloaded(registry.filePath());
     for (int t = 0; t < 4; ++t)
         QCOMPARE(reloaded.valueNames(RegistryHive::CurrentUser, QStringLiteral("Software\\T%1").arg(t)).size(), 50);
+}
+
+void TestPortableRegistry::groupSavesOnceAndRollsBackExactly()
+{
+    const QString path = TestSandbox::current()->path(QStringLiteral("group/registry.reg"));
+    PortableRegistry registry(path);
+    fill(registry);
+    const QString before = registry.toText();
+    const QByteArray saved = fileBytes(path);
+    {
+        Registry::ChangeGroup changes(registry);
+        QVERIFY(changes.isOpen());
+        QVERIFY(registry.setValue(RegistryHive::CurrentUser, kKey, {QStringLiteral("Path"), RegistryType::DWord, RegistryData::number(1, 4)}));
+        QVERIFY(registry.deleteValue(RegistryHive::CurrentUser, kKey, QStringLiteral("Binary")));
+        QVERIFY(registry.deleteKey(RegistryHive::LocalMachine, QStringLiteral("SOFTWARE\\Empty")));
+        QVERIFY(registry.createKey(RegistryHive::CurrentUser, QStringLiteral("Software\\New\\Deep")));
+        QVERIFY(registry.setValue(RegistryHive::ClassesRoot, QStringLiteral(".new"), {QString(), RegistryType::String, RegistryData::text(QStringLiteral("x"))}));
+        // Nothing reaches the file before the group ends.
+        QCOMPARE(fileBytes(path), saved);
+    } // not committed: taken back
+    QCOMPARE(registry.toText(), before);
+    QCOMPARE(fileBytes(path), saved);
+
+    {
+        Registry::ChangeGroup changes(registry);
+        QVERIFY(registry.deleteKey(RegistryHive::LocalMachine, QStringLiteral("SOFTWARE\\Empty")));
+        QVERIFY(registry.setValue(RegistryHive::CurrentUser, kKey, {QStringLiteral("Added"), RegistryType::DWord, RegistryData::number(2, 4)}));
+        QVERIFY(changes.commit());
+    }
+    PortableRegistry reader(path);
+    QVERIFY(!reader.keyExists(RegistryHive::LocalMachine, QStringLiteral("SOFTWARE\\Empty")));
+    QVERIFY(reader.value(RegistryHive::CurrentUser, kKey, QStringLiteral("Added")).has_value());
+    QCOMPARE(reader.toText(), registry.toText());
+}
+
+void TestPortableRegistry::importIsAllOrNothing()
+{
+    // The third change is refused by the registry, after two took.
+    class Refusing : public PortableRegistry
+    {
+    public:
+        using PortableRegistry::PortableRegistry;
+        bool setValue(RegistryHive hive, const QString& path, const RegistryValue& value) override
+        {
+            return value.name != QLatin1String("refused") && PortableRegistry::setValue(hive, path, value);
+        }
+    };
+    const QString path = TestSandbox::current()->path(QStringLiteral("atomic/registry.reg"));
+    Refusing registry(path);
+    QVERIFY(registry.setValue(RegistryHive::CurrentUser, kKey, {QStringLiteral("kept"), RegistryType::DWord, RegistryData::number(1, 4)}));
+    const QByteArray saved = fileBytes(path);
+    const QString before = registry.toText();
+    QString error;
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("\\[WARN\\] Registry import of .* failed")));
+    QVERIFY(!Registry::importText(registry,
+                                  QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n"
+                                                 "[HKEY_CURRENT_USER\\Software\\Imported]\r\n\"a\"=\"1\"\r\n\r\n"
+                                                 "[-HKEY_CURRENT_USER\\Software\\Quillmont Test]\r\n\r\n"
+                                                 "[HKEY_CURRENT_USER\\Software\\Other]\r\n\"refused\"=\"2\"\r\n"),
+                                  &error));
+    QVERIFY2(error.startsWith(QStringLiteral("line 9: ")), qPrintable(error));
+    QCOMPARE(registry.toText(), before);
+    QCOMPARE(fileBytes(path), saved);
+}
+
+void TestPortableRegistry::importRefusesWhatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder") << TestSandbox::current()->root() << "not a regular file";
+    const QString large = TestSandbox::current()->path(QStringLiteral("large.reg"));
+    QFile file(large);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(RegFile::maxFileBytes + 1)); // sparse where it can be
+    QTest::newRow("beyond the bound") << large << "larger than 512 MB";
+#ifdef Q_OS_UNIX
+    const QString fifo = TestSandbox::current()->path(QStringLiteral("import.fifo"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    QTest::newRow("a FIFO") << fifo << "not a regular file";
+    QTest::newRow("an endless device") << "/dev/zero" << "not a regular file";
+#endif
+}
+
+void TestPortableRegistry::importRefusesWhatIsNoRegularFile()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    PortableRegistry registry;
+    QString error;
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("\\[WARN\\] Registry import of .* failed")));
+    QVERIFY(!Registry::importFile(registry, path, &error));
+    QCOMPARE(error, QStringLiteral("cannot open the file: ") + reason);
+    QCOMPARE(registry.toText(), RegFile::headerLine() + QStringLiteral("\r\n\r\n"));
+}
+
+void TestPortableRegistry::registryFileThatIsNoRegularFileIsLeftAlone()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("FIFOs are a Unix thing");
+#else
+    const QString fifo = TestSandbox::current()->path(QStringLiteral("registry.fifo"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("\\[ERROR\\] Registry file .*not a regular file")));
+    PortableRegistry registry(fifo);
+    QVERIFY(!registry.isUsable());
+    QCOMPARE(registry.unusableReason(), QStringLiteral("not a regular file"));
+    QVERIFY(!registry.setValue(RegistryHive::CurrentUser, kKey, {QStringLiteral("x"), RegistryType::Binary, QByteArray()}));
+    QFileInfo info(fifo);
+    QVERIFY(info.exists() && !info.isFile() && !info.isDir());
+#endif
+}
+
+void TestPortableRegistry::twoProcessesKeepEachOthersChanges()
+{
+    const QString path = TestSandbox::current()->path(QStringLiteral("shared/registry.reg"));
+    const QString run = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
+    const int count = 25;
+    QProcess first;
+    QProcess second;
+    first.start(QStringLiteral(QUILLMONT_REGISTRY_HELPER), {"set", path, run, "Editor ", QString::number(count)});
+    second.start(QStringLiteral(QUILLMONT_REGISTRY_HELPER), {"set", path, run, "Player ", QString::number(count)});
+    QVERIFY(first.waitForFinished(120000));
+    QVERIFY(second.waitForFinished(120000));
+    QCOMPARE(first.exitCode(), 0);
+    QCOMPARE(second.exitCode(), 0);
+    PortableRegistry reader(path);
+    QCOMPARE(reader.valueNames(RegistryHive::CurrentUser, run).size(), 2 * count);
+    QVERIFY(!QFileInfo::exists(path + QStringLiteral(".lock")));
+}
+
+void TestPortableRegistry::killedImportLeavesTheRegistryAsBefore()
+{
+    const QString path = TestSandbox::current()->path(QStringLiteral("killed/registry.reg"));
+    const QString source = TestSandbox::current()->path(QStringLiteral("killed/source.reg"));
+    {
+        PortableRegistry big;
+        Registry::ChangeGroup changes(big);
+        for (int k = 0; k < 20000; ++k)
+            big.setValue(RegistryHive::LocalMachine, QStringLiteral("SOFTWARE\\Vendor\\Product %1").arg(k),
+                         {QStringLiteral("Path"), RegistryType::String, RegistryData::text(QStringLiteral("C:\\p%1.exe").arg(k))});
+        QVERIFY(changes.commit());
+        QVERIFY(big.saveTo(source));
+    }
+    PortableRegistry base(path);
+    QVERIFY(base.setValue(RegistryHive::CurrentUser, kKey, {QStringLiteral("before"), RegistryType::DWord, RegistryData::number(1, 4)}));
+    const QByteArray before = fileBytes(path);
+
+    int killedMidway = 0;
+    for (int delay : {0, 20, 60, 120, 200}) {
+        QProcess helper;
+        helper.start(QStringLiteral(QUILLMONT_REGISTRY_HELPER), {"import", path, source});
+        QVERIFY(helper.waitForReadyRead(60000));
+        QThread::msleep(delay);
+        const bool running = helper.state() == QProcess::Running;
+        helper.kill();
+        QVERIFY(helper.waitForFinished(60000));
+        const QByteArray after = fileBytes(path);
+        if (after == before) {
+            killedMidway += running ? 1 : 0;
+            continue;
+        }
+        // Finished before the kill: then all of it is there.
+        PortableRegistry reader(path);
+        QCOMPARE(reader.subKeys(RegistryHive::LocalMachine, QStringLiteral("SOFTWARE\\Vendor")).size(), 20000);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(TestSandbox::writeFile(path, before));
+    }
+    QVERIFY2(killedMidway > 0, "no kill landed inside an import");
+    // The killed process's lock does not stand in the way.
+    PortableRegistry later(path);
+    QVERIFY(later.setValue(RegistryHive::CurrentUser, kKey, {QStringLiteral("after"), RegistryType::DWord, RegistryData::number(2, 4)}));
 }
 
 void TestPortableRegistry::defaultRegistryFile()

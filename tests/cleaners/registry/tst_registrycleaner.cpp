@@ -10,6 +10,10 @@
 
 #include <atomic>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include "support/logcapture.h"
 #include "support/testmain.h"
 
@@ -169,6 +173,57 @@ protected:
     }
 };
 
+// A registry with what the stand-in cannot hold or refuse: a value whose
+// name holds a line break (as Windows allows), and a key whose deletion is
+// denied.
+class AwkwardRegistry : public PortableRegistry
+{
+public:
+    QString oddKey;    // shows an extra value with a line break in its name
+    QString deniedKey; // cannot be deleted
+
+    static QString oddName() { return QStringLiteral("two\nlines"); }
+
+    bool values(RegistryHive hive, const QString& path, QList<RegistryValue>* out) const override
+    {
+        const bool ok = PortableRegistry::values(hive, path, out);
+        if (ok && path.compare(oddKey, Qt::CaseInsensitive) == 0)
+            out->append({oddName(), RegistryType::String, Registry::stringData(QStringLiteral("x"))});
+        return ok;
+    }
+    std::optional<RegistryValue> value(RegistryHive hive, const QString& path, const QString& name) const override
+    {
+        if (name == oddName())
+            return RegistryValue{name, RegistryType::String, Registry::stringData(QStringLiteral("x"))};
+        return PortableRegistry::value(hive, path, name);
+    }
+    bool deleteKey(RegistryHive hive, const QString& path) override
+    {
+        if (path.compare(deniedKey, Qt::CaseInsensitive) == 0) {
+            Registry::setLastError(QStringLiteral("access denied"));
+            return false;
+        }
+        return PortableRegistry::deleteKey(hive, path);
+    }
+};
+
+// The kind, type and bytes of whatever stands at path: what a refused
+// backup must leave as it found it.
+QString describePath(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("nothing");
+    if (info.isDir())
+        return QStringLiteral("folder");
+    if (!info.isFile())
+        return QStringLiteral("special");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("unreadable");
+    return QStringLiteral("file ") + QString::fromLatin1(file.readAll().toHex());
+}
+
 } // namespace
 
 class TestRegistryCleaner : public QObject
@@ -197,6 +252,11 @@ private Q_SLOTS:
     void cleanWithoutBackupPathWritesNoFile();
     void failedBackupDeletesNothing_data();
     void failedBackupDeletesNothing();
+    void backupOntoTheRegistryFileRefused_data();
+    void backupOntoTheRegistryFileRefused();
+    void cleanDeletesOnlyTheFlaggedKind_data();
+    void cleanDeletesOnlyTheFlaggedKind();
+    void entriesNotRemovedAreReportedWithTheirReason();
     void backupRestoresWhatTheCleanDeleted();
 
 private:
@@ -652,6 +712,17 @@ void TestRegistryCleaner::failedBackupDeletesNothing_data()
     QTest::addColumn<QString>("path");
     QTest::newRow("missing folder") << sandbox(QStringLiteral("no/such/folder/backup.reg"));
     QTest::newRow("a folder") << sandbox(QStringLiteral("apps/folder"));
+    const QString earlier = sandbox(QStringLiteral("earlier/registry_backup.reg"));
+    QVERIFY(TestSandbox::writeFile(earlier, "an earlier backup"));
+    QTest::newRow("an earlier backup") << earlier;
+#ifdef Q_OS_UNIX
+    const QString fifo = sandbox(QStringLiteral("fifo.reg"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0 || QFileInfo(fifo).exists());
+    QTest::newRow("a FIFO") << fifo;
+    QTest::newRow("a device") << QStringLiteral("/dev/null");
+    QFile::link(sandbox(QStringLiteral("fifo.reg")), sandbox(QStringLiteral("link-to-fifo.reg")));
+    QTest::newRow("a link to a FIFO") << sandbox(QStringLiteral("link-to-fifo.reg"));
+#endif
 }
 
 void TestRegistryCleaner::failedBackupDeletesNothing()
@@ -659,6 +730,7 @@ void TestRegistryCleaner::failedBackupDeletesNothing()
     QFETCH(QString, path);
     useRegistry(QStringLiteral("backup.reg"));
     const QStringList before = snapshot();
+    const QString target = describePath(path);
     ObservedCleaner cleaner;
     cleaner.result().categories = {category(
         QStringLiteral("Mixed"), {entry(QStringLiteral(".xyz"), QStringLiteral("HKEY_CLASSES_ROOT"), QStringLiteral(".xyz")),
@@ -681,7 +753,149 @@ void TestRegistryCleaner::failedBackupDeletesNothing()
     QCOMPARE(snapshot(), before);
     QVERIFY(log.text().contains(QLatin1String("[WARN] Failed to create registry backup")));
     QVERIFY(!log.text().contains(QLatin1String("Registry backup created")));
-    QVERIFY(QFileInfo(path).isDir() || !QFileInfo::exists(path));
+    QCOMPARE(describePath(path), target);
+    // No half-written temporary file is left beside it either.
+    const QDir folder = QFileInfo(path).absoluteDir();
+    QVERIFY(folder.entryList({QStringLiteral(".registry_backup_*")}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void TestRegistryCleaner::backupOntoTheRegistryFileRefused_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("spelling");
+    QTest::newRow("saved, same name") << true << "reg/registry.reg";
+    QTest::newRow("saved, by a roundabout path") << true << "reg/../reg/./registry.reg";
+    QTest::newRow("not saved yet") << false << "reg/registry.reg";
+}
+
+void TestRegistryCleaner::backupOntoTheRegistryFileRefused()
+{
+    QFETCH(bool, saved);
+    QFETCH(QString, spelling);
+    const QString file = sandbox(QStringLiteral("reg/registry.reg"));
+    QFile::remove(file);
+    QVERIFY(TestSandbox::makeDir(sandbox(QStringLiteral("reg"))));
+    auto registry = std::make_unique<PortableRegistry>(file);
+    if (saved)
+        QVERIFY(registry->setValue(RegistryHive::CurrentUser, kRunKey, {QStringLiteral("Tool"), RegistryType::String,
+                                                                         Registry::stringData(QStringLiteral("C:\\gone.exe"))}));
+    Registry::setBackend(std::move(registry));
+    const QString before = describePath(file);
+
+    ObservedCleaner cleaner;
+    cleaner.result().categories = {
+        category(QStringLiteral("Startup"), {valueEntry(QStringLiteral("Tool"), QStringLiteral("HKCU"), kRunKey, "Tool")})};
+    cleaner.setBackupPath(sandbox(spelling));
+    QSignalSpy errors(&cleaner, &CleanEngine::errorOccurred);
+    cleaner.startClean();
+    QVERIFY(errors.wait(20000));
+    QVERIFY2(errors.first().at(0).toString().contains(QLatin1String("registry file")),
+             qPrintable(errors.first().at(0).toString()));
+    QTRY_VERIFY(cleaner.done);
+    QCOMPARE(describePath(file), before);
+    QCOMPARE(Registry::backend().valueNames(RegistryHive::CurrentUser, kRunKey).size(), saved ? 1 : 0);
+    Registry::setBackend(nullptr);
+}
+
+void TestRegistryCleaner::cleanDeletesOnlyTheFlaggedKind_data()
+{
+    QTest::addColumn<bool>("flaggedIsKey");
+    QTest::addColumn<bool>("keyThere");
+    QTest::addColumn<bool>("valueThere");
+    QTest::addColumn<int>("cleaned");
+
+    // The flagged entry and one of the other kind at the same path: a key
+    // Parent\Name and a value Name of Parent.
+    QTest::newRow("key, value of its name beside it") << true << true << true << 1;
+    QTest::newRow("value, key of its name beside it") << false << true << true << 1;
+    QTest::newRow("key gone, only the value is there") << true << false << true << 0;
+    QTest::newRow("value gone, only the key is there") << false << true << false << 0;
+}
+
+void TestRegistryCleaner::cleanDeletesOnlyTheFlaggedKind()
+{
+    QFETCH(bool, flaggedIsKey);
+    QFETCH(bool, keyThere);
+    QFETCH(bool, valueThere);
+    QFETCH(int, cleaned);
+    PortableRegistry* registry = useRegistry();
+    const QString name = QStringLiteral("gone.exe");
+    const QString child = kAppPathsKey + QLatin1Char('\\') + name;
+    const RegistryValue data{QString(), RegistryType::String, Registry::stringData(QStringLiteral("C:\\gone.exe"))};
+    if (keyThere)
+        QVERIFY(registry->setValue(RegistryHive::LocalMachine, child, data));
+    if (valueThere)
+        QVERIFY(registry->setValue(RegistryHive::LocalMachine, kAppPathsKey, {name, data.type, data.data}));
+    QVERIFY(registry->setValue(RegistryHive::LocalMachine, kAppPathsKey, {QStringLiteral("kept"), data.type, data.data}));
+
+    RegistryCleaner cleaner;
+    const QString hklm = QStringLiteral("HKEY_LOCAL_MACHINE");
+    cleaner.result().categories = {category(
+        QStringLiteral("Found"), {flaggedIsKey ? entry(name, hklm, child) : valueEntry(name, hklm, kAppPathsKey, name)})};
+    QSignalSpy finished(&cleaner, &CleanEngine::cleanFinished);
+    cleaner.startClean();
+    QVERIFY(finished.wait(20000));
+
+    QCOMPARE(finished.first().at(1).toInt(), cleaned);
+    // The entry of the other kind is never touched.
+    QCOMPARE(registry->keyExists(RegistryHive::LocalMachine, child), keyThere && !flaggedIsKey);
+    QCOMPARE(registry->value(RegistryHive::LocalMachine, kAppPathsKey, name).has_value(), valueThere && flaggedIsKey);
+    QVERIFY(registry->value(RegistryHive::LocalMachine, kAppPathsKey, QStringLiteral("kept")).has_value());
+    if (cleaned == 0) {
+        QCOMPARE(cleaner.failures().size(), 1);
+        QCOMPARE(cleaner.failures().first().reason, QStringLiteral("not found"));
+    } else {
+        QVERIFY(cleaner.failures().isEmpty());
+    }
+}
+
+void TestRegistryCleaner::entriesNotRemovedAreReportedWithTheirReason()
+{
+    auto owned = std::make_unique<AwkwardRegistry>();
+    AwkwardRegistry* registry = owned.get();
+    registry->oddKey = QStringLiteral("SOFTWARE\\Test\\Types");
+    registry->deniedKey = QStringLiteral("SOFTWARE\\Test\\Locked");
+    QString error;
+    QVERIFY2(Registry::importText(*registry, readFixture(QStringLiteral("backup.reg")), &error), qPrintable(error));
+    QVERIFY(registry->createKey(RegistryHive::LocalMachine, registry->deniedKey));
+    Registry::setBackend(std::move(owned));
+
+    RegistryCleaner cleaner;
+    const QString hklm = QStringLiteral("HKEY_LOCAL_MACHINE");
+    cleaner.result().categories = {category(
+        QStringLiteral("Found"),
+        {entry(QStringLiteral("types"), hklm, registry->oddKey),
+         valueEntry(QStringLiteral("odd"), hklm, kRunKey, AwkwardRegistry::oddName()),
+         entry(QStringLiteral("locked"), hklm, registry->deniedKey),
+         valueEntry(QStringLiteral("Tool"), hklm, kRunKey, "Tool")})};
+    const QString backup = sandbox(QStringLiteral("awkward/backup.reg"));
+    QVERIFY(TestSandbox::makeDir(sandbox(QStringLiteral("awkward"))));
+    cleaner.setBackupPath(backup);
+    LogCapture log;
+    QSignalSpy finished(&cleaner, &CleanEngine::cleanFinished);
+    cleaner.startClean();
+    QVERIFY(finished.wait(20000));
+
+    QCOMPARE(finished.first().at(1).toInt(), 1);
+    QVERIFY(!registry->value(RegistryHive::LocalMachine, kRunKey, QStringLiteral("Tool")));
+    // What the backup could not hold exactly was not deleted.
+    QVERIFY(registry->keyExists(RegistryHive::LocalMachine, registry->oddKey));
+    QVERIFY(registry->keyExists(RegistryHive::LocalMachine, registry->deniedKey));
+    QStringList failures;
+    for (const CleanEngine::Failure& failure : cleaner.failures())
+        failures << failure.path + QLatin1String(" | ") + failure.reason;
+    const QString inexact = QStringLiteral("the backup cannot hold it exactly (a name holds a line break)");
+    QCOMPARE(failures, QStringList({hklm + "\\" + registry->oddKey + " | " + inexact,
+                                    hklm + "\\" + kRunKey + "\\" + AwkwardRegistry::oddName() + " | " + inexact,
+                                    hklm + "\\" + registry->deniedKey + " | access denied"}));
+    QFile file(backup);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    QCOMPARE(text.count(QLatin1String("; WARNING: Not backed up and not deleted")), 2);
+    QVERIFY(text.contains(QLatin1String("\"Tool\"=")));
+    QVERIFY(log.text().contains(QLatin1String("[WARN] Failed to delete registry key: HKEY_LOCAL_MACHINE\\") + registry->deniedKey));
+    Registry::setBackend(nullptr);
 }
 
 void TestRegistryCleaner::backupRestoresWhatTheCleanDeleted()
