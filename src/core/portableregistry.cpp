@@ -125,9 +125,16 @@ PortableRegistry::PortableRegistry(const QString& filePath)
     : PortableRegistry()
 {
     m_filePath = filePath;
-    QMutexLocker locker(&m_mutex);
+    // Read under the lock: on Windows an open reader would make another
+    // process's save (a rename over the file) fail.
     QString error;
-    if (!loadLocked(&error)) {
+    const bool locked = QFileInfo::exists(m_filePath) && lockFile(&error);
+    QMutexLocker locker(&m_mutex);
+    error.clear();
+    const bool loaded = loadLocked(&error);
+    if (locked)
+        m_lock.reset();
+    if (!loaded) {
         m_loadError = error;
         Logger::instance()->error(QStringLiteral("Registry file %1 cannot be read (%2). The registry stays empty for "
                                                  "this run and the file is left unchanged.")
@@ -160,10 +167,29 @@ QString PortableRegistry::loadError() const
 void PortableRegistry::refresh()
 {
     QMutexLocker group(&m_groupMutex);
-    QMutexLocker locker(&m_mutex);
     QString error;
-    if (m_depth == 0)
+    if (m_depth > 0 || m_filePath.isEmpty() || stampOf(m_filePath) == m_stamp || !lockFile(&error))
+        return;
+    {
+        QMutexLocker locker(&m_mutex);
         refreshLocked(&error);
+    }
+    m_lock.reset();
+}
+
+bool PortableRegistry::lockFile(QString* error)
+{
+    const QString lockPath = m_filePath + QStringLiteral(".lock");
+    m_lock = std::make_unique<QLockFile>(lockPath);
+    // Only a lock whose process is gone is stale; a long clean keeps it.
+    m_lock->setStaleLockTime(0);
+    if (m_lock->tryLock(kLockWaitMs))
+        return true;
+    *error = m_lock->error() == QLockFile::LockFailedError
+                 ? QStringLiteral("the registry file is in use by another process")
+                 : QStringLiteral("cannot create the lock file %1").arg(QDir::toNativeSeparators(lockPath));
+    m_lock.reset();
+    return false;
 }
 
 bool PortableRegistry::refreshLocked(QString* error)
@@ -326,17 +352,8 @@ bool PortableRegistry::openGroup(QString* error)
                                             .arg(QDir::toNativeSeparators(m_filePath), *error));
             return false;
         }
-        const QString lockPath = m_filePath + QStringLiteral(".lock");
-        m_lock = std::make_unique<QLockFile>(lockPath);
-        // Only a lock whose process is gone is stale; a long clean keeps it.
-        m_lock->setStaleLockTime(0);
-        if (!m_lock->tryLock(kLockWaitMs)) {
-            *error = m_lock->error() == QLockFile::LockFailedError
-                         ? QStringLiteral("the registry file is in use by another process")
-                         : QStringLiteral("cannot create the lock file %1").arg(QDir::toNativeSeparators(lockPath));
-            m_lock.reset();
+        if (!lockFile(error))
             return false;
-        }
     }
     QMutexLocker locker(&m_mutex);
     QString reason;

@@ -79,7 +79,8 @@ private:
     // A single change outside a group is a group of its own.
     template<typename Apply>
     bool change(Apply apply);
-    // These expect m_groupMutex to be held.
+    // These expect m_groupMutex to be held (or the object not yet shared).
+    bool lockFile(QString* error);
     bool openGroup(QString* error);
     bool closeGroup(bool keep, QString* error);
     // These expect m_mutex to be held.

@@ -6,14 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
-#include <QTemporaryFile>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace RegistryBackup {
 
@@ -33,16 +27,6 @@ bool sameFile(const QString& a, const QString& b)
     // Not there yet: the same name in the same folder.
     return QFileInfo(first.absolutePath()).canonicalFilePath() == QFileInfo(second.absolutePath()).canonicalFilePath()
            && first.fileName() == second.fileName();
-}
-
-// The deletions that follow are saved durably, so the backup must be too.
-bool syncToDisk(int handle)
-{
-#ifdef Q_OS_WIN
-    return _commit(handle) == 0;
-#else
-    return ::fsync(handle) == 0;
-#endif
 }
 
 } // namespace
@@ -132,24 +116,25 @@ bool writeFile(const QString& path, const QString& content, QString* error)
     *error = refusal(path);
     if (!error->isEmpty())
         return false;
-    QTemporaryFile file(QFileInfo(path).absolutePath() + QStringLiteral("/.registry_backup_XXXXXX"));
-    if (!file.open()) {
-        *error = file.errorString();
-        return false;
-    }
+    // A name of our own beside the target, removed again unless the backup
+    // takes its place. QSaveFile writes, syncs to disk and renames there in
+    // one go: the deletions that follow are saved durably, so the backup
+    // must be too.
+    const QString partial = QFileInfo(path).absolutePath() + QStringLiteral("/.registry_backup_")
+                            + QString::number(QRandomGenerator::global()->generate64(), 16) + QStringLiteral(".part");
+    QSaveFile file(partial);
     const QByteArray bytes = RegFile::encode(content);
-    if (file.write(bytes) != bytes.size() || !file.flush() || !syncToDisk(file.handle())) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         *error = file.errorString();
         return false;
     }
-    file.close();
     // The rename refuses to replace a file that appeared meanwhile.
-    if (!QFile::rename(file.fileName(), path)) {
+    if (!QFile::rename(partial, path)) {
         *error = QFileInfo::exists(path) ? QStringLiteral("a file of that name already exists")
                                          : QStringLiteral("cannot rename the written file into place");
+        QFile::remove(partial);
         return false;
     }
-    file.setAutoRemove(false);
     return true;
 }
 
