@@ -196,6 +196,10 @@ bool PortableRegistry::refreshLocked(QString* error)
 {
     if (m_filePath.isEmpty() || stampOf(m_filePath) == m_stamp)
         return true;
+    // A file gone from under us is written again from what was read, rather
+    // than taken as an empty registry.
+    if (!QFileInfo::exists(m_filePath))
+        return true;
     if (loadLocked(error)) {
         m_loadError.clear();
         return true;

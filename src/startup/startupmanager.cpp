@@ -780,11 +780,13 @@ bool StartupManager::removeEntry(const StartupEntry& entry, const QString& backu
     if (StartupSources::isRegistry(entry.source)) {
         using namespace RegistryBackup;
         const KeyAddress key = runKey(entry.source);
-        const QString section = valueSection(key.hive, Registry::hiveName(key.hive), key.path, entry.name);
-        if (section.isEmpty())
+        const Section section = valueSection(key.hive, Registry::hiveName(key.hive), key.path, entry.name);
+        if (!section.exact)
+            return fail(QStringLiteral("the backup cannot hold the Run value exactly (its name holds a line break)"));
+        if (section.text.isEmpty())
             return fail(QStringLiteral("the Run value cannot be read"));
         const QString content =
-            fileHeader() + commentLine(QLatin1String("Startup entry: ") + entry.name) + section;
+            fileHeader() + commentLine(QLatin1String("Startup entry: ") + entry.name) + section.text;
         QString writeError;
         if (!writeFile(backupPath, content, &writeError))
             return fail(QStringLiteral("the backup cannot be written: ") + writeError);

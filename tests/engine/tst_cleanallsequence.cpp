@@ -57,9 +57,9 @@ protected:
         cleanSelectedItems(
             [this](const CleanItem& item) {
                 if (undeletable.contains(item.path))
-                    return false;
+                    return Removal::failed(QStringLiteral("access denied"));
                 removed << item.path;
-                return true;
+                return Removal::removed();
             },
             &totals);
     }
