@@ -1,4 +1,5 @@
 #include "cli/command.h"
+#include "core/registry.h"
 
 #include "cleaners/browser/browsercleaner.h"
 #include "cleaners/junk/junkcleaner.h"
@@ -7,6 +8,7 @@
 #include "cli/engines.h"
 #include "cli/output.h"
 
+#include <QDir>
 #include <QEventLoop>
 
 #include <functional>
@@ -55,7 +57,10 @@ const QList<EngineKind>& engineKinds()
              keepWithRules(std::move(engine), built);
          }},
         {QStringLiteral("registry"), false,
-         [](const Invocation&, NamedEngine* built, QString*) {
+         [](const Invocation&, NamedEngine* built, QString* error) {
+             // An empty registry would pass for a clean one.
+             if (!Command::registryReadable(error))
+                 return;
              std::unique_ptr<RegistryCleaner> engine = Engines::registry();
              built->registry = engine.get();
              keep(std::move(engine), built);
@@ -227,6 +232,16 @@ Command::CleanOutcome Command::runClean(CleanEngine& engine)
     loop.exec();
     Console::endProgress();
     return outcome;
+}
+
+bool Command::registryReadable(QString* error)
+{
+    const QString reason = Registry::backend().unusableReason();
+    if (reason.isEmpty())
+        return true;
+    *error = QStringLiteral("the registry file %1 cannot be read: %2")
+                 .arg(QDir::toNativeSeparators(Registry::backend().storageFile()), reason);
+    return false;
 }
 
 int Command::couldNotRun(const QString& message)

@@ -80,6 +80,10 @@ public:
     // Every option any command takes, with --help and --version.
     static const QList<QCommandLineOption>& allOptions();
 
+    // False, with the reason, when the registry file cannot be read: every
+    // command that needs the registry then exits 3 instead of seeing none.
+    static bool registryReadable(QString* error);
+
 protected:
     // usage: what the usage line shows after the targets.
     Command(const char* name, const QStringList& targets, const char* usage, const char* description,

@@ -4,8 +4,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cerrno>
 #include <cstdio>
 #include <functional>
+#include <cstring>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -21,6 +23,7 @@ namespace Console {
 namespace {
 
 bool s_progressShown = false;
+QString s_outputError;
 
 bool stderrIsTerminal()
 {
@@ -31,8 +34,11 @@ bool stderrIsTerminal()
 void write(FILE* stream, const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
+    errno = 0;
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
+    if ((!std::fflush(stream) && written) || stream != stdout || !s_outputError.isEmpty())
+        return;
+    s_outputError = errno ? QString::fromLocal8Bit(std::strerror(errno)) : QStringLiteral("write failed");
 }
 
 void messageHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -44,6 +50,11 @@ void messageHandler(QtMsgType type, const QMessageLogContext&, const QString& me
 }
 
 } // namespace
+
+QString outputError()
+{
+    return s_outputError;
+}
 
 void out(const QString& text)
 {
@@ -158,6 +169,14 @@ QString sizeColumn(qint64 bytes)
     return formatSizeEnglish(bytes).rightJustified(10);
 }
 
+QJsonArray failuresJson(const QList<CleanEngine::Failure>& list)
+{
+    QJsonArray failures;
+    for (const CleanEngine::Failure& failure : list)
+        failures.append(QJsonObject{{QStringLiteral("path"), failure.path}, {QStringLiteral("reason"), failure.reason}});
+    return failures;
+}
+
 QJsonObject cleanObject(const QString& engine, const ScanResult& result, const CleanTotals& totals)
 {
     QJsonObject object = resultJson(engine, result, true);
@@ -165,6 +184,7 @@ QJsonObject cleanObject(const QString& engine, const ScanResult& result, const C
     object.insert(QStringLiteral("failedCount"), totals.failed);
     object.insert(QStringLiteral("freedBytes"), double(totals.freed));
     object.insert(QStringLiteral("backupPath"), totals.backupPath);
+    object.insert(QStringLiteral("failures"), failuresJson(totals.failures));
     return object;
 }
 
@@ -203,6 +223,7 @@ QJsonObject allObject(const QList<EngineResult>& engines, const CleanTotals& tot
         {QStringLiteral("failedCount"), totals.failed},
         {QStringLiteral("freedBytes"), double(totals.freed)},
         {QStringLiteral("backupPath"), totals.backupPath},
+        {QStringLiteral("failures"), failuresJson(totals.failures)},
         {QStringLiteral("engines"), parts},
     };
 }
@@ -219,7 +240,7 @@ const CleanAllSequence::Part* partOf(const CleanAllSequence::Summary& summary, i
 CleanTotals partTotals(const CleanAllSequence::Summary& summary, const CleanAllSequence::Part* part)
 {
     const QString backup = part->slot == CleanAllSequence::Registry ? summary.backupPath : QString();
-    return {part->cleaned, part->failed, part->freed, backup};
+    return {part->cleaned, part->failed, part->freed, backup, part->failures};
 }
 
 // The browsers whose data a clean left out because they ran; only the
@@ -308,6 +329,8 @@ QString cleanText(const QString& engine, const CleanTotals& totals)
                        .arg(totals.cleaned)
                        .arg(formatSizeEnglish(totals.freed))
                        .arg(totals.failed);
+    for (const CleanEngine::Failure& failure : totals.failures)
+        text += QStringLiteral("  not removed: %1 (%2)\n").arg(failure.path, failure.reason);
     if (!totals.backupPath.isEmpty())
         text += QStringLiteral("Registry backup: %1\n").arg(totals.backupPath);
     return text;
@@ -356,7 +379,7 @@ QString cleanAllText(const QList<EngineResult>& engines, const CleanAllSequence:
         else
             text += cleanText(name, partTotals(summary, part));
     }
-    return text + cleanText(QStringLiteral("all"), {summary.cleaned, summary.failed, summary.freed, QString()});
+    return text + cleanText(QStringLiteral("all"), {summary.cleaned, summary.failed, summary.freed, QString(), {}});
 }
 
 QString cleanAllJson(const QList<EngineResult>& engines, const CleanAllSequence::Summary& summary,
@@ -374,7 +397,10 @@ QString cleanAllJson(const QList<EngineResult>& engines, const CleanAllSequence:
         object.insert(QStringLiteral("error"), part ? part->error : QString());
         parts.append(object);
     }
-    QJsonObject object = allObject(engines, {summary.cleaned, summary.failed, summary.freed, summary.backupPath}, parts);
+    QList<CleanEngine::Failure> failures;
+    for (const CleanAllSequence::Part& part : summary.parts)
+        failures += part.failures;
+    QJsonObject object = allObject(engines, {summary.cleaned, summary.failed, summary.freed, summary.backupPath, failures}, parts);
     noteSkippedBrowsers(QStringLiteral("all"), skippedBrowsers, &object);
     return toText(object);
 }

@@ -16,6 +16,9 @@
 namespace Console {
 
 void out(const QString& text);
+// Why writing the results failed (a full disk, a closed pipe); empty while
+// every write went through.
+QString outputError();
 void error(const QString& line);
 // Text for standard error as it stands, without the program's prefix.
 void usage(const QString& text);
@@ -37,6 +40,7 @@ struct CleanTotals
     int failed = 0;
     qint64 freed = 0;
     QString backupPath;
+    QList<CleanEngine::Failure> failures; // every entry not removed, with why
 };
 
 QString scanText(const QString& engine, const ScanResult& result, bool items);

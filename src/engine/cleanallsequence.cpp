@@ -173,7 +173,8 @@ void CleanAllSequence::onPartFinished(qint64 freed, int cleaned)
     Part& part = m_summary.parts[m_current];
     part.freed = freed;
     part.cleaned = cleaned;
-    part.failed = qMax(0, part.selected - cleaned);
+    part.failures = engine(part.slot)->failures();
+    part.failed = int(part.failures.size());
     m_summary.freed += part.freed;
     m_summary.cleaned += part.cleaned;
     m_summary.failed += part.failed;

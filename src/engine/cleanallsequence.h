@@ -46,6 +46,7 @@ public:
         qint64 freed = 0;
         int cleaned = 0;
         int failed = 0;
+        QList<CleanEngine::Failure> failures; // what failed, and why
     };
 
     // What a start would clean now: the engines whose results still hold

@@ -3,6 +3,7 @@
 #include "core/portableregistry.h"
 #include "core/regfile.h"
 #include "cleaners/junk/junkcleaner.h"
+#include "cleaners/registry/registrybackup.h"
 #include "largefiles/largefilescanner.h"
 #include "support/testmain.h"
 
@@ -17,6 +18,10 @@
 
 #include <algorithm>
 #include <functional>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 // Drives the built quillmont-cli on fixtures in the sandbox; the child
 // inherits the sandboxed environment.
@@ -35,6 +40,13 @@ private Q_SLOTS:
     void largeScanAgreesWithScanner();
     void rulesListing();
     void registryCleanBackupRestores();
+    void refusedBackupDeletesNothing_data();
+    void refusedBackupDeletesNothing();
+    void defaultBackupNeverReplacesOneOfTheSameSecond();
+    void unreadableRegistryFileCannotRun_data();
+    void unreadableRegistryFileCannotRun();
+    void unwritableOutputFails_data();
+    void unwritableOutputFails();
     void commandHelp_data();
     void commandHelp();
     void cleanAll_data();
@@ -330,6 +342,159 @@ void TestCli::registryCleanBackupRestores()
 
     run = cli({QStringLiteral("registry"), QStringLiteral("import"), TestSandbox::current()->path(QStringLiteral("missing.reg"))});
     QCOMPARE(run.exitCode, 3);
+#endif
+}
+
+void TestCli::refusedBackupDeletesNothing_data()
+{
+    QTest::addColumn<QString>("backup");
+    QTest::newRow("the registry file") << PortableRegistry::defaultFilePath();
+    const QString earlier = TestSandbox::current()->path(QStringLiteral("cli-refused/earlier.reg"));
+    QVERIFY(TestSandbox::writeFile(earlier, "an earlier backup"));
+    QTest::newRow("an earlier backup") << earlier;
+#ifdef Q_OS_UNIX
+    const QString fifo = TestSandbox::current()->path(QStringLiteral("cli-refused/backup.fifo"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0 || QFileInfo::exists(fifo));
+    QTest::newRow("a FIFO") << fifo;
+#endif
+}
+
+void TestCli::refusedBackupDeletesNothing()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the Windows build cleans the real registry; registry fixtures apply to the portable registry only");
+#else
+    QFETCH(QString, backup);
+    const QString registryFile = PortableRegistry::defaultFilePath();
+    const QString original = makeRegistryFixture();
+    const QByteArray fileBefore = [&] {
+        QFile file(registryFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    const QFileInfo before(backup);
+    const QByteArray backupBefore = before.isFile() && backup != registryFile ? [&] {
+        QFile file(backup);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }() : QByteArray();
+
+    const Run run = cli({QStringLiteral("clean"), QStringLiteral("registry"), QStringLiteral("--yes"),
+                         QStringLiteral("--backup"), backup});
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.err.contains("Nothing was deleted"), run.err.constData());
+    QCOMPARE(PortableRegistry(registryFile).toText(), original);
+    QFile file(registryFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), fileBefore);
+    if (!backupBefore.isEmpty()) {
+        QFile kept(backup);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), backupBefore);
+    }
+    const QFileInfo after(backup);
+    QCOMPARE(after.isFile(), before.isFile());
+#endif
+}
+
+void TestCli::defaultBackupNeverReplacesOneOfTheSameSecond()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the Windows build cleans the real registry; registry fixtures apply to the portable registry only");
+#else
+    // Earlier backups under every name this second and the next few could
+    // give: the clean must choose a name of its own beside them.
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList earlier;
+    for (int s = 0; s < 5; ++s) {
+        const QString path = RegistryBackup::defaultBackupPath(Identity::backupsDir(), now.addSecs(s));
+        QVERIFY(TestSandbox::writeFile(path, "earlier"));
+        earlier << path;
+    }
+    QStringList made;
+    for (int clean = 0; clean < 2; ++clean) {
+        QVERIFY(!makeRegistryFixture().isEmpty());
+        const Run run = cli({QStringLiteral("clean"), QStringLiteral("registry"), QStringLiteral("--yes"),
+                             QStringLiteral("--json")});
+        QCOMPARE(run.exitCode, 0);
+        const QString backup = QJsonDocument::fromJson(run.out).object().value(QStringLiteral("backupPath")).toString();
+        QVERIFY2(backup.endsWith(QLatin1String("_2.reg")) || backup.endsWith(QLatin1String("_3.reg")),
+                 qPrintable(backup));
+        QVERIFY(!earlier.contains(backup) && !made.contains(backup));
+        QFile file(backup);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().size() > 100);
+        made << backup;
+    }
+    for (const QString& path : std::as_const(earlier)) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("earlier"));
+        QVERIFY(file.remove());
+    }
+    for (const QString& path : std::as_const(made))
+        QVERIFY(QFile::remove(path));
+#endif
+}
+
+void TestCli::unreadableRegistryFileCannotRun_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("scan registry") << QStringList{"scan", "registry"};
+    QTest::newRow("clean registry") << QStringList{"clean", "registry", "--yes"};
+    QTest::newRow("clean all") << QStringList{"clean", "all", "--yes"};
+    QTest::newRow("startup list") << QStringList{"startup", "list"};
+    QTest::newRow("startup enable") << QStringList{"startup", "enable", "Editor"};
+    QTest::newRow("registry import") << QStringList{"registry", "import", QString::fromLatin1(QUILLMONT_TEST_DATA "/registry/export.reg")};
+}
+
+void TestCli::unreadableRegistryFileCannotRun()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the Windows build uses the Windows registry, which is always readable");
+#else
+    QFETCH(QStringList, arguments);
+    const QString registryFile = PortableRegistry::defaultFilePath();
+    const QByteArray broken("Windows Registry Editor Version 5.00\r\n\r\n[HKEY_NOWHERE\\x]\r\n");
+    QVERIFY(TestSandbox::writeFile(registryFile, broken));
+    const Run run = cli(arguments);
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.err.contains("cannot be read") && run.err.contains("line 3"), run.err.constData());
+    QFile file(registryFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), broken);
+    QVERIFY(file.remove());
+#endif
+}
+
+void TestCli::unwritableOutputFails_data()
+{
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("full disk") << true;
+    QTest::newRow("closed pipe") << false;
+}
+
+void TestCli::unwritableOutputFails()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("needs /dev/full and Unix pipes");
+#else
+    QFETCH(bool, fullDisk);
+    QProcess process;
+    if (fullDisk) {
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(m_program, {QStringLiteral("--version")});
+    } else {
+        // The reader is gone well before the program writes.
+        process.start(QStringLiteral("/bin/bash"),
+                      {QStringLiteral("-c"), QStringLiteral("{ sleep 0.3; \"$0\" --version; echo \"status=$?\" >&2; } | true"),
+                       m_program});
+    }
+    QVERIFY(process.waitForFinished(60000));
+    const QByteArray err = process.readAllStandardError();
+    QVERIFY2(err.contains("cannot write the output"), err.constData());
+    if (fullDisk)
+        QCOMPARE(process.exitCode(), 3);
+    else
+        QVERIFY2(err.contains("status=3"), err.constData());
 #endif
 }
 

@@ -124,17 +124,18 @@ int CleanCommand::execute(const Invocation& call)
         totals.backupPath = backupDestination(call).resolve(QDateTime::currentDateTime());
         built.registry->setBackupPath(totals.backupPath);
     }
-    const int selected = result.selectedCount();
     const CleanOutcome outcome = runClean(*built.engine);
     if (!outcome.error.isEmpty())
         return couldNotRun(outcome.error);
     if (!outcome.finished)
         return couldNotRun(QStringLiteral("the clean did not finish"));
     totals.cleaned = outcome.cleaned;
-    totals.failed = std::max(0, selected - outcome.cleaned);
+    totals.failures = built.engine->failures();
+    totals.failed = int(totals.failures.size());
     totals.freed = outcome.freed;
     Console::out(json ? Output::cleanJson(built.name, result, totals, skipped) : Output::cleanText(built.name, totals));
-    return totals.failed > 0 || !skipped.isEmpty() ? SomeFailed : Success;
+    // A running browser's data left out is not done either.
+    return totals.failures.isEmpty() && skipped.isEmpty() ? Success : SomeFailed;
 }
 
 } // namespace Cli

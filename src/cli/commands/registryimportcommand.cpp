@@ -21,15 +21,17 @@ int RegistryImportCommand::execute(const Invocation& call)
     if (call.arguments().size() != 1)
         return usageError(QStringLiteral("\"registry import\" takes one file"));
     const QString path = call.arguments().first();
+    QString error;
+    if (!registryReadable(&error))
+        return couldNotRun(error);
     // Read and parse first: a file that cannot be applied at all changes
     // nothing and is a different failure from a change that did not take.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return couldNotRun(QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
-    const RegFile::Document document = RegFile::parse(file.readAll());
+    QByteArray bytes;
+    if (!RegFile::readFile(path, &bytes, &error))
+        return couldNotRun(QStringLiteral("cannot open %1: %2").arg(path, error));
+    const RegFile::Document document = RegFile::parse(bytes);
     if (!document.ok())
         return couldNotRun(QStringLiteral("%1, line %2: %3").arg(path).arg(document.errorLine).arg(document.error));
-    QString error;
     if (!Registry::importFile(path, &error)) {
         Console::error(QStringLiteral("import of %1 incomplete: %2").arg(path, error));
         return SomeFailed;

@@ -100,6 +100,9 @@ int StartupListCommand::execute(const Invocation& call)
     int exitCode = Success;
     if (!noFurtherArguments(call, &exitCode))
         return exitCode;
+    QString error;
+    if (!registryReadable(&error))
+        return couldNotRun(error);
     StartupManager manager;
     manager.loadInstalledApps();
     const QList<InstalledApp> apps = manager.installedApps();
@@ -126,6 +129,9 @@ int StartupSwitchCommand::execute(const Invocation& call)
     const bool enable = call.target() == QLatin1String("enable");
     const QString state = enable ? QStringLiteral("on") : QStringLiteral("off");
     const QString name = call.arguments().first();
+    QString error;
+    if (!registryReadable(&error))
+        return couldNotRun(error);
     StartupManager manager;
     manager.loadInstalledApps();
 
