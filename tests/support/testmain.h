@@ -4,11 +4,20 @@
 
 #include <QtTest>
 
+// Without a console (ctest's pipes, Wine) Qt on Windows sends the test report
+// and every message to the debugger only, where nobody reads them.
+#ifdef Q_OS_WIN
+#define QUILLMONT_TEST_REPORT_TO_STREAMS() qputenv("QT_FORCE_STDERR_LOGGING", "1")
+#else
+#define QUILLMONT_TEST_REPORT_TO_STREAMS() (void)0
+#endif
+
 // Like QTEST_GUILESS_MAIN / QTEST_MAIN, but the sandbox exists before the
 // application object, so nothing ever sees the real home or settings.
 #define QUILLMONT_TEST_MAIN_IMPL(AppType, TestObject, Prepare)            \
     int main(int argc, char* argv[])                                      \
     {                                                                     \
+        QUILLMONT_TEST_REPORT_TO_STREAMS();                               \
         TestSandbox sandbox;                                              \
         Prepare;                                                          \
         AppType app(argc, argv);                                          \

@@ -5,8 +5,10 @@
 
 #include "gui/common/filemanager.h"
 
+#ifdef QT_DBUS_LIB
 #include <QDBusConnection>
 #include <QDBusError>
+#endif
 #include <QDesktopServices>
 #include <QMutex>
 #include <QProcess>
@@ -69,9 +71,7 @@ void TestFileManager::initTestCase()
     m_file = TestSandbox::current()->path(QStringLiteral("files/Some Folder/report #1.txt"));
     QVERIFY(TestSandbox::writeFile(m_file, "x"));
 
-#ifdef Q_OS_WIN
-    QSKIP("the Windows file manager is started as a program; nothing to watch here");
-#else
+#ifdef QT_DBUS_LIB
     const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
     if (daemon.isEmpty())
         return;
@@ -111,6 +111,9 @@ void TestFileManager::init()
 
 bool TestFileManager::registerFake()
 {
+#ifndef QT_DBUS_LIB
+    return false;
+#else
     if (m_address.isEmpty())
         return false;
     bool ok = false;
@@ -123,21 +126,27 @@ bool TestFileManager::registerFake()
              && bus.registerService(QStringLiteral("org.freedesktop.FileManager1"));
     }, Qt::BlockingQueuedConnection);
     return ok;
+#endif
 }
 
 void TestFileManager::unregisterFake()
 {
     if (!m_fake)
         return;
+#ifdef QT_DBUS_LIB
     QMetaObject::invokeMethod(m_fake, [] {
         QDBusConnection::disconnectFromBus(QStringLiteral("fake"));
     }, Qt::BlockingQueuedConnection);
+#endif
     QMetaObject::invokeMethod(m_fake, &QObject::deleteLater);
     m_fake = nullptr;
 }
 
 void TestFileManager::selectsFileOverBus()
 {
+#ifndef QT_DBUS_LIB
+    QSKIP("no D-Bus in this build: files are shown through Explorer on Windows");
+#endif
     if (!registerFake())
         QSKIP("no dbus-daemon to run a private session bus");
     QVERIFY(FileManager::showInFolder(m_file));
@@ -149,6 +158,9 @@ void TestFileManager::selectsFileOverBus()
 
 void TestFileManager::opensFolderWithoutFileManager()
 {
+#ifdef Q_OS_WIN
+    QSKIP("on Windows an existing file is shown by starting Explorer, which a test must not do");
+#endif
     // No file manager on the bus (or no bus): the folder opens instead.
     QVERIFY(FileManager::showInFolder(m_file));
     QCOMPARE(m_catcher.urls, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(m_file).absolutePath())});

@@ -393,6 +393,7 @@ void TestTitleBar::unknownStoredLanguageChecksNothing()
 // extra arguments that Qt Test must not parse.
 int main(int argc, char* argv[])
 {
+    QUILLMONT_TEST_REPORT_TO_STREAMS();
     TestSandbox sandbox;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

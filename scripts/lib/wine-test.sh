@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Runs one Windows program under Wine, for ctest (the Windows build's
+# CMAKE_CROSSCOMPILING_EMULATOR). With QUILLMONT_WINE_TEMPLATE set to a prefix
+# made by wine_new_prefix, the program gets a prefix of its own, copied from
+# it, and a private home, both removed afterwards: tests write to the registry
+# and the user's folders, and must not see what another test left there.
+# Without it, the program runs in the current WINEPREFIX.
+set -uo pipefail
+if [ -z "${QUILLMONT_WINE_TEMPLATE:-}" ]; then
+    exec wine64 "$@"
+fi
+work=$(mktemp -d "${TMPDIR:-/tmp}/quillmont-wt-XXXXXX") || exit 1
+prefix=$work/prefix
+cleanup() {
+    WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 143' TERM INT
+
+# The system folder is large and only read: hard links. Everything a program
+# may change (registry files, the ini files, users, program folders) is copied.
+mkdir -p "$prefix/drive_c" "$work/home"
+cp -a "$QUILLMONT_WINE_TEMPLATE"/dosdevices "$QUILLMONT_WINE_TEMPLATE"/*.reg \
+      "$QUILLMONT_WINE_TEMPLATE"/.update-timestamp "$prefix/" || exit 1
+for entry in "$QUILLMONT_WINE_TEMPLATE"/drive_c/*; do
+    if [ "${entry##*/}" = windows ]; then
+        cp -al "$entry" "$prefix/drive_c/" || exit 1
+    else
+        cp -a "$entry" "$prefix/drive_c/" || exit 1
+    fi
+done
+cp --remove-destination "$QUILLMONT_WINE_TEMPLATE"/drive_c/windows/*.ini "$prefix/drive_c/windows/" || exit 1
+
+HOME=$work/home WINEPREFIX=$prefix wine64 "$@"
