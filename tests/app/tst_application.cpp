@@ -33,7 +33,12 @@ void TestApplication::initTestCase()
 void TestApplication::initializeCreatesFoldersStoreAndLog()
 {
     const QString dataDir = Identity::dataDir();
+#ifdef Q_OS_WIN
+    // The shell's roaming application data folder (in the test's own Wine prefix).
+    QCOMPARE(dataDir, QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA")) + QStringLiteral("/Tolvek/Quillmont"));
+#else
     QVERIFY2(dataDir.startsWith(TestSandbox::current()->root()), qPrintable(dataDir));
+#endif
     QVERIFY(dataDir.endsWith(QLatin1String("/Tolvek/Quillmont")));
 
     Application::instance()->initialize();

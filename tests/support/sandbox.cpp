@@ -40,6 +40,11 @@ TestSandbox::TestSandbox()
     // Where the startup manager looks for the Startup-folder stand-ins.
     setEnv("APPDATA", root + QStringLiteral("/home/AppData/Roaming"));
     setEnv("PROGRAMDATA", root + QStringLiteral("/ProgramData"));
+#else
+    // The sandbox itself lies in the temporary folder; what a test counts
+    // there must not include the sandbox.
+    setEnv("TMP", QDir::toNativeSeparators(root + QStringLiteral("/tmp")));
+    setEnv("TEMP", QDir::toNativeSeparators(root + QStringLiteral("/tmp")));
 #endif
     setEnv("QUILLMONT_REGISTRY_FILE", root + QStringLiteral("/registry.reg"));
     // Numbers and sizes read the same whatever the machine's locale; a test

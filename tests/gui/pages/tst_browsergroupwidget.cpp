@@ -1,3 +1,4 @@
+#include "core/portableregistry.h"
 #include "core/registry.h"
 #include "fakeengine.h"
 #include "pagetesthelpers.h"
@@ -54,6 +55,10 @@ private:
     }
 
 private Q_SLOTS:
+    // The fixtures' uninstall entries and program paths go to a registry in
+    // memory: on Windows the real one holds the machine's own.
+    void initTestCase() { Registry::setBackend(std::make_unique<PortableRegistry>()); }
+
     void cleanup()
     {
         clearRegistry();

@@ -283,9 +283,16 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         auto* name = row.findChild<QLabel*>(QStringLiteral("itemName"));
         auto* path = row.findChild<QLabel*>(QStringLiteral("itemPath"));
-        QCOMPARE(name->text(), name->fontMetrics().elidedText(item.name, Qt::ElideMiddle, 50));
-        QCOMPARE(path->text(), path->fontMetrics().elidedText(item.path, Qt::ElideMiddle, 50));
-        QVERIFY(name->text().contains(QChar(0x2026)));
+        // Elided in the middle to what the row leaves them, whatever the font.
+        for (QLabel* label : {name, path}) {
+            const QString shown = label->text();
+            const QString full = label->toolTip();
+            QVERIFY2(shown.count(QChar(0x2026)) == 1, qPrintable(shown));
+            QVERIFY2(full.startsWith(shown.section(QChar(0x2026), 0, 0)) && full.endsWith(shown.section(QChar(0x2026), 1)),
+                     qPrintable(shown));
+            QVERIFY(shown.size() < full.size());
+            QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->width());
+        }
         QCOMPARE(name->toolTip(), item.name);
         QCOMPARE(path->toolTip(), item.path);
         row.resize(2000, 48);

@@ -65,7 +65,12 @@ private Q_SLOTS:
         qputenv("SYSTEMROOT", QFile::encodeName(m_windows));
         const QString temp = TestSandbox::current()->path(QStringLiteral("systemp"));
         QVERIFY(TestSandbox::makeDir(temp));
+#ifdef Q_OS_WIN
+        qputenv("TEMP", QFile::encodeName(QDir::toNativeSeparators(temp)));
+        qputenv("TMP", QFile::encodeName(QDir::toNativeSeparators(temp)));
+#else
         qputenv("TMPDIR", QFile::encodeName(temp));
+#endif
         Application::instance()->initialize();
     }
 

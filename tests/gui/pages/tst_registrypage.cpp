@@ -267,7 +267,8 @@ private Q_SLOTS:
         QTRY_VERIFY(dialog->isFinished());
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->findChildren<QLabel*>().at(1)->text(), QStringLiteral("Operation failed"));
-        QVERIFY2(dialog->findChildren<QLabel*>().at(2)->text().contains(path),
+        // Shown as the system writes paths: with backslashes on Windows.
+        QVERIFY2(dialog->findChildren<QLabel*>().at(2)->text().contains(QDir::toNativeSeparators(path)),
                  qPrintable(dialog->findChildren<QLabel*>().at(2)->text()));
         QCOMPARE(cleaned.count(), 0);
         QCOMPARE(page.rows().size(), 1);
