@@ -580,8 +580,8 @@ This action cannot be undone!</numerusform>
         <translation>Preparing...</translation>
     </message>
     <message>
-        <source>Quillmont 5.0</source>
-        <translation>Quillmont 5.0</translation>
+        <source>Quillmont %1</source>
+        <translation>Quillmont %1</translation>
     </message>
     <message>
         <source>Keep Your PC Running at Peak Performance</source>
@@ -1236,8 +1236,8 @@ Please manually copy the link to visit:
         <translation>About Quillmont</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Quillmont - PC Cleaning Tool&lt;/h3&gt;&lt;p&gt;Version 1.0.0&lt;/p&gt;&lt;p&gt;Clean your PC with one click!&lt;br&gt;Remove junk files, browser data, and registry issues.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Quillmont - PC Cleaning Tool&lt;/h3&gt;&lt;p&gt;Version 1.0.0&lt;/p&gt;&lt;p&gt;Clean your PC with one click!&lt;br&gt;Remove junk files, browser data, and registry issues.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Quillmont - PC Cleaning Tool&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Clean your PC with one click!&lt;br&gt;Remove junk files, browser data, and registry issues.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Quillmont - PC Cleaning Tool&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Clean your PC with one click!&lt;br&gt;Remove junk files, browser data, and registry issues.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Quillmont</source>

@@ -580,8 +580,8 @@ This action cannot be undone!</source>
         <translation>Preparando...</translation>
     </message>
     <message>
-        <source>Quillmont 5.0</source>
-        <translation>Quillmont 5.0</translation>
+        <source>Quillmont %1</source>
+        <translation>Quillmont %1</translation>
     </message>
     <message>
         <source>Keep Your PC Running at Peak Performance</source>
@@ -1236,8 +1236,8 @@ Copie el enlace y ábralo manualmente:
         <translation>Acerca de Quillmont</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Quillmont - PC Cleaning Tool&lt;/h3&gt;&lt;p&gt;Version 1.0.0&lt;/p&gt;&lt;p&gt;Clean your PC with one click!&lt;br&gt;Remove junk files, browser data, and registry issues.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Quillmont: herramienta de limpieza del PC&lt;/h3&gt;&lt;p&gt;Versión 1.0.0&lt;/p&gt;&lt;p&gt;¡Limpie su PC con un solo clic!&lt;br&gt;Elimine archivos basura, datos de navegación y problemas del registro.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Quillmont - PC Cleaning Tool&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Clean your PC with one click!&lt;br&gt;Remove junk files, browser data, and registry issues.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Quillmont: herramienta de limpieza del PC&lt;/h3&gt;&lt;p&gt;Versión %1&lt;/p&gt;&lt;p&gt;¡Limpie su PC con un solo clic!&lt;br&gt;Elimine archivos basura, datos de navegación y problemas del registro.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Quillmont</source>

@@ -580,8 +580,8 @@ L’operazione non può essere annullata!</numerusform>
         <translation>Preparazione...</translation>
     </message>
     <message>
-        <source>Quillmont 5.0</source>
-        <translation>Quillmont 5.0</translation>
+        <source>Quillmont %1</source>
+        <translation>Quillmont %1</translation>
     </message>
     <message>
         <source>Keep Your PC Running at Peak Performance</source>
@@ -1236,8 +1236,8 @@ Copia il collegamento e aprilo manualmente:
         <translation>Informazioni su Quillmont</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Quillmont - PC Cleaning Tool&lt;/h3&gt;&lt;p&gt;Version 1.0.0&lt;/p&gt;&lt;p&gt;Clean your PC with one click!&lt;br&gt;Remove junk files, browser data, and registry issues.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Quillmont - Strumento di pulizia del PC&lt;/h3&gt;&lt;p&gt;Versione 1.0.0&lt;/p&gt;&lt;p&gt;Pulisci il tuo PC con un clic!&lt;br&gt;Rimuovi file inutili, dati del browser e problemi del registro.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Quillmont - PC Cleaning Tool&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Clean your PC with one click!&lt;br&gt;Remove junk files, browser data, and registry issues.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Quillmont - Strumento di pulizia del PC&lt;/h3&gt;&lt;p&gt;Versione %1&lt;/p&gt;&lt;p&gt;Pulisci il tuo PC con un clic!&lt;br&gt;Rimuovi file inutili, dati del browser e problemi del registro.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Quillmont</source>

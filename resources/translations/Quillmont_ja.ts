@@ -566,8 +566,8 @@ This action cannot be undone!</source>
         <translation>準備中...</translation>
     </message>
     <message>
-        <source>Quillmont 5.0</source>
-        <translation>Quillmont 5.0</translation>
+        <source>Quillmont %1</source>
+        <translation>Quillmont %1</translation>
     </message>
     <message>
         <source>Keep Your PC Running at Peak Performance</source>
@@ -1211,8 +1211,8 @@ This action cannot be undone!</source>
         <translation>Quillmont について</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Quillmont - PC Cleaning Tool&lt;/h3&gt;&lt;p&gt;Version 1.0.0&lt;/p&gt;&lt;p&gt;Clean your PC with one click!&lt;br&gt;Remove junk files, browser data, and registry issues.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Quillmont - PC クリーンアップツール&lt;/h3&gt;&lt;p&gt;バージョン 1.0.0&lt;/p&gt;&lt;p&gt;ワンクリックで PC をクリーンアップ！&lt;br&gt;不要ファイル、ブラウザーデータ、レジストリの問題を取り除きます。&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Quillmont - PC Cleaning Tool&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Clean your PC with one click!&lt;br&gt;Remove junk files, browser data, and registry issues.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Quillmont - PC クリーンアップツール&lt;/h3&gt;&lt;p&gt;バージョン %1&lt;/p&gt;&lt;p&gt;ワンクリックで PC をクリーンアップ！&lt;br&gt;不要ファイル、ブラウザーデータ、レジストリの問題を取り除きます。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Quillmont</source>

@@ -566,8 +566,8 @@ This action cannot be undone!</source>
         <translation>준비 중...</translation>
     </message>
     <message>
-        <source>Quillmont 5.0</source>
-        <translation>Quillmont 5.0</translation>
+        <source>Quillmont %1</source>
+        <translation>Quillmont %1</translation>
     </message>
     <message>
         <source>Keep Your PC Running at Peak Performance</source>
@@ -1211,8 +1211,8 @@ This action cannot be undone!</source>
         <translation>Quillmont 정보</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Quillmont - PC Cleaning Tool&lt;/h3&gt;&lt;p&gt;Version 1.0.0&lt;/p&gt;&lt;p&gt;Clean your PC with one click!&lt;br&gt;Remove junk files, browser data, and registry issues.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Quillmont - PC 정리 도구&lt;/h3&gt;&lt;p&gt;버전 1.0.0&lt;/p&gt;&lt;p&gt;클릭 한 번으로 PC를 정리하세요!&lt;br&gt;정크 파일, 브라우저 데이터, 레지스트리 문제를 제거합니다.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Quillmont - PC Cleaning Tool&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Clean your PC with one click!&lt;br&gt;Remove junk files, browser data, and registry issues.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Quillmont - PC 정리 도구&lt;/h3&gt;&lt;p&gt;버전 %1&lt;/p&gt;&lt;p&gt;클릭 한 번으로 PC를 정리하세요!&lt;br&gt;정크 파일, 브라우저 데이터, 레지스트리 문제를 제거합니다.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Quillmont</source>

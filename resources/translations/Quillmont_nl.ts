@@ -580,8 +580,8 @@ Dit kan niet ongedaan worden gemaakt!</numerusform>
         <translation>Voorbereiden...</translation>
     </message>
     <message>
-        <source>Quillmont 5.0</source>
-        <translation>Quillmont 5.0</translation>
+        <source>Quillmont %1</source>
+        <translation>Quillmont %1</translation>
     </message>
     <message>
         <source>Keep Your PC Running at Peak Performance</source>
@@ -1236,8 +1236,8 @@ Kopieer de link en open deze handmatig:
         <translation>Over Quillmont</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Quillmont - PC Cleaning Tool&lt;/h3&gt;&lt;p&gt;Version 1.0.0&lt;/p&gt;&lt;p&gt;Clean your PC with one click!&lt;br&gt;Remove junk files, browser data, and registry issues.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Quillmont - pc-opschoonhulpmiddel&lt;/h3&gt;&lt;p&gt;Versie 1.0.0&lt;/p&gt;&lt;p&gt;Schoon uw pc op met één klik!&lt;br&gt;Verwijder restbestanden, browsergegevens en registerfouten.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Quillmont - PC Cleaning Tool&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Clean your PC with one click!&lt;br&gt;Remove junk files, browser data, and registry issues.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Quillmont - pc-opschoonhulpmiddel&lt;/h3&gt;&lt;p&gt;Versie %1&lt;/p&gt;&lt;p&gt;Schoon uw pc op met één klik!&lt;br&gt;Verwijder restbestanden, browsergegevens en registerfouten.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Quillmont</source>

@@ -580,8 +580,8 @@ Esta ação não pode ser anulada!</numerusform>
         <translation>A preparar...</translation>
     </message>
     <message>
-        <source>Quillmont 5.0</source>
-        <translation>Quillmont 5.0</translation>
+        <source>Quillmont %1</source>
+        <translation>Quillmont %1</translation>
     </message>
     <message>
         <source>Keep Your PC Running at Peak Performance</source>
@@ -1236,8 +1236,8 @@ Copie a ligação e abra-a manualmente:
         <translation>Acerca do Quillmont</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Quillmont - PC Cleaning Tool&lt;/h3&gt;&lt;p&gt;Version 1.0.0&lt;/p&gt;&lt;p&gt;Clean your PC with one click!&lt;br&gt;Remove junk files, browser data, and registry issues.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Quillmont - Ferramenta de limpeza do PC&lt;/h3&gt;&lt;p&gt;Versão 1.0.0&lt;/p&gt;&lt;p&gt;Limpe o seu PC com um só clique!&lt;br&gt;Remova ficheiros inúteis, dados de navegação e erros do registo.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Quillmont - PC Cleaning Tool&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Clean your PC with one click!&lt;br&gt;Remove junk files, browser data, and registry issues.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Quillmont - Ferramenta de limpeza do PC&lt;/h3&gt;&lt;p&gt;Versão %1&lt;/p&gt;&lt;p&gt;Limpe o seu PC com um só clique!&lt;br&gt;Remova ficheiros inúteis, dados de navegação e erros do registo.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Quillmont</source>

@@ -193,7 +193,7 @@ void TestCli::helpAndVersion()
     QVERIFY(run.out.contains("quillmont-cli scan junk|browser|registry"));
     run = cli({QStringLiteral("--version")});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.out.trimmed(), QByteArray("quillmont-cli 1.0.0"));
+    QCOMPARE(run.out.trimmed(), QByteArray("quillmont-cli " QUILLMONT_VERSION));
 }
 
 void TestCli::junkScanJsonMatchesEngine()

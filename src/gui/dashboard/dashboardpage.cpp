@@ -157,7 +157,7 @@ QWidget* DashboardPage::createResultsView()
     headerLayout->setSpacing(4);
     headerLayout->setAlignment(Qt::AlignCenter);
     headerLayout->addWidget(centredLabel(
-        tr("Quillmont 5.0"),
+        tr("Quillmont %1").arg(QStringLiteral(QUILLMONT_VERSION)),
         QStringLiteral("font-size: 22px;font-weight: 700;color: %1;background: transparent;").arg(colour(Palette::Text)),
         header));
     headerLayout->addWidget(centredLabel(

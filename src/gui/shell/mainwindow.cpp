@@ -87,6 +87,9 @@ MainWindow::MainWindow(QWidget* parent)
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    // The frameless window still has a title and an icon: the task bar shows them.
+    setWindowTitle(QStringLiteral("Quillmont"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     setMinimumSize(970, 670);
     resize(970, 670);
 
@@ -179,7 +182,7 @@ QWidget* MainWindow::buildNavigation()
                                 .arg(QLatin1String(Palette::Accent)));
     logoLayout->addWidget(iconBox, 0, Qt::AlignCenter);
 
-    auto* logoLabel = new QLabel(QStringLiteral("Quillmont 5.0"), logo);
+    auto* logoLabel = new QLabel(QStringLiteral("Quillmont " QUILLMONT_VERSION), logo);
     logoLabel->setObjectName(QStringLiteral("logoLabel"));
     logoLabel->setAlignment(Qt::AlignCenter);
     logoLabel->setStyleSheet(
@@ -227,7 +230,7 @@ void MainWindow::createPages()
 void MainWindow::createTray()
 {
     m_trayIcon = new QSystemTrayIcon(this);
-    m_trayIcon->setIcon(QIcon(QStringLiteral(":/icons/app.svg")));
+    m_trayIcon->setIcon(windowIcon());
     m_trayIcon->setToolTip(tr("Quillmont - PC Cleaning Tool"));
 
     m_trayMenu = new QMenu(this);
@@ -312,7 +315,8 @@ void MainWindow::onAboutClicked()
     QMessageBox box(this);
     box.setWindowTitle(tr("About Quillmont"));
     box.setTextFormat(Qt::RichText);
-    box.setText(tr("<h3>Quillmont - PC Cleaning Tool</h3><p>Version 1.0.0</p><p>Clean your PC with one click!<br>Remove junk files, browser data, and registry issues.</p>"));
+    box.setText(tr("<h3>Quillmont - PC Cleaning Tool</h3><p>Version %1</p><p>Clean your PC with one click!<br>Remove junk files, browser data, and registry issues.</p>")
+                    .arg(QStringLiteral(QUILLMONT_VERSION)));
     const QString iconPath = QStringLiteral(":/icons/app.svg");
     if (QFile::exists(iconPath))
         box.setIconPixmap(QPixmap(iconPath).scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));

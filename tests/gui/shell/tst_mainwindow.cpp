@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QMenu>
 #include <QSettings>
 #include <QStackedWidget>
@@ -44,6 +45,7 @@ private Q_SLOTS:
     void trayMenu();
     void trayMenuInEnglish();
     void aboutBox();
+    void titleIconAndVersion();
     void helpAndSupportOpenTheirLinks();
 
 private:
@@ -358,9 +360,27 @@ void TestMainWindow::aboutBox()
     QCOMPARE(watcher.seen().size(), 1);
     const ModalWatcher::Seen& box = watcher.seen().first();
     QCOMPARE(box.title, QStringLiteral("About Quillmont"));
-    QVERIFY(box.text.contains(QStringLiteral("<p>Version 1.0.0</p>")));
+    QVERIFY(box.text.contains(QStringLiteral("<p>Version " QUILLMONT_VERSION "</p>")));
     QCOMPARE(box.parent.data(), static_cast<QWidget*>(&window));
     QCOMPARE(iconSize, QSize(64, 64));
+}
+
+void TestMainWindow::titleIconAndVersion()
+{
+    MainWindow window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Quillmont"));
+    // The tray shows the window's own picture.
+    QVERIFY(!window.windowIcon().isNull());
+    QCOMPARE(window.trayIcon()->icon().pixmap(32).toImage(), window.windowIcon().pixmap(32).toImage());
+    // Wherever the program names itself with a number, it is the build's version.
+    int named = 0;
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->text().startsWith(QLatin1String("Quillmont ")))
+            continue;
+        QCOMPARE(label->text(), QStringLiteral("Quillmont " QUILLMONT_VERSION));
+        ++named;
+    }
+    QCOMPARE(named, 2); // the navigation's logo and the dashboard's heading
 }
 
 void TestMainWindow::helpAndSupportOpenTheirLinks()

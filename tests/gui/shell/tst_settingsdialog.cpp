@@ -190,7 +190,7 @@ void TestSettingsDialog::aboutButtonOpensAboutDialog()
     QCOMPARE(watcher.seen().size(), 1);
     QCOMPARE(watcher.seen().first().className, QStringLiteral("AboutDialog"));
     QCOMPARE(watcher.seen().first().parent.data(), static_cast<QWidget*>(&dialog));
-    QCOMPARE(version, QStringLiteral("Version 1.0.0"));
+    QCOMPARE(version, QStringLiteral("Version " QUILLMONT_VERSION));
     QVERIFY(descriptionFits);
     // A faint brand green over the white card: green dominates.
     QVERIFY2(tile.green() > tile.red() && tile.green() > tile.blue(), qPrintable(tile.name()));
