@@ -1,8 +1,12 @@
-# Shared by run.sh and test.sh: installs what the build needs and builds.
+# Shared by run.sh, test.sh and package-windows.sh: installs what the build
+# needs and builds.
 # shellcheck shell=bash
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 BUILD_DIR=${QUILLMONT_BUILD_DIR:-$ROOT/build}
+WIN_BUILD_DIR=${QUILLMONT_WIN_BUILD_DIR:-$ROOT/build-win}
+# Parallel jobs for builds and test runs; a shared machine may ask for fewer.
+JOBS=${QUILLMONT_JOBS:-$(nproc)}
 
 # Debian packages the build, the tests and the Windows stage need.
 QUILLMONT_PACKAGES=(
@@ -12,8 +16,12 @@ QUILLMONT_PACKAGES=(
     qt6-translations-l10n
     xvfb xauth imagemagick fonts-noto-color-emoji fonts-noto-cjk
 )
+# The Windows build, its tests under Wine, the icon (rsvg-convert with
+# ImageMagick), the zip and the installer, and the installed program's smoke
+# test (a window found by its title).
 QUILLMONT_WINDOWS_PACKAGES=(
-    g++-mingw-w64-x86-64-posix wine64 xz-utils
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 xz-utils
+    librsvg2-bin imagemagick nsis zip unzip xvfb xauth xdotool util-linux
 )
 
 log() { printf '\033[1m[quillmont]\033[0m %s\n' "$*" >&2; }
@@ -32,8 +40,11 @@ ensure_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     log "installing: ${missing[*]}"
-    as_root apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    # Another apt run (an unattended upgrade, a second build) may hold the
+    # lock for a while: wait for it rather than fail.
+    as_root apt-get -o DPkg::Lock::Timeout=600 update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
+        --no-install-recommends "${missing[@]}" >/dev/null
 }
 
 build_linux() {
@@ -41,5 +52,26 @@ build_linux() {
     if [ ! -f "$BUILD_DIR/build.ninja" ]; then
         cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
     fi
-    cmake --build "$BUILD_DIR" --parallel
+    cmake --build "$BUILD_DIR" --parallel "$JOBS"
+}
+
+# Cross-builds the whole project for Windows into WIN_BUILD_DIR with the Qt
+# at $1; further arguments name the targets (default: all). ctest runs each
+# Windows program through scripts/lib/wine-test.sh.
+build_windows() {
+    local qt=$1
+    shift
+    # Configured every time: a build folder from before the window program
+    # was built for Windows has QUILLMONT_CORE_ONLY in its cache.
+    "$qt/bin/qt-cmake" -S "$ROOT" -B "$WIN_BUILD_DIR" -G Ninja \
+        -DCMAKE_BUILD_TYPE=Release -DQUILLMONT_CORE_ONLY=OFF \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$ROOT/scripts/lib/wine-test.sh" >/dev/null
+    local targets=()
+    [ $# -eq 0 ] || targets=(--target "$@")
+    cmake --build "$WIN_BUILD_DIR" --parallel "$JOBS" "${targets[@]}"
+}
+
+# The one version the build knows, as CMake recorded it for the project.
+project_version() {
+    sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt"
 }
