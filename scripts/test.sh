@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the Linux build first,
-# then the Windows build of the core under Wine (skip it locally with
-# QUILLMONT_SKIP_WINDOWS=1; CI never does).
+# then the Windows stage: the whole project cross-built, every test under Wine,
+# the zip and the installer made, and a smoke test of the release (skip the
+# stage locally with QUILLMONT_SKIP_WINDOWS=1; CI never does).
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
 
@@ -12,29 +13,32 @@ ensure_packages "${packages[@]}"
 log "Linux build"
 build_linux
 log "Linux tests"
-(cd "$BUILD_DIR" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)")
+(cd "$BUILD_DIR" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$JOBS")
 
 if [ "${QUILLMONT_SKIP_WINDOWS:-0}" = 1 ]; then
     log "Windows stage skipped (QUILLMONT_SKIP_WINDOWS=1)"
     exit 0
 fi
+windows_start=$SECONDS
 
 log "Windows build"
 QT_WIN=$("$ROOT/scripts/windows-qt.sh")
-WIN_BUILD=${QUILLMONT_WIN_BUILD_DIR:-$ROOT/build-win}
-if [ ! -f "$WIN_BUILD/build.ninja" ]; then
-    "$QT_WIN/bin/qt-cmake" -S "$ROOT" -B "$WIN_BUILD" -G Ninja \
-        -DCMAKE_BUILD_TYPE=Release -DQUILLMONT_CORE_ONLY=ON \
-        -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/lib/wine/wine64 >/dev/null
-fi
-cmake --build "$WIN_BUILD" --parallel
+build_windows "$QT_WIN"
 
-log "Windows tests under Wine"
-WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/quillmont-wine-XXXXXX")
-trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"' EXIT
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEPATH="$QT_WIN/bin;/usr/lib/gcc/x86_64-w64-mingw32/12-posix;/usr/x86_64-w64-mingw32/lib"
-export PATH="/usr/lib/wine:$PATH"
-wineboot --init >/dev/null 2>&1 || true
-wineserver -w || true
-(cd "$WIN_BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)")
+log "Windows tests under Wine, each in a prefix of its own"
+source "$ROOT/scripts/lib/wine.sh"
+wine_env "$QT_WIN"
+WINE_TEMPLATE=$(mktemp -d "${TMPDIR:-/tmp}/quillmont-wine-XXXXXX")
+trap 'WINEPREFIX=$WINE_TEMPLATE/prefix wineserver -k >/dev/null 2>&1 || true; rm -rf "$WINE_TEMPLATE"' EXIT
+wine_new_prefix "$WINE_TEMPLATE/prefix" "$WINE_TEMPLATE/home"
+(cd "$WIN_BUILD_DIR" && QUILLMONT_WINE_TEMPLATE=$WINE_TEMPLATE/prefix \
+    ctest --output-on-failure --parallel "$JOBS")
+
+log "Windows release: zip and installer"
+"$ROOT/scripts/package-windows.sh"
+VERSION=$(project_version "$WIN_BUILD_DIR")
+
+log "Windows release smoke test"
+"$ROOT/scripts/lib/smoke-windows.sh" "$ROOT/dist/Quillmont-$VERSION-setup.exe" \
+    "$ROOT/dist/Quillmont-$VERSION-win64.zip" "$VERSION" "$WIN_BUILD_DIR/smoke"
+log "Windows stage took $((SECONDS - windows_start)) s"

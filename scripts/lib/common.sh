@@ -21,7 +21,7 @@ QUILLMONT_PACKAGES=(
 # test (a window found by its title).
 QUILLMONT_WINDOWS_PACKAGES=(
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 xz-utils
-    librsvg2-bin imagemagick nsis zip unzip xvfb xauth xdotool util-linux
+    librsvg2-bin imagemagick nsis zip unzip xvfb xauth xdotool jq util-linux fonts-symbola
 )
 
 log() { printf '\033[1m[quillmont]\033[0m %s\n' "$*" >&2; }
@@ -63,7 +63,7 @@ build_windows() {
     shift
     # Configured every time: a build folder from before the window program
     # was built for Windows has QUILLMONT_CORE_ONLY in its cache.
-    "$qt/bin/qt-cmake" -S "$ROOT" -B "$WIN_BUILD_DIR" -G Ninja \
+    "$qt/bin/qt-cmake" -S "$ROOT" -B "$WIN_BUILD_DIR" -G Ninja --no-warn-unused-cli \
         -DCMAKE_BUILD_TYPE=Release -DQUILLMONT_CORE_ONLY=OFF \
         -DCMAKE_CROSSCOMPILING_EMULATOR="$ROOT/scripts/lib/wine-test.sh" >/dev/null
     local targets=()
