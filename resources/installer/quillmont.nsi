@@ -21,6 +21,7 @@ ManifestDPIAware true
 !define PUBLISHER "Tolvek"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillmont"
 !define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
+!define APPROVED_KEY "Software\Microsoft\Windows\CurrentVersion\Explorer\StartupApproved\Run"
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -68,18 +69,14 @@ Section "Install"
     SetShellVarContext all
     ; An installed version is removed first by its own uninstaller, run in
     ; place (_? keeps it from copying itself away, so it can be waited for),
-    ; so that no file of it outlives the replacement. Its uninstaller also
-    ; drops the user's start-at-log-on value, which an update keeps.
+    ; so that no file of it outlives the replacement. /UPDATE tells it to keep
+    ; the user's start at log-on.
     ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
     ${If} $0 != ""
     ${AndIf} ${FileExists} "$0\uninstall.exe"
-        ReadRegStr $1 HKCU "${RUN_KEY}" "${PRODUCT}"
-        ExecWait '"$0\uninstall.exe" /S _?=$0' $2
+        ExecWait '"$0\uninstall.exe" /S /UPDATE _?=$0'
         Delete "$0\uninstall.exe"
         RMDir "$0"
-        ${If} $1 != ""
-            WriteRegStr HKCU "${RUN_KEY}" "${PRODUCT}" $1
-        ${EndIf}
     ${EndIf}
 
     SetOutPath "$INSTDIR"
@@ -111,6 +108,13 @@ Section "Uninstall"
 
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
-    ; The program's own "Start with Windows" switch.
-    DeleteRegValue HKCU "${RUN_KEY}" "${PRODUCT}"
+    ; The program's own "Start with Windows" value and its on/off state go
+    ; with the program, unless a new version is replacing this one.
+    ${GetParameters} $R0
+    ClearErrors
+    ${GetOptions} $R0 "/UPDATE" $R1
+    ${If} ${Errors}
+        DeleteRegValue HKCU "${RUN_KEY}" "${PRODUCT}"
+        DeleteRegValue HKCU "${APPROVED_KEY}" "${PRODUCT}"
+    ${EndIf}
 SectionEnd

@@ -5,8 +5,9 @@
 # zip's command-line program runs from its folder alone; the installer
 # installs silently; the installed program shows its window (a screenshot
 # goes to OUT_DIR); quillmont-cli, run from the install folder, lists
-# Quillmont from its Uninstall key; installing again replaces the installed
-# version; the silent uninstall leaves no file, shortcut or key behind.
+# Quillmont from its Uninstall key and switches its start at log-on;
+# installing again replaces the installed version and keeps that switch; the
+# silent uninstall leaves no file, shortcut or key behind.
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 source "$HERE/wine.sh"
@@ -77,6 +78,7 @@ INSTALL=$C/Program\ Files/Quillmont
 SHORTCUT="$C/ProgramData/Microsoft/Windows/Start Menu/Programs/Quillmont.lnk"
 UNINSTALL_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillmont'
 RUN_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+APPROVED_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\StartupApproved\Run'
 
 # The data of a registry value, empty when the key or the value is missing.
 reg_value() {
@@ -137,9 +139,15 @@ step "quillmont-cli from the install folder lists Quillmont from its Uninstall k
 (cd "$INSTALL" && wine64 ./quillmont-cli.exe startup list --json) | tr -d '\r' >"$WORK/startup.json"
 jq -e '[.apps[] | select(.keyName == "Quillmont" and .displayName == "Quillmont" and .publisher == "Tolvek")] | length == 1' \
     "$WORK/startup.json" >/dev/null || fail "startup list does not show Quillmont: $(cat "$WORK/startup.json")"
-(cd "$INSTALL" && wine64 ./quillmont-cli.exe startup enable Quillmont >/dev/null) || fail "startup enable Quillmont failed"
+# On, off and on again: a Run value and its StartupApproved state.
+for action in enable disable enable; do
+    (cd "$INSTALL" && wine64 ./quillmont-cli.exe startup "$action" Quillmont >/dev/null) ||
+        fail "startup $action Quillmont failed"
+done
 run_value=$(reg_value "$RUN_KEY" Quillmont)
 [[ $run_value == *"\\Program Files\\Quillmont\\quillmont.exe"* ]] || fail "the Run value is '$run_value'"
+approved=$(reg_value "$APPROVED_KEY" Quillmont)
+[[ $approved == 02* ]] || fail "the StartupApproved value is '$approved'"
 
 kill "$PROGRAM_PID"
 wait "$PROGRAM_PID" 2>/dev/null || true
@@ -149,6 +157,7 @@ step "installing again replaces the installed version and keeps its start at log
 wine64 "$SETUP" /S || fail "the second install exited with $?"
 check_installed
 [ "$(reg_value "$RUN_KEY" Quillmont)" = "$run_value" ] || fail "the Run value did not survive the update"
+[ "$(reg_value "$APPROVED_KEY" Quillmont)" = "$approved" ] || fail "the StartupApproved value did not survive the update"
 
 step "silent uninstall through QuietUninstallString"
 quiet=$(reg_value "$UNINSTALL_KEY" QuietUninstallString)
@@ -158,7 +167,7 @@ wine64 "$uninstaller" /S || fail "the uninstaller exited with $?"
 # The uninstaller runs on from a copy of itself in the temporary folder.
 for _ in $(seq 120); do
     if [ ! -e "$INSTALL" ] && [ ! -e "$SHORTCUT" ] && ! key_exists "$UNINSTALL_KEY" &&
-        [ -z "$(reg_value "$RUN_KEY" Quillmont)" ]; then
+        [ -z "$(reg_value "$RUN_KEY" Quillmont)" ] && [ -z "$(reg_value "$APPROVED_KEY" Quillmont)" ]; then
         break
     fi
     sleep 0.5
@@ -167,4 +176,5 @@ done
 [ ! -e "$SHORTCUT" ] || fail "the Start-menu shortcut is left"
 ! key_exists "$UNINSTALL_KEY" || fail "the Uninstall key is left"
 [ -z "$(reg_value "$RUN_KEY" Quillmont)" ] || fail "the Run value is left"
+[ -z "$(reg_value "$APPROVED_KEY" Quillmont)" ] || fail "the StartupApproved value is left"
 step "passed"
