@@ -17,6 +17,8 @@
 #include "support/englishtexts.h"
 #include "support/testmain.h"
 
+#include <algorithm>
+
 class TestJunkPage : public QObject
 {
     Q_OBJECT
@@ -47,6 +49,10 @@ private:
         QSignalSpy finished(&page, &BasePage::scanFinished);
         QTest::mouseClick(page.scanButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+        // The new rows are shown and laid out by posted events; a click
+        // before that lands beside a box that has no place yet.
+        QTRY_VERIFY(std::all_of(page.rows().begin(), page.rows().end(), [](CategoryWidget* r) { return r->isVisible(); }));
+        QCoreApplication::sendPostedEvents();
     }
 
     static CategoryWidget* row(JunkPage& page, const QString& id)

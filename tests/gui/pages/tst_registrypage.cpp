@@ -230,6 +230,9 @@ private Q_SLOTS:
         auto* open = dialog->findChild<QPushButton*>(QStringLiteral("showInFolderBtn"));
         QVERIFY(open);
         QCOMPARE(open->text(), QStringLiteral("Open backup folder"));
+#ifdef Q_OS_WIN
+        QSKIP("on Windows the backup is shown by starting Explorer, which a test must not do");
+#endif
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
         open->click();
