@@ -141,9 +141,17 @@ bool writeFile(const QString& path, const QString& content, QString* error)
 QString freePath(const QString& stem, const QString& suffix)
 {
     const auto taken = [](const QString& path) {
-        // A dangling link counts: saving would replace the link.
+        // A dangling link counts: saving would replace the link. Not
+        // isSymLink(): on Windows it holds for every name ending in .lnk,
+        // present or not, and the search would never end.
         const QFileInfo info(path);
-        return info.exists() || info.isSymLink();
+        if (info.exists() || info.isSymbolicLink())
+            return true;
+        // exists() follows a Windows shortcut; one to nothing is a file all the same.
+        return info.isShortcut()
+               && QDir(info.absolutePath())
+                      .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
+                      .contains(info.fileName(), Qt::CaseInsensitive);
     };
     QString path = stem + suffix;
     for (int n = 2; taken(path); ++n)

@@ -13,6 +13,8 @@ class TestRegistryBackup : public QObject
 private Q_SLOTS:
     void defaultBackupPath_data();
     void defaultBackupPath();
+    void freePathForShortcuts_data();
+    void freePathForShortcuts();
     void destination_data();
     void destination();
 };
@@ -51,6 +53,27 @@ void TestRegistryBackup::defaultBackupPath()
     }
     const QDateTime time(QDate(2026, 3, 4), QTime(5, 6, 7));
     QCOMPARE(RegistryBackup::defaultBackupPath(folder, time), folder + QLatin1Char('/') + expected);
+}
+
+// Startup-folder backups keep the shortcut's own suffix.
+void TestRegistryBackup::freePathForShortcuts_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("free") << false << "startup_backup_Old.lnk";
+    QTest::newRow("a shortcut to nothing of that name") << true << "startup_backup_Old_2.lnk";
+}
+
+void TestRegistryBackup::freePathForShortcuts()
+{
+    QFETCH(bool, present);
+    QFETCH(QString, expected);
+    const QString folder = TestSandbox::current()->path(QStringLiteral("shortcuts/") + QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(folder));
+    if (present)
+        QVERIFY(QFile::link(folder + QStringLiteral("/missing.exe"), folder + QStringLiteral("/startup_backup_Old.lnk")));
+    QCOMPARE(RegistryBackup::freePath(folder + QStringLiteral("/startup_backup_Old"), QStringLiteral(".lnk")),
+             folder + QLatin1Char('/') + expected);
 }
 
 void TestRegistryBackup::destination_data()
