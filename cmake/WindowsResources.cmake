@@ -50,3 +50,26 @@ function(quillmont_windows_resources target)
     target_sources(${target} PRIVATE "${dir}/${target}.rc")
     add_dependencies(${target} quillmont_icon)
 endfunction()
+
+# Qt's own translations (qtbase_<code>.qm, the standard buttons and dialogs)
+# for the program's languages, copied into <dir>/translations, where the
+# program looks first. The Windows Qt has none of its own; the .qm files are
+# the same on every platform, so they come from the host's Qt of the same
+# version (Debian's qt6-translations-l10n).
+function(quillmont_windows_qt_translations dir)
+    if(NOT WIN32)
+        return()
+    endif()
+    find_path(QUILLMONT_QT_TRANSLATIONS qtbase_de.qm
+        HINTS /usr/share/qt6/translations ${QT_HOST_PATH}/share/qt6/translations
+        NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+    file(GLOB ts_files "${PROJECT_SOURCE_DIR}/resources/translations/Quillmont_*.ts")
+    foreach(ts IN LISTS ts_files)
+        string(REGEX REPLACE ".*/Quillmont_([a-z]+)\\.ts$" "\\1" code "${ts}")
+        file(GLOB qm "${QUILLMONT_QT_TRANSLATIONS}/qtbase_${code}.qm" "${QUILLMONT_QT_TRANSLATIONS}/qtbase_${code}_*.qm")
+        if(NOT qm)
+            message(FATAL_ERROR "no Qt translation qtbase_${code}.qm in ${QUILLMONT_QT_TRANSLATIONS}")
+        endif()
+        file(COPY ${qm} DESTINATION "${dir}/translations")
+    endforeach()
+endfunction()

@@ -2,7 +2,8 @@
 # Builds the Windows release into dist/:
 #   Quillmont-<version>-win64.zip    the portable folder: both programs, the Qt
 #                                    and mingw DLLs they import, the plugins
-#                                    the window program loads, qt.conf
+#                                    the window program loads, Qt's own
+#                                    translations, qt.conf
 #   Quillmont-<version>-setup.exe    the installer of that folder (NSIS)
 # Installs what is missing, and cross-builds the two programs first.
 set -euo pipefail
@@ -77,6 +78,10 @@ while [ ${#queue[@]} -gt 0 ]; do
         fi
     done < <(imports "$file")
 done
+
+# Qt's own translations, which the program looks for beside itself.
+cp -r "$WIN_BUILD_DIR/bin/translations" "$STAGE/translations"
+[ -n "$(ls "$STAGE/translations")" ] || { log "no Qt translations in $WIN_BUILD_DIR/bin/translations"; exit 1; }
 
 # Plugins below the program's folder, whatever prefix Qt was built for.
 printf '[Paths]\nPrefix = .\nPlugins = .\n' >"$STAGE/qt.conf"

@@ -21,7 +21,7 @@ QUILLMONT_PACKAGES=(
 # test (a window found by its title).
 QUILLMONT_WINDOWS_PACKAGES=(
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 xz-utils
-    librsvg2-bin imagemagick nsis zip unzip xvfb xauth xdotool jq util-linux fonts-symbola
+    librsvg2-bin imagemagick nsis zip unzip xvfb xauth xdotool jq util-linux fonts-symbola qt6-translations-l10n
 )
 
 log() { printf '\033[1m[quillmont]\033[0m %s\n' "$*" >&2; }

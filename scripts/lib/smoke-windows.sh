@@ -102,7 +102,7 @@ got=$(cd "$(dirname "$portable")" && wine64 ./quillmont-cli.exe --version | tr -
 
 check_installed() {
     local file
-    for file in quillmont.exe quillmont-cli.exe uninstall.exe qt.conf Qt6Core.dll platforms/qwindows.dll \
+    for file in quillmont.exe quillmont-cli.exe uninstall.exe qt.conf Qt6Core.dll translations/qtbase_de.qm platforms/qwindows.dll \
                 styles/qwindowsvistastyle.dll imageformats/qsvg.dll imageformats/qico.dll iconengines/qsvgicon.dll; do
         [ -f "$INSTALL/$file" ] || fail "not installed: $INSTALL_WIN\\$file"
     done
