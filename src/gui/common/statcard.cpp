@@ -60,6 +60,11 @@ void StatCard::setTitle(const QString& title)
     m_titleLabel->setText(title);
 }
 
+QSize StatCard::minimumSizeHint() const
+{
+    return QWidget::minimumSizeHint().expandedTo(QSize(180, 0));
+}
+
 QString StatCard::value() const
 {
     return m_valueLabel->text();

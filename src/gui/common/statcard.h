@@ -19,6 +19,9 @@ public:
     QString value() const;
     QString title() const;
 
+    // 180 wide at least, wider where a language's title or the figure needs it.
+    QSize minimumSizeHint() const override;
+
     // The white rounded card with its grey outline; category rows paint the same.
     static void paintCard(QWidget* widget);
 

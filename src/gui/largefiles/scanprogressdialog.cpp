@@ -1,6 +1,7 @@
 #include "gui/largefiles/scanprogressdialog.h"
 
 #include "engine/scanresult.h"
+#include "gui/common/dialogfit.h"
 #include "gui/common/palette.h"
 #include "gui/common/textelide.h"
 
@@ -17,7 +18,6 @@ ScanProgressDialog::ScanProgressDialog(QWidget* parent)
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(420, 220);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 20, 20, 20);
@@ -55,11 +55,11 @@ ScanProgressDialog::ScanProgressDialog(QWidget* parent)
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch();
     m_cancelButton = new QPushButton(tr("Cancel"), this);
-    m_cancelButton->setFixedSize(100, 36);
+    m_cancelButton->setMinimumSize(100, 36);
     m_cancelButton->setCursor(Qt::PointingHandCursor);
     m_cancelButton->setStyleSheet(
         QStringLiteral("QPushButton {  background-color: %1;  color: %2;  border: none;"
-                       "  border-radius: 8px;  font-size: 13px;}QPushButton:hover { background-color: %3; }")
+                       "  border-radius: 8px;  font-size: 13px;  padding: 0 16px;}QPushButton:hover { background-color: %3; }")
             .arg(QLatin1String(Palette::DangerFill), QLatin1String(Palette::DangerText),
                  QLatin1String(Palette::DangerHover)));
     connect(m_cancelButton, &QPushButton::clicked, this, [this] {
@@ -69,6 +69,8 @@ ScanProgressDialog::ScanProgressDialog(QWidget* parent)
     buttonRow->addWidget(m_cancelButton);
     buttonRow->addStretch();
     layout->addLayout(buttonRow);
+    // The title is one line; where a language's is longer, the window widens.
+    fixSizeToContents(this, QSize(420, 220));
 }
 
 void ScanProgressDialog::updateProgress(const QString& currentPath, int foundCount, qint64 totalSize)

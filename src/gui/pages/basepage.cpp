@@ -60,15 +60,14 @@ QWidget* BasePage::createHeader()
     m_subtitleLabel = new QLabel(tr("Scan and clean up unnecessary files"), texts);
     m_subtitleLabel->setStyleSheet(
         QStringLiteral("color: %1; font-size: 14px;").arg(QLatin1String(Palette::SecondaryText)));
+    // A long translation takes a second line rather than the figure card's room.
+    m_subtitleLabel->setWordWrap(true);
     textLayout->addWidget(m_titleLabel);
     textLayout->addWidget(m_subtitleLabel);
     layout->addWidget(texts, 1);
 
     m_statCard = new StatCard(tr("Cleanable"), QStringLiteral(":/icons/trash.svg"), m_header);
     m_statCard->setValue(QStringLiteral("--"));
-    // 180 wide, wider only where a font or a language needs it to show the
-    // whole figure and title.
-    m_statCard->setMinimumWidth(180);
     m_statCard->setMaximumWidth(240);
     layout->addWidget(m_statCard);
     return m_header;

@@ -2,6 +2,7 @@
 
 #include "cleaners/registry/registrybackup.h"
 #include "gui/common/cardpainter.h"
+#include "gui/common/dialogfit.h"
 #include "gui/common/palette.h"
 
 #include <QCheckBox>
@@ -19,7 +20,6 @@ RegistryBackupDialog::RegistryBackupDialog(int itemCount, QWidget* parent, bool 
     : FramelessDialog(parent)
     , m_itemCount(itemCount)
 {
-    setFixedSize(450, 280);
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -51,7 +51,6 @@ RegistryBackupDialog::RegistryBackupDialog(int itemCount, QWidget* parent, bool 
     pathLayout->setSpacing(8);
     auto* saveTo = new QLabel(tr("Save to:"), pathRow);
     saveTo->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QLatin1String(Palette::SecondaryText)));
-    saveTo->setFixedWidth(70);
     pathLayout->addWidget(saveTo);
 
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
@@ -64,10 +63,10 @@ RegistryBackupDialog::RegistryBackupDialog(int itemCount, QWidget* parent, bool 
     pathLayout->addWidget(m_pathEdit, 1);
 
     m_browseButton = new QPushButton(tr("Browse..."), pathRow);
-    m_browseButton->setFixedSize(70, 34);
+    m_browseButton->setMinimumSize(70, 34);
     m_browseButton->setCursor(Qt::PointingHandCursor);
     m_browseButton->setStyleSheet(QStringLiteral("QPushButton {  background-color: %1;  color: %2;  border: none;"
-                                                 "  border-radius: 6px;  font-size: 13px;}"
+                                                 "  border-radius: 6px;  font-size: 13px;  padding: 0 10px;}"
                                                  "QPushButton:hover {  background-color: %3;}")
                                       .arg(QLatin1String(Palette::LightFill), QLatin1String(Palette::Text),
                                            QLatin1String(Palette::LightFillHover)));
@@ -87,10 +86,10 @@ RegistryBackupDialog::RegistryBackupDialog(int itemCount, QWidget* parent, bool 
     buttons->addStretch();
     m_cancelButton = new QPushButton(tr("Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("cancelBtn"));
-    m_cancelButton->setFixedSize(90, 38);
+    m_cancelButton->setMinimumSize(90, 38);
     m_cancelButton->setCursor(Qt::PointingHandCursor);
     m_cancelButton->setStyleSheet(QStringLiteral("QPushButton {  background-color: %1;  color: %2;  border: none;"
-                                                 "  border-radius: 8px;  font-size: 14px;}"
+                                                 "  border-radius: 8px;  font-size: 14px;  padding: 0 16px;}"
                                                  "QPushButton:hover {  background-color: %3;}")
                                       .arg(QLatin1String(Palette::LightFill), QLatin1String(Palette::Text),
                                            QLatin1String(Palette::LightFillHover)));
@@ -99,10 +98,10 @@ RegistryBackupDialog::RegistryBackupDialog(int itemCount, QWidget* parent, bool 
 
     m_startButton = new QPushButton(tr("Start Cleaning"), this);
     m_startButton->setObjectName(QStringLiteral("startBtn"));
-    m_startButton->setFixedSize(100, 38);
+    m_startButton->setMinimumSize(100, 38);
     m_startButton->setCursor(Qt::PointingHandCursor);
     m_startButton->setStyleSheet(QStringLiteral("QPushButton {  background-color: %1;  color: %2;  border: none;"
-                                                "  border-radius: 8px;  font-size: 14px;  font-weight: 500;}"
+                                                "  border-radius: 8px;  font-size: 14px;  font-weight: 500;  padding: 0 16px;}"
                                                 "QPushButton:hover {  background-color: %3;}")
                                      .arg(QLatin1String(Palette::Danger), QLatin1String(Palette::InverseText),
                                           QLatin1String(Palette::DangerDark)));
@@ -110,6 +109,8 @@ RegistryBackupDialog::RegistryBackupDialog(int itemCount, QWidget* parent, bool 
     buttons->addWidget(m_startButton);
     layout->addLayout(buttons);
     onBackupCheckChanged(backup);
+    // Longer languages widen the buttons and the backup line; the card grows.
+    fixSizeToContents(this, QSize(450, 280));
 }
 
 QString RegistryBackupDialog::withRegSuffix(const QString& path)
