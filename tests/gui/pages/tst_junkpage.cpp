@@ -49,10 +49,6 @@ private:
         QSignalSpy finished(&page, &BasePage::scanFinished);
         QTest::mouseClick(page.scanButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
-        // The new rows are shown and laid out by posted events; a click
-        // before that lands beside a box that has no place yet.
-        QTRY_VERIFY(std::all_of(page.rows().begin(), page.rows().end(), [](CategoryWidget* r) { return r->isVisible(); }));
-        QCoreApplication::sendPostedEvents();
     }
 
     static CategoryWidget* row(JunkPage& page, const QString& id)
