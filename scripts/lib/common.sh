@@ -14,7 +14,7 @@ QUILLMONT_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-qpa-plugins libgl-dev libxkbcommon-dev
     qt6-translations-l10n
-    xvfb xauth imagemagick fonts-noto-color-emoji fonts-noto-cjk
+    xvfb xauth imagemagick fonts-dejavu-core fonts-noto-color-emoji fonts-noto-cjk
 )
 # The Windows build, its tests under Wine, the icon (rsvg-convert with
 # ImageMagick), the zip and the installer, and the installed program's smoke

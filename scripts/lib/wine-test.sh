@@ -32,4 +32,8 @@ for entry in "$QUILLMONT_WINE_TEMPLATE"/drive_c/*; do
 done
 cp --remove-destination "$QUILLMONT_WINE_TEMPLATE"/drive_c/windows/*.ini "$prefix/drive_c/windows/" || exit 1
 
+# Qt's offscreen platform on Windows reads fonts from one folder, which the
+# prefix has none in; the host's DejaVu gives widget tests the sizes they
+# have on Linux.
+export QUILLMONT_TEST_FONTDIR='Z:\usr\share\fonts\truetype\dejavu'
 HOME=$work/home WINEPREFIX=$prefix wine64 "$@"

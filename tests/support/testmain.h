@@ -12,6 +12,19 @@
 #define QUILLMONT_TEST_REPORT_TO_STREAMS() (void)0
 #endif
 
+// Widget tests run offscreen. On Windows that platform reads fonts from one
+// folder only, Qt's own by default, which a Qt built without fonts lacks:
+// QUILLMONT_TEST_FONTDIR names another, so text sizes come from real fonts.
+inline void quillmontPrepareWidgetTest()
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef Q_OS_WIN
+    if (!qEnvironmentVariableIsSet("QT_QPA_FONTDIR") && qEnvironmentVariableIsSet("QUILLMONT_TEST_FONTDIR"))
+        qputenv("QT_QPA_FONTDIR", qgetenv("QUILLMONT_TEST_FONTDIR"));
+#endif
+}
+
 // Like QTEST_GUILESS_MAIN / QTEST_MAIN, but the sandbox exists before the
 // application object, so nothing ever sees the real home or settings.
 #define QUILLMONT_TEST_MAIN_IMPL(AppType, TestObject, Prepare)            \
@@ -30,9 +43,7 @@
 
 // For widget tests: include <QApplication> before this header.
 #define QUILLMONT_WIDGET_TEST_MAIN(TestObject)                            \
-    QUILLMONT_TEST_MAIN_IMPL(QApplication, TestObject,                    \
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))                \
-            qputenv("QT_QPA_PLATFORM", "offscreen"))
+    QUILLMONT_TEST_MAIN_IMPL(QApplication, TestObject, quillmontPrepareWidgetTest())
 
 // A widget test that also runs as its own child process: started with
 // "--child" and arguments, it runs `child` (a function taking the arguments
@@ -45,14 +56,12 @@
         if (argc >= 2 && qstrcmp(argv[1], "--child") == 0) {              \
             if (!qEnvironmentVariableIsSet("QUILLMONT_TEST_SANDBOX"))     \
                 return 3;                                                 \
-            if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))            \
-                qputenv("QT_QPA_PLATFORM", "offscreen");                  \
+            quillmontPrepareWidgetTest();                                 \
             QApplication app(argc, argv);                                 \
             return child(QCoreApplication::arguments().mid(2));           \
         }                                                                 \
         TestSandbox sandbox;                                              \
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))                \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                      \
+        quillmontPrepareWidgetTest();                                     \
         QApplication app(argc, argv);                                     \
         TestObject tc;                                                    \
         QTEST_SET_MAIN_SOURCE_PATH                                        \

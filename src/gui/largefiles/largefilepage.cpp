@@ -184,7 +184,6 @@ QWidget* LargeFilePage::createDriveCard(const QString& rootPath, const QString& 
 {
     auto* card = new QWidget(m_drivesWidget);
     card->setObjectName(QStringLiteral("driveCard"));
-    card->setFixedSize(140, 110);
     card->setCursor(Qt::PointingHandCursor);
     card->setAttribute(Qt::WA_StyledBackground);
     card->setStyleSheet(
@@ -243,6 +242,9 @@ QWidget* LargeFilePage::createDriveCard(const QString& rootPath, const QString& 
                                       "QProgressBar::chunk { background-color: %2; border-radius: 2px; }")
                            .arg(colour(Palette::Track), usageColour(percent)));
     layout->addWidget(bar);
+    // Large drives and wide fonts make the figures longer than the card.
+    card->ensurePolished();
+    card->setFixedSize(qMax(140, layout->minimumSize().width()), 110);
     return card;
 }
 

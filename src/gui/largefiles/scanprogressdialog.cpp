@@ -49,6 +49,8 @@ ScanProgressDialog::ScanProgressDialog(QWidget* parent)
 
     m_countLabel = new QLabel(tr("Found 0 large files (0 B)"), this);
     m_countLabel->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 500; color: %1;").arg(QLatin1String(Palette::Primary)));
+    // The count grows while the scan runs; a second line beats a cut one.
+    m_countLabel->setWordWrap(true);
     layout->addWidget(m_countLabel);
     layout->addStretch();
 
