@@ -3,12 +3,15 @@
 #include "core/identity.h"
 #include "core/logger.h"
 #include "core/settingsstore.h"
+#include "cleaners/registry/backupcatalog.h"
+#include "gui/common/settingkeys.h"
 #include "cleaners/browser/browsercleaner.h"
 #include "cleaners/junk/junkcleaner.h"
 #include "cleaners/registry/registrycleaner.h"
 #include "gui/shell/mainwindow.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QSettings>
 
@@ -55,6 +58,8 @@ void Application::initialize()
 
     m_junkCleaner->loadRules(QStringLiteral(":/rules/junk_rules.json"));
     m_browserCleaner->loadRules(QStringLiteral(":/rules/browser_rules.json"));
+
+    BackupCatalog::prune(Identity::backupsDir(), SettingKeys::backupKeepDays(), QDateTime::currentDateTime());
 
     Logger::instance()->info(QStringLiteral("Application initialized successfully"));
 }

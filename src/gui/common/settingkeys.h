@@ -9,9 +9,18 @@ inline const QString AutoStart = QStringLiteral("general/autoStart");
 inline const QString MinimizeToTray = QStringLiteral("general/minimizeToTray");
 inline const QString ConfirmClean = QStringLiteral("clean/confirmClean");
 inline const QString BackupRegistry = QStringLiteral("clean/backupRegistry");
+// Where each page's deletions go: the Recycle Bin or nowhere.
+inline const QString TrashJunk = QStringLiteral("clean/trashJunk");
+inline const QString TrashBrowser = QStringLiteral("clean/trashBrowser");
+inline const QString TrashLargeFiles = QStringLiteral("clean/trashLargeFiles");
+// Days a backup in the backups folder is kept; 0 keeps every one.
+inline const QString BackupKeepDays = QStringLiteral("backup/keepDays");
+constexpr int DefaultBackupKeepDays = 30;
 
-// The stored choice, or the key's default when nothing is stored: off for
-// the two general switches, on for confirming and for the registry backup.
+// The stored choice, or the key's default when nothing is stored: on for
+// confirming, for the registry backup and for large files to the Recycle
+// Bin, off for the rest.
 bool isOn(const QString& key);
+int backupKeepDays();
 
 } // namespace SettingKeys

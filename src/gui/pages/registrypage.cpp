@@ -3,6 +3,9 @@
 #include "gui/common/appservices.h"
 #include "gui/common/settingkeys.h"
 #include "gui/registry/registrybackupdialog.h"
+#include "gui/registry/restoredialog.h"
+#include "core/identity.h"
+#include "gui/common/palette.h"
 #include "cleaners/registry/registrycleaner.h"
 #include "gui/common/statcard.h"
 #include "gui/common/textelide.h"
@@ -10,6 +13,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -22,6 +28,27 @@ RegistryPage::RegistryPage(QWidget* parent)
     subtitleLabel()->setText(tr("Clean invalid registry entries"));
     statCard()->setTitle(tr("Issues Found"));
     setShowSize(false);
+
+    // Beside the page's own buttons, so the way back sits next to the clean.
+    m_restoreButton = new QPushButton(tr("Restore…"), scanButton()->parentWidget());
+    m_restoreButton->setObjectName(QStringLiteral("restoreBtn"));
+    m_restoreButton->setFixedHeight(40);
+    m_restoreButton->setCursor(Qt::PointingHandCursor);
+    m_restoreButton->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: %2; border: none; border-radius: 8px;"
+                       " font-size: 14px; padding: 0 18px; }"
+                       "QPushButton:hover { background-color: %3; }")
+            .arg(QLatin1String(Palette::LightFill), QLatin1String(Palette::Text), QLatin1String(Palette::LightFillHover)));
+    if (auto* bar = qobject_cast<QHBoxLayout*>(scanButton()->parentWidget()->layout()))
+        bar->insertWidget(bar->indexOf(scanButton()), m_restoreButton);
+    connect(m_restoreButton, &QPushButton::clicked, this, &RegistryPage::openRestore);
+}
+
+void RegistryPage::openRestore()
+{
+    RestoreDialog dialog(Identity::backupsDir(),
+                         {QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)}, this);
+    dialog.exec();
 }
 
 void RegistryPage::startClean()

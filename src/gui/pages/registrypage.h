@@ -2,6 +2,7 @@
 
 #include "gui/pages/basepage.h"
 
+class QPushButton;
 class RegistryCleaner;
 
 // The registry cleaner's page: counts instead of sizes, and the backup
@@ -16,6 +17,8 @@ public:
 public Q_SLOTS:
     void startClean() override;
     void onCleanFinished(qint64 totalCleaned, int itemsCleaned) override;
+    // The restore centre over the backups folder and the default save folder.
+    void openRestore();
 
 protected:
     // Everything found, as the card's title says, not what is ticked.
@@ -23,6 +26,7 @@ protected:
 
 private:
     RegistryCleaner* m_registryCleaner = nullptr;
+    QPushButton* m_restoreButton = nullptr;
     // Where this clean writes its backup; empty without one.
     QString m_backupPath;
 };
