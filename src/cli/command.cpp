@@ -116,6 +116,8 @@ const QList<QCommandLineOption>& Command::allOptions()
         {QStringLiteral("source"), QStringLiteral("Pick the entry of this source (hkcu-run, hklm-run, hklm-run32, "
                                                   "user-startup, common-startup, autostart, installed)."),
          QStringLiteral("SOURCE")},
+        {QStringLiteral("trash"),
+         QStringLiteral("Move files to the Recycle Bin instead of deleting them; those it refuses stay.")},
         {QStringLiteral("help"), QStringLiteral("Show the help.")},
         {QStringLiteral("version"), QStringLiteral("Show the version.")},
     };

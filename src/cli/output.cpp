@@ -185,6 +185,8 @@ QJsonObject cleanObject(const QString& engine, const ScanResult& result, const C
     object.insert(QStringLiteral("freedBytes"), double(totals.freed));
     object.insert(QStringLiteral("backupPath"), totals.backupPath);
     object.insert(QStringLiteral("failures"), failuresJson(totals.failures));
+    object.insert(QStringLiteral("disposal"), totals.disposal);
+    object.insert(QStringLiteral("refusedCount"), totals.refused);
     return object;
 }
 
@@ -331,6 +333,10 @@ QString cleanText(const QString& engine, const CleanTotals& totals)
                        .arg(totals.failed);
     for (const CleanEngine::Failure& failure : totals.failures)
         text += QStringLiteral("  not removed: %1 (%2)\n").arg(failure.path, failure.reason);
+    if (totals.disposal == QLatin1String("trash"))
+        text += QStringLiteral("%1 clean: moved to the Recycle Bin; %2 refused by it and left as they were\n")
+                    .arg(engine)
+                    .arg(totals.refused);
     if (!totals.backupPath.isEmpty())
         text += QStringLiteral("Registry backup: %1\n").arg(totals.backupPath);
     return text;
@@ -377,7 +383,12 @@ QString cleanAllText(const QList<EngineResult>& engines, const CleanAllSequence:
         else if (!part->error.isEmpty())
             text += QStringLiteral("%1 clean: not cleaned: %2\n").arg(name, part->error);
         else
-            text += cleanText(name, partTotals(summary, part));
+        {
+            CleanTotals totals = partTotals(summary, part);
+            totals.disposal = engines[slot].disposal;
+            totals.refused = engines[slot].refused;
+            text += cleanText(name, totals);
+        }
     }
     return text + cleanText(QStringLiteral("all"), {summary.cleaned, summary.failed, summary.freed, QString(), {}});
 }
@@ -388,8 +399,10 @@ QString cleanAllJson(const QList<EngineResult>& engines, const CleanAllSequence:
     QJsonArray parts;
     for (int slot = 0; slot < engines.size(); ++slot) {
         const CleanAllSequence::Part* part = partOf(summary, slot);
-        QJsonObject object = cleanObject(engines[slot].engine, *engines[slot].result,
-                                         part ? partTotals(summary, part) : CleanTotals());
+        CleanTotals totals = part ? partTotals(summary, part) : CleanTotals();
+        totals.disposal = engines[slot].disposal;
+        totals.refused = engines[slot].refused;
+        QJsonObject object = cleanObject(engines[slot].engine, *engines[slot].result, totals);
         object.insert(QStringLiteral("status"), !part                   ? QStringLiteral("notSelected")
                                                 : part->skipped         ? QStringLiteral("skipped")
                                                 : !part->error.isEmpty() ? QStringLiteral("error")

@@ -41,6 +41,8 @@ struct CleanTotals
     qint64 freed = 0;
     QString backupPath;
     QList<CleanEngine::Failure> failures; // every entry not removed, with why
+    QString disposal = QStringLiteral("delete"); // or "trash"
+    int refused = 0;                             // files the Recycle Bin did not take, left as they were
 };
 
 QString scanText(const QString& engine, const ScanResult& result, bool items);
@@ -57,6 +59,8 @@ struct EngineResult
 {
     QString engine;
     const ScanResult* result = nullptr;
+    QString disposal = QStringLiteral("delete");
+    int refused = 0; // after the clean
 };
 
 QString planAllText(const QList<EngineResult>& engines);

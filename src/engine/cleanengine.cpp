@@ -110,6 +110,7 @@ CleanEngine::Removal CleanEngine::Removal::from(const SafeDelete::Outcome& outco
     case SafeDelete::Status::Removed: return removed();
     case SafeDelete::Status::NotFound: return notFound();
     case SafeDelete::Status::Changed: return failed(QStringLiteral("changed since the scan"));
+    case SafeDelete::Status::Refused: return failed(QStringLiteral("the Recycle Bin did not take it"));
     case SafeDelete::Status::Failed: break;
     }
     return failed(outcome.error.isEmpty() ? QStringLiteral("could not be removed") : outcome.error);
@@ -120,9 +121,41 @@ void CleanEngine::addFailure(const QString& path, const QString& reason)
     m_failures.append({path, reason});
 }
 
+SafeDelete::Outcome CleanEngine::disposeItem(const CleanItem& item)
+{
+    const SafeDelete::Outcome outcome = SafeDelete::dispose(item.target, item.isDirectory, m_disposal);
+    if (outcome.status == SafeDelete::Status::Refused)
+        m_refused.append(item);
+    return outcome;
+}
+
+int CleanEngine::deleteRefused(qint64* freed)
+{
+    int deleted = 0;
+    QSet<QString> gone;
+    for (const CleanItem& item : std::as_const(m_refused)) {
+        const SafeDelete::Outcome outcome = item.isDirectory ? SafeDelete::removeTree(item.target)
+                                                             : SafeDelete::removeFile(item.target);
+        if (outcome.ok()) {
+            ++deleted;
+            *freed += item.size;
+            gone.insert(item.path);
+        } else {
+            Logger::instance()->warning(QStringLiteral("Failed to delete: %1").arg(item.path));
+        }
+    }
+    m_refused.clear();
+    // Deleted after all: no longer a failure of this clean.
+    m_failures.erase(std::remove_if(m_failures.begin(), m_failures.end(),
+                                    [&](const Failure& failure) { return gone.contains(failure.path); }),
+                     m_failures.end());
+    return deleted;
+}
+
 bool CleanEngine::cleanSelectedItems(const std::function<Removal(const CleanItem&)>& remove, CleanTotals* totals,
                                      const std::function<void(CleanTotals*)>& settle)
 {
+    m_refused.clear();
     const int total = m_result.selectedCount();
     int current = 0;
     QSet<QString> handled;

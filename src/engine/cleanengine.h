@@ -41,6 +41,16 @@ public:
         QString reason;
     };
     const QList<Failure>& failures() const { return m_failures; }
+    // Where the next clean sends the files: deleted, or to the Recycle Bin.
+    // Set while no operation runs.
+    void setDisposal(SafeDelete::Disposal disposal) { m_disposal = disposal; }
+    SafeDelete::Disposal disposal() const { return m_disposal; }
+    // The last clean's items the Recycle Bin would not take; left as they
+    // were. Read while no operation runs.
+    const QList<CleanItem>& refusedItems() const { return m_refused; }
+    // Deletes those permanently, after the same checks, on the calling
+    // thread; returns how many went and adds their sizes to *freed.
+    int deleteRefused(qint64* freed);
 
 public Q_SLOTS:
     virtual void startScan();
@@ -99,6 +109,9 @@ protected:
     // Records a failure outside the loop (an entry refused before it).
     void addFailure(const QString& path, const QString& reason);
     void clearFailures() { m_failures.clear(); }
+    // One item deleted or moved to the bin as disposal() says (a folder
+    // item as a tree); one the bin refuses is kept for deleteRefused().
+    SafeDelete::Outcome disposeItem(const CleanItem& item);
 
     // Cancels and joins the current worker. Subclasses call this from their
     // own destructor so that doScan()/doClean() never run on a half-destroyed
@@ -110,6 +123,8 @@ private:
     void startWorker(bool scan);
 
     std::atomic<State> m_state{Idle};
+    SafeDelete::Disposal m_disposal = SafeDelete::Disposal::Delete;
+    QList<CleanItem> m_refused;
     ScanResult m_result;
     std::atomic<bool> m_cancelled{false};
     QThread* m_worker = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/nativefs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <vector>
@@ -140,6 +141,42 @@ Outcome removeFile(const Target& target)
 Outcome removeTree(const Target& target)
 {
     return removeTarget(target, true);
+}
+
+Outcome trash(const Target& target)
+{
+    if (!target.isValid())
+        return withStatus(Status::Changed);
+    NativeFs::OwnedHandle holder;
+    const Outcome opened = openChain(target.holder, &holder);
+    if (!opened.ok())
+        return opened;
+    NativeFs::Node entry;
+    NativeFs::Error error = 0;
+    if (!NativeFs::describeAt(holder.get(), target.name, &entry, &error))
+        return NativeFs::isNotFound(error) ? withStatus(Status::NotFound) : failed(error);
+    if (entry.id != target.id || (entry.type == NativeFs::Node::Folder) != target.folder)
+        return withStatus(Status::Changed);
+    // The move goes by path: the path must lead where the chain does, with
+    // no link swapped in above the entry since the chain was checked.
+    const QString path = target.path();
+    NativeFs::Node byPath;
+    const Target now = locate(path, &byPath);
+    if (!now.isValid() || now.holder->id != target.holder->id || byPath.id != target.id)
+        return withStatus(Status::Changed);
+    if (!QFile::moveToTrash(path)) {
+        Outcome out = withStatus(Status::Refused);
+        out.error = QStringLiteral("the Recycle Bin did not take it");
+        return out;
+    }
+    return withStatus(Status::Removed);
+}
+
+Outcome dispose(const Target& target, bool tree, Disposal disposal)
+{
+    if (disposal == Disposal::Trash)
+        return trash(target);
+    return tree ? removeTree(target) : removeFile(target);
 }
 
 } // namespace SafeDelete

@@ -49,7 +49,12 @@ namespace SafeDelete {
 // Identity of the folder at path now (links in the path are followed).
 FolderIdentity identify(const QString& folderPath);
 
-enum class Status { Removed, NotFound, Changed, Failed };
+// Refused: the Recycle Bin would not take the entry (another volume without
+// one, too large); it is left as it was.
+enum class Status { Removed, NotFound, Changed, Failed, Refused };
+
+// Where a deletion sends what it removes.
+enum class Disposal { Delete, Trash };
 
 struct Outcome
 {
@@ -88,5 +93,13 @@ Outcome removeFile(const Target& target);
 // Removes the folder with everything below it, going on past entries that
 // fail; partial removal is Failed. A link recorded as such is removed itself.
 Outcome removeTree(const Target& target);
+// Moves the file, link or folder to the Recycle Bin (the freedesktop Trash
+// off Windows) through QFile::moveToTrash, after the same checks as a
+// removal, made right before the move: the chain reopened without following
+// links, and the path the move is given found to lead to that same holder
+// and entry. Refused when the bin does not take it.
+Outcome trash(const Target& target);
+// removeFile / removeTree or trash, as disposal says.
+Outcome dispose(const Target& target, bool tree, Disposal disposal);
 
 } // namespace SafeDelete

@@ -1,5 +1,7 @@
 #include "engine/walker.h"
 
+#include "engine/exclusions.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -159,7 +161,50 @@ Tree listTree(const QString& root, const TreeOptions& options)
     return tree;
 }
 
+namespace {
+
+// Leaves out what the user excluded: such an entry is never visited, so
+// never listed, and such a folder never entered.
+class ExcludingVisitor : public Visitor
+{
+public:
+    ExcludingVisitor(Visitor& inner, const Exclusions& exclusions)
+        : m_inner(inner)
+        , m_exclusions(exclusions)
+    {
+    }
+    bool stopRequested() const override { return m_inner.stopRequested(); }
+    void visit(const Entry& entry, void* context, void** childContext) override
+    {
+        if (m_exclusions.coversName(entry.name()) || m_exclusions.coversPath(entry.path()))
+            return;
+        m_inner.visit(entry, context, childContext);
+    }
+    void entered(const FolderChain& chain, void* context) override { m_inner.entered(chain, context); }
+
+private:
+    Visitor& m_inner;
+    const Exclusions& m_exclusions;
+};
+
+FolderChain walkAll(const QString& root, Visitor& visitor, int threads, void* rootContext);
+
+} // namespace
+
 FolderChain walk(const QString& root, Visitor& visitor, int threads, void* rootContext)
+{
+    const std::shared_ptr<const Exclusions> exclusions = Exclusions::active();
+    if (!exclusions)
+        return walkAll(root, visitor, threads, rootContext);
+    if (root.isEmpty() || exclusions->covers(QDir::cleanPath(QFileInfo(root).absoluteFilePath())))
+        return nullptr;
+    ExcludingVisitor filter(visitor, *exclusions);
+    return walkAll(root, filter, threads, rootContext);
+}
+
+namespace {
+
+FolderChain walkAll(const QString& root, Visitor& visitor, int threads, void* rootContext)
 {
     using detail::Pending;
     if (root.isEmpty())
@@ -212,4 +257,5 @@ FolderChain walk(const QString& root, Visitor& visitor, int threads, void* rootC
     return rootChain;
 }
 
+} // namespace
 } // namespace Walker

@@ -305,7 +305,7 @@ void LargeFileScanner::addResult(const QString& path, const QString& name, qint6
     Q_EMIT fileFound(info);
 }
 
-bool LargeFileScanner::deleteFile(const QString& filePath)
+bool LargeFileScanner::deleteFile(const QString& filePath, SafeDelete::Disposal disposal, SafeDelete::Status* status)
 {
     SafeDelete::Target target;
     bool known = false;
@@ -324,14 +324,21 @@ bool LargeFileScanner::deleteFile(const QString& filePath)
     if (!known)
         target = SafeDelete::locate(filePath);
 
-    const SafeDelete::Outcome outcome = SafeDelete::removeFile(target);
+    const SafeDelete::Outcome outcome = SafeDelete::dispose(target, false, disposal);
+    if (status)
+        *status = outcome.status;
     if (!outcome.ok()) {
         if (outcome.status == SafeDelete::Status::Changed)
             Logger::instance()->warning(QStringLiteral("Skipped path that changed since the scan: %1").arg(filePath));
-        Logger::instance()->error(QStringLiteral("Failed to delete file: %1").arg(filePath));
+        if (outcome.status == SafeDelete::Status::Refused)
+            Logger::instance()->warning(QStringLiteral("The Recycle Bin did not take: %1").arg(filePath));
+        else
+            Logger::instance()->error(QStringLiteral("Failed to delete file: %1").arg(filePath));
         return false;
     }
-    Logger::instance()->info(QStringLiteral("Deleted file: %1").arg(filePath));
+    Logger::instance()->info((disposal == SafeDelete::Disposal::Trash ? QStringLiteral("Moved to the Recycle Bin: %1")
+                                                                      : QStringLiteral("Deleted file: %1"))
+                                 .arg(filePath));
     QMutexLocker locker(&m_resultsLock);
     for (qsizetype i = 0; i < m_results.size(); ++i) {
         if (m_results.at(i).filePath == filePath) {

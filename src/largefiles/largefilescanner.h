@@ -53,7 +53,11 @@ public:
     // Meant for use after scanFinished.
     QList<LargeFileInfo> results() const;
     qint64 totalSize() const;
-    bool deleteFile(const QString& filePath);
+    // Deletes the file or moves it to the Recycle Bin, after the checks of
+    // safe deletion against what the scan saw; *status says how it went
+    // (Refused: the bin would not take it, nothing happened).
+    bool deleteFile(const QString& filePath, SafeDelete::Disposal disposal = SafeDelete::Disposal::Delete,
+                    SafeDelete::Status* status = nullptr);
     // Every folder the last scan walked with the size and count of all files
     // below it, whatever their size; empty while scanning or when turned off.
     FolderTree folderTree() const;

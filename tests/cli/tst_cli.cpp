@@ -509,9 +509,9 @@ void TestCli::commandHelp_data()
                                 << "scan large PATH... [--min-size SIZE | --tree [--depth N]] [--json]"
                                 << QStringList{"--json", "--min-size SIZE", "--tree", "--depth N"};
     QTest::newRow("clean all") << QStringList{"clean", "all", "--help"}
-                               << "clean all [--only ID,ID...] [--backup FILE | --no-backup] [--force] [--yes] [--json]"
+                               << "clean all [--only ID,ID...] [--backup FILE | --no-backup] [--force] [--trash] [--yes] [--json]"
                                << QStringList{"--json", "--only ID,ID...", "--backup FILE", "--no-backup", "--yes",
-                                              "--force"};
+                                              "--force", "--trash"};
     QTest::newRow("startup remove") << QStringList{"startup", "remove", "--help"}
                                     << "startup remove NAME [--source SOURCE] [--backup FILE] [--json]"
                                     << QStringList{"--json", "--backup FILE", "--source SOURCE"};

@@ -4,6 +4,7 @@
 #include "support/testmain.h"
 
 #include <QDir>
+#include <QUrl>
 #include <QFile>
 #include <QFileInfo>
 
@@ -26,6 +27,10 @@ private Q_SLOTS:
     void removeFileFailsOnFolder();
     void removesTreeWithoutFollowingLinksInside();
     void treeWithUndeletableEntryIsPartial();
+    void trashRoundTrip_data();
+    void trashRoundTrip();
+    void trashRefusesChangedFolder_data();
+    void trashRefusesChangedFolder();
 
 private:
     QString dir(const QString& name) const { return m_root + QLatin1Char('/') + name; }
@@ -167,6 +172,74 @@ void TestSafeDelete::refusesFolderSwappedForLink()
     QCOMPARE(SafeDelete::removeFile(deep).status, SafeDelete::Status::Changed);
     QCOMPARE(SafeDelete::removeTree(sub).status, SafeDelete::Status::Changed);
     checkVictimIntact(victim);
+}
+
+void TestSafeDelete::trashRoundTrip_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("file") << "bin-file.tmp" << false;
+    QTest::newRow("folder") << "bin-folder" << true;
+}
+
+void TestSafeDelete::trashRoundTrip()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, folder);
+    const QString path = dir(QStringLiteral("d/") + name);
+    QVERIFY(TestSandbox::writeFile(folder ? path + QStringLiteral("/inner.dat") : path, "x"));
+    QVERIFY(TestSandbox::writeFile(dir("d/keep.tmp"), "x"));
+    const SafeDelete::Outcome out = SafeDelete::dispose(SafeDelete::locate(path), folder, SafeDelete::Disposal::Trash);
+    QVERIFY(QFileInfo::exists(dir("d/keep.tmp")));
+#ifdef Q_OS_WIN
+    // Wine may have no Recycle Bin: then the file must be left as it was.
+    QVERIFY2(out.ok() || out.status == SafeDelete::Status::Refused, qPrintable(out.error));
+    QCOMPARE(QFileInfo::exists(path), !out.ok());
+#else
+    QVERIFY2(out.ok(), qPrintable(out.error));
+    QVERIFY(!QFileInfo::exists(path));
+    const QString trash = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Trash");
+    QVERIFY(trash.startsWith(TestSandbox::current()->root()));
+    QVERIFY(QFileInfo::exists(trash + QStringLiteral("/files/") + name + (folder ? QStringLiteral("/inner.dat") : QString())));
+    QFile info(trash + QStringLiteral("/info/") + name + QStringLiteral(".trashinfo"));
+    QVERIFY(info.open(QIODevice::ReadOnly));
+    const QByteArray text = info.readAll();
+    QVERIFY2(text.contains("Path=" + QUrl::toPercentEncoding(path, "/")), text.constData());
+#endif
+}
+
+// The same swaps a permanent deletion refuses: nothing goes to the bin.
+void TestSafeDelete::trashRefusesChangedFolder_data()
+{
+    QTest::addColumn<bool>("link");
+    QTest::newRow("folder recreated") << false;
+    QTest::newRow("folder swapped for a link") << true;
+}
+
+void TestSafeDelete::trashRefusesChangedFolder()
+{
+    QFETCH(bool, link);
+    const QString victim = dir("victim");
+    makeVictim(victim);
+    QVERIFY(TestSandbox::writeFile(dir("scanned/a.tmp"), "junk"));
+    QVERIFY(TestSandbox::writeFile(dir("scanned/sub/deep.dat"), "junk"));
+    const SafeDelete::Target file = SafeDelete::locate(dir("scanned/a.tmp"));
+    const SafeDelete::Target sub = SafeDelete::locate(dir("scanned/sub"));
+    // Moved, not removed: a removed folder's number may come back for the new one.
+    QVERIFY(QDir(m_root).rename(QStringLiteral("scanned"), QStringLiteral("moved")));
+    if (link) {
+        QString why;
+        if (!makeFolderLink(victim, dir("scanned"), &why))
+            QSKIP(qPrintable(QStringLiteral("cannot make a folder link here: ") + why));
+    } else {
+        makeVictim(dir("scanned"));
+    }
+
+    QCOMPARE(SafeDelete::trash(file).status, SafeDelete::Status::Changed);
+    QCOMPARE(SafeDelete::trash(sub).status, SafeDelete::Status::Changed);
+    checkVictimIntact(victim);
+    if (!link)
+        checkVictimIntact(dir("scanned"));
 }
 
 // A rule folder the user moved elsewhere and linked back before the scan.

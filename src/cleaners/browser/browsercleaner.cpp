@@ -743,9 +743,8 @@ void BrowserCleaner::doClean()
 
     CleanTotals totals;
     const bool finished = cleanSelectedItems(
-        [log](const CleanItem& item) {
-            const SafeDelete::Outcome outcome = item.isDirectory ? SafeDelete::removeTree(item.target)
-                                                                 : SafeDelete::removeFile(item.target);
+        [this, log](const CleanItem& item) {
+            const SafeDelete::Outcome outcome = disposeItem(item);
             // A miss is the clean loop's to judge: the entry may have gone with a folder removed before it.
             if (!outcome.ok() && outcome.status != SafeDelete::Status::NotFound) {
                 if (outcome.status == SafeDelete::Status::Changed)

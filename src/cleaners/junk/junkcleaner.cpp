@@ -284,7 +284,7 @@ void JunkCleaner::doClean()
 CleanEngine::Removal JunkCleaner::removeItem(const CleanItem& item)
 {
     // The scan lists files only: one that is a folder by now has changed.
-    const SafeDelete::Outcome outcome = SafeDelete::removeFile(item.target);
+    const SafeDelete::Outcome outcome = disposeItem(item);
     const QString& path = item.path;
     switch (outcome.status) {
     case SafeDelete::Status::Removed:
@@ -292,6 +292,9 @@ CleanEngine::Removal JunkCleaner::removeItem(const CleanItem& item)
         return Removal::from(outcome);
     case SafeDelete::Status::Changed:
         Logger::instance()->warning(QStringLiteral("Skipped path that changed since the scan: %1").arg(path));
+        return Removal::from(outcome);
+    case SafeDelete::Status::Refused:
+        Logger::instance()->warning(QStringLiteral("The Recycle Bin did not take: %1").arg(path));
         return Removal::from(outcome);
     case SafeDelete::Status::Failed: break;
     }

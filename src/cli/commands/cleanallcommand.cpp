@@ -46,7 +46,9 @@ int CleanAllCommand::execute(const Invocation& call)
         if (!runScan(*built.engine))
             return couldNotRun(QStringLiteral("the %1 scan did not finish").arg(built.name));
         select(call, only, built.engine->result());
-        results.append({built.name, &built.engine->result()});
+        if (!built.registry)
+            built.engine->setDisposal(disposal(call));
+        results.append({built.name, &built.engine->result(), disposalName(built.engine->disposal())});
     }
     const QStringList skippedBrowsers = skipRunningBrowsers(call, engines[CleanAllSequence::Browser].browser);
     const bool json = call.isSet("json");
@@ -66,6 +68,8 @@ int CleanAllCommand::execute(const Invocation& call)
     Console::endProgress();
 
     const CleanAllSequence::Summary& summary = sequence.summary();
+    for (qsizetype slot = 0; slot < results.size(); ++slot)
+        results[slot].refused = int(engines[slot].engine->refusedItems().size());
     Console::out(json ? Output::cleanAllJson(results, summary, skippedBrowsers) : Output::cleanAllText(results, summary));
     bool refused = false;
     bool skipped = false;

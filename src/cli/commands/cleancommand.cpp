@@ -14,10 +14,10 @@
 namespace Cli {
 
 CleanBase::CleanBase(const QStringList& targets, const char* description)
-    : Command("clean", targets, "[--only ID,ID...] [--backup FILE | --no-backup] [--force] [--yes] [--json]",
+    : Command("clean", targets, "[--only ID,ID...] [--backup FILE | --no-backup] [--force] [--trash] [--yes] [--json]",
               description,
               {QStringLiteral("json"), QStringLiteral("only"), QStringLiteral("backup"), QStringLiteral("no-backup"),
-               QStringLiteral("force"), QStringLiteral("yes")})
+               QStringLiteral("force"), QStringLiteral("trash"), QStringLiteral("yes")})
 {
 }
 
@@ -36,6 +36,16 @@ bool CleanBase::checkBackupOptions(const Invocation& call, bool registry, int* e
         return true;
     *exitCode = usageError(problem);
     return false;
+}
+
+SafeDelete::Disposal CleanBase::disposal(const Invocation& call)
+{
+    return call.isSet("trash") ? SafeDelete::Disposal::Trash : SafeDelete::Disposal::Delete;
+}
+
+QString CleanBase::disposalName(SafeDelete::Disposal disposal)
+{
+    return disposal == SafeDelete::Disposal::Trash ? QStringLiteral("trash") : QStringLiteral("delete");
 }
 
 RegistryBackup::Destination CleanBase::backupDestination(const Invocation& call)
@@ -107,6 +117,10 @@ int CleanCommand::execute(const Invocation& call)
     if (!checkBackupOptions(call, built.registry, &exitCode)
         || !readOnly(call, built.name, built.categoryIds, &only, &exitCode))
         return exitCode;
+    // Registry entries are no files: their way back is the backup.
+    if (built.registry && call.isSet("trash"))
+        return usageError(QStringLiteral("--trash applies to cleans of files, not to the registry"));
+    built.engine->setDisposal(disposal(call));
 
     if (!runScan(*built.engine))
         return couldNotRun(QStringLiteral("the scan did not finish"));
@@ -133,6 +147,8 @@ int CleanCommand::execute(const Invocation& call)
     totals.failures = built.engine->failures();
     totals.failed = int(totals.failures.size());
     totals.freed = outcome.freed;
+    totals.disposal = disposalName(built.engine->disposal());
+    totals.refused = int(built.engine->refusedItems().size());
     Console::out(json ? Output::cleanJson(built.name, result, totals, skipped) : Output::cleanText(built.name, totals));
     // A running browser's data left out is not done either.
     return totals.failures.isEmpty() && skipped.isEmpty() ? Success : SomeFailed;

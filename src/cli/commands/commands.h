@@ -37,6 +37,9 @@ protected:
     // part, since only it has a backup.
     static bool checkBackupOptions(const Invocation& call, bool registry, int* exitCode);
     static RegistryBackup::Destination backupDestination(const Invocation& call);
+    // --trash: the Recycle Bin; else deletion.
+    static SafeDelete::Disposal disposal(const Invocation& call);
+    static QString disposalName(SafeDelete::Disposal disposal);
     // The ids --only names, each one the engines can produce; false after
     // a usage error.
     static bool readOnly(const Invocation& call, const QString& engines, const QSet<QString>& valid,

@@ -1,5 +1,7 @@
 #include "gui/largefiles/largefilepage.h"
 
+#include "gui/common/settingkeys.h"
+
 #include "gui/common/filemanager.h"
 #include "core/platform.h"
 #include "gui/largefiles/scanprogressdialog.h"
@@ -18,6 +20,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+
+#include <utility>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -566,39 +570,74 @@ void LargeFilePage::onMapContextMenu(const QString& path, bool isFile, const QPo
     menu->deleteLater();
 }
 
+bool LargeFilePage::askDeleteRefused(int count)
+{
+    return QMessageBox::question(this, tr("Recycle Bin"),
+                                 tr("%n file(s) cannot go to the Recycle Bin. Delete them permanently?", "", count),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
 void LargeFilePage::onDeleteSelected()
 {
     if (m_selectedCount == 0)
         return;
-    const auto answer = QMessageBox::question(
-        this, tr("Confirm Delete"),
-        tr("Are you sure you want to delete the %n selected file(s)?\n\nTotal: %1\n\nThis action cannot be undone!", "",
-           m_selectedCount)
-            .arg(formatSize(m_selectedSize)),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const bool toTrash = SettingKeys::isOn(SettingKeys::TrashLargeFiles);
+    const QString question = toTrash
+        ? tr("Move the %n selected file(s) to the Recycle Bin?\n\nTotal: %1", "", m_selectedCount).arg(formatSize(m_selectedSize))
+        : tr("Are you sure you want to delete the %n selected file(s)?\n\nTotal: %1\n\nThis action cannot be undone!", "",
+             m_selectedCount)
+              .arg(formatSize(m_selectedSize));
+    const auto answer =
+        QMessageBox::question(this, tr("Confirm Delete"), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
 
+    int trashed = 0;
     int deleted = 0;
     int failed = 0;
     QStringList gone;
-    const QStringList paths = m_fileModel->checkedPaths();
-    for (const QString& path : paths) {
-        if (!m_scanner->deleteFile(path)) {
-            ++failed;
-            continue;
+    QStringList refused;
+    const auto dispose = [&](const QString& path, SafeDelete::Disposal disposal) {
+        SafeDelete::Status status = SafeDelete::Status::Failed;
+        if (!m_scanner->deleteFile(path, disposal, &status)) {
+            if (status == SafeDelete::Status::Refused)
+                refused.append(path);
+            else
+                ++failed;
+            return false;
         }
-        ++deleted;
         const int row = m_fileModel->rowOf(path);
         --m_selectedCount;
         m_selectedSize -= m_fileModel->file(row).size;
         gone.append(path);
+        return true;
+    };
+    const QStringList paths = m_fileModel->checkedPaths();
+    for (const QString& path : paths) {
+        if (dispose(path, toTrash ? SafeDelete::Disposal::Trash : SafeDelete::Disposal::Delete))
+            ++(toTrash ? trashed : deleted);
+    }
+    // Asked once for all of this delete, never file by file.
+    if (!refused.isEmpty()) {
+        const QStringList left = std::exchange(refused, {});
+        if (askDeleteRefused(left.size())) {
+            for (const QString& path : left)
+                deleted += dispose(path, SafeDelete::Disposal::Delete) ? 1 : 0;
+        } else {
+            failed += left.size();
+        }
     }
     m_fileModel->removeFiles(gone);
     updateSelectedInfo();
     updateSummary();
 
-    QString message = tr("Deleted %n file(s) successfully.", "", deleted);
+    QStringList parts;
+    if (toTrash)
+        parts << tr("Moved %n file(s) to the Recycle Bin.", "", trashed);
+    if (deleted > 0 || !toTrash)
+        parts << tr("Deleted %n file(s) permanently.", "", deleted);
+    QString message = parts.join(QLatin1Char(' '));
     if (failed > 0)
         message += QLatin1Char(' ') + tr("%n file(s) could not be deleted.", "", failed);
 
@@ -664,14 +703,24 @@ void LargeFilePage::deleteSingleFile()
 
     const QFileInfo file(path);
     const qint64 size = file.size();
-    const auto answer = QMessageBox::question(
-        this, tr("Confirm Delete"),
-        tr("Are you sure you want to delete this file?\n\n%1\nSize: %2\n\nThis action cannot be undone!").arg(file.fileName(), formatSize(size)),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const bool toTrash = SettingKeys::isOn(SettingKeys::TrashLargeFiles);
+    const QString question = toTrash
+        ? tr("Move this file to the Recycle Bin?\n\n%1\nSize: %2").arg(file.fileName(), formatSize(size))
+        : tr("Are you sure you want to delete this file?\n\n%1\nSize: %2\n\nThis action cannot be undone!")
+              .arg(file.fileName(), formatSize(size));
+    const auto answer =
+        QMessageBox::question(this, tr("Confirm Delete"), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
 
-    if (!m_scanner->deleteFile(path)) {
+    SafeDelete::Status status = SafeDelete::Status::Failed;
+    bool done = m_scanner->deleteFile(path, toTrash ? SafeDelete::Disposal::Trash : SafeDelete::Disposal::Delete, &status);
+    if (!done && status == SafeDelete::Status::Refused) {
+        if (!askDeleteRefused(1))
+            return;
+        done = m_scanner->deleteFile(path, SafeDelete::Disposal::Delete);
+    }
+    if (!done) {
         QMessageBox::warning(this, tr("Delete Failed"), tr("Unable to delete this file. It may be in use by another program."), QMessageBox::Ok);
         return;
     }

@@ -91,6 +91,8 @@ private:
     void showFileContextMenu(const QPoint& pos);
     void openFileLocation();
     void deleteSingleFile();
+    // The one question of a delete whose files the Recycle Bin refused.
+    bool askDeleteRefused(int count);
     void updateSummary();
     // The map and the breakdown follow the files the list holds.
     void refreshSpaceViews();

@@ -228,7 +228,9 @@ void BasePage::startClean()
         return;
     }
     if (SettingKeys::isOn(SettingKeys::ConfirmClean)) {
-        QString question = tr("Are you sure you want to clean %n selected item(s)?\nThis action cannot be undone!", "", count);
+        QString question = cleansToTrash()
+            ? tr("Move the %n selected item(s) to the Recycle Bin?", "", count)
+            : tr("Are you sure you want to clean %n selected item(s)?\nThis action cannot be undone!", "", count);
         const QStringList risky = tickedHighRiskCategories();
         if (!risky.isEmpty())
             question += QStringLiteral("\n\n") + tr("High risk: %1").arg(risky.join(QStringLiteral(", ")));
@@ -252,6 +254,7 @@ void BasePage::beginClean(bool closePrevious)
     m_progressDialog = new ProgressDialog(ProgressDialog::Clean, this);
     connect(m_progressDialog, &ProgressDialog::cancelRequested, this, &BasePage::cancelOperation);
     m_progressDialog->show();
+    m_engine->setDisposal(cleansToTrash() ? SafeDelete::Disposal::Trash : SafeDelete::Disposal::Delete);
     m_engine->startClean();
 }
 
@@ -352,10 +355,35 @@ void BasePage::onCleanProgress(int current, int total, qint64 cleanedSize)
     m_progressDialog->setCleanedSize(cleanedSize);
 }
 
+bool BasePage::cleansToTrash() const
+{
+    const QString key = trashSettingKey();
+    return !key.isEmpty() && SettingKeys::isOn(key);
+}
+
 void BasePage::onCleanFinished(qint64 totalCleaned, int itemsCleaned)
 {
-    if (m_progressDialog)
-        m_progressDialog->setFinished(true, tr("Cleaned %n item(s), freed %1", "", itemsCleaned).arg(formatSize(totalCleaned)));
+    if (m_progressDialog) {
+        const bool toTrash = m_engine && m_engine->disposal() == SafeDelete::Disposal::Trash;
+        int deleted = 0;
+        qint64 freed = 0;
+        const int refused = m_engine ? int(m_engine->refusedItems().size()) : 0;
+        // One question for the whole clean, never file by file.
+        if (refused > 0
+            && QMessageBox::question(this, tr("Recycle Bin"),
+                                     tr("%n file(s) cannot go to the Recycle Bin. Delete them permanently?", "", refused),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                == QMessageBox::Yes
+            && m_engine && !m_engine->isBusy())
+            deleted = m_engine->deleteRefused(&freed);
+        QString text = tr("Cleaned %n item(s), freed %1", "", itemsCleaned + deleted).arg(formatSize(totalCleaned + freed));
+        if (toTrash)
+            text += QLatin1Char('\n') + tr("%1 moved to the Recycle Bin.").arg(itemsCleaned);
+        if (!toTrash || deleted > 0)
+            text += QLatin1Char('\n') + tr("%1 deleted permanently.").arg(toTrash ? deleted : itemsCleaned);
+        if (m_progressDialog)
+            m_progressDialog->setFinished(true, text);
+    }
     setContentLocked(false);
     m_scanButton->setEnabled(!(m_engine && m_engine->isBusy()));
     m_cleanButton->setEnabled(false);

@@ -82,6 +82,11 @@ protected:
     // Names of the ticked categories of high risk, for the confirmation.
     QStringList tickedHighRiskCategories() const;
 
+    // The setting that sends this page's cleans to the Recycle Bin; empty
+    // for a page whose cleans never do.
+    virtual QString trashSettingKey() const { return QString(); }
+    bool cleansToTrash() const;
+
     // The stat card's figure: what is ticked, as size or count.
     virtual QString statCardValue() const;
 

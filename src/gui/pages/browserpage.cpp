@@ -1,5 +1,7 @@
 #include "gui/pages/browserpage.h"
 
+#include "gui/common/settingkeys.h"
+
 #include "gui/common/appservices.h"
 #include "gui/common/palette.h"
 #include "cleaners/browser/browsercleaner.h"
@@ -182,4 +184,9 @@ void BrowserPage::clearResults()
     qDeleteAll(m_groups);
     m_groups.clear();
     BasePage::clearResults();
+}
+
+QString BrowserPage::trashSettingKey() const
+{
+    return SettingKeys::TrashBrowser;
 }

@@ -35,6 +35,7 @@ public Q_SLOTS:
 protected:
     void displayResults() override;
     void clearResults() override;
+    QString trashSettingKey() const override;
 
 private:
     enum class RunningChoice { CloseFirst, Skip, CleanAnyway };

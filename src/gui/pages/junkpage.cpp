@@ -1,5 +1,7 @@
 #include "gui/pages/junkpage.h"
 
+#include "gui/common/settingkeys.h"
+
 #include "gui/common/appservices.h"
 #include "cleaners/junk/junkcleaner.h"
 #include "gui/common/statcard.h"
@@ -14,4 +16,9 @@ JunkPage::JunkPage(QWidget* parent)
     titleLabel()->setText(tr("Junk Cleaner"));
     subtitleLabel()->setText(tr("Clean system temp files, cache and logs"));
     statCard()->setTitle(tr("Cleanable Space"));
+}
+
+QString JunkPage::trashSettingKey() const
+{
+    return SettingKeys::TrashJunk;
 }

@@ -12,6 +12,9 @@ class JunkPage : public BasePage
 public:
     explicit JunkPage(QWidget* parent = nullptr);
 
+protected:
+    QString trashSettingKey() const override;
+
 private:
     JunkCleaner* m_junkCleaner = nullptr;
 };

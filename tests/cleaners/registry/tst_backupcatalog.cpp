@@ -117,9 +117,10 @@ void TestBackupCatalog::restoreGivesBackTheRegistry()
     const QString folder = freshFolder(QStringLiteral("restore"));
     const QString path = RegistryBackup::defaultBackupPath(folder, now);
     const QString content = RegistryBackup::fileHeader()
-        + RegistryBackup::keyTree(RegistryHive::CurrentUser, QStringLiteral("HKEY_CURRENT_USER"), QStringLiteral("Software\\Tolvek"))
+        + RegistryBackup::keyTree(RegistryHive::CurrentUser, QStringLiteral("HKEY_CURRENT_USER"), QStringLiteral("Software\\Tolvek")).text
         + RegistryBackup::valueSection(RegistryHive::CurrentUser, QStringLiteral("HKEY_CURRENT_USER"), runKey,
-                                       QStringLiteral("Editor"));
+                                       QStringLiteral("Editor"))
+              .text;
     QString error;
     QVERIFY2(RegistryBackup::writeFile(path, content, &error), qPrintable(error));
     QVERIFY(registry->deleteKey(RegistryHive::CurrentUser, QStringLiteral("Software\\Tolvek")));

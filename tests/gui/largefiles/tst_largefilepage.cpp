@@ -1,3 +1,5 @@
+#include "app/application.h"
+#include "gui/common/settingkeys.h"
 #include "gui/largefiles/largefilepage.h"
 
 #include "gui/shell/modalwatcher.h"
@@ -12,6 +14,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTranslator>
 
@@ -61,6 +64,12 @@ class TestLargeFilePage : public QObject
     EnglishTexts m_english;
 
 private Q_SLOTS:
+    // These cases delete permanently; the Recycle Bin has its own.
+    void initTestCase()
+    {
+        Application::instance()->initialize();
+        Application::instance()->settings()->setValue(SettingKeys::TrashLargeFiles, false);
+    }
     void startsOnSetup();
     void noDriveCheckedWarns();
     void driveCardClickToggles();
@@ -76,6 +85,7 @@ private Q_SLOTS:
     void badgeColour();
     void cardsFollowWidth();
     void multiDeleteKeepsFailed();
+    void deleteToRecycleBin();
     void contextMenuDeletesLastFile();
     void contextMenuOnlyOnCards();
     void samePathListedOnce();
@@ -355,7 +365,7 @@ void TestLargeFilePage::multiDeleteKeepsFailed()
     QCOMPARE(watcher.seen().at(0).text,
              QStringLiteral("Are you sure you want to delete the 3 selected files?\n\nTotal: 9.0 MB\n\nThis action cannot be undone!"));
     QCOMPARE(watcher.seen().at(1).title, QStringLiteral("Delete Completed"));
-    QCOMPARE(watcher.seen().at(1).text, QStringLiteral("Deleted 2 files successfully. 1 file could not be deleted."));
+    QCOMPARE(watcher.seen().at(1).text, QStringLiteral("Deleted 2 files permanently. 1 file could not be deleted."));
 
     QVERIFY(!QFile::exists(one));
     QVERIFY(!QFile::exists(two));
@@ -366,6 +376,34 @@ void TestLargeFilePage::multiDeleteKeepsFailed()
     QVERIFY(page.deleteButton()->isEnabled());
     QCOMPARE(page.summaryLabel()->text(), QStringLiteral("Found 1 large file, total 4.0 MB"));
     QCOMPARE(page.screenStack()->currentWidget(), page.resultsScreen());
+}
+
+void TestLargeFilePage::deleteToRecycleBin()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the Recycle Bin of the test machine is not the sandbox's");
+#endif
+    QSettings* settings = Application::instance()->settings();
+    settings->setValue(SettingKeys::TrashLargeFiles, true);
+    const QString one = makeFile(QStringLiteral("bin/one.iso"), 3 * MiB);
+    const QString two = makeFile(QStringLiteral("bin/two.iso"), 2 * MiB);
+    LargeFilePage page;
+    scan(page, QStringLiteral("bin"));
+    QVERIFY(page.fileModel()->setChecked(one, true));
+    QVERIFY(page.fileModel()->setChecked(two, true));
+    ModalWatcher watcher(answerYes());
+    page.deleteButton()->click();
+    settings->setValue(SettingKeys::TrashLargeFiles, false);
+
+    QCOMPARE(watcher.seen().size(), 2);
+    QCOMPARE(watcher.seen().at(0).text, QStringLiteral("Move the selected 2 files to the Recycle Bin?\n\nTotal: 5.0 MB"));
+    QCOMPARE(watcher.seen().at(1).text, QStringLiteral("Moved 2 files to the Recycle Bin."));
+    const QString trash = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Trash");
+    for (const QString& path : {one, two}) {
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(QFile::exists(trash + QStringLiteral("/files/") + QFileInfo(path).fileName()));
+        QVERIFY(QFile::exists(trash + QStringLiteral("/info/") + QFileInfo(path).fileName() + QStringLiteral(".trashinfo")));
+    }
 }
 
 void TestLargeFilePage::contextMenuDeletesLastFile()

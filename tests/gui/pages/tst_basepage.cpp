@@ -275,7 +275,7 @@ private Q_SLOTS:
         ProgressDialog* dialog = f.page.progressDialog();
         QVERIFY(dialog && dialog->isVisible() && dialog->isFinished());
         auto* status = dialog->findChildren<QLabel*>().at(2);
-        QCOMPARE(status->text(), QStringLiteral("Cleaned 3 items, freed 1.5 MB"));
+        QCOMPARE(status->text(), QStringLiteral("Cleaned 3 items, freed 1.5 MB\n3 deleted permanently."));
         QVERIFY(f.page.rows().isEmpty());
         QVERIFY(f.page.emptyStateWidget()->isVisible());
         QCOMPARE(f.page.statCard()->value(), QStringLiteral("--"));

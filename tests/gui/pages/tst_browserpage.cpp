@@ -209,7 +209,7 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(cache + QStringLiteral("/../Code Cache/js/index")));
         QVERIFY(page.groups().isEmpty());
         QCOMPARE(page.progressDialog()->findChildren<QLabel*>().at(2)->text(),
-                 QStringLiteral("Cleaned %1 items, freed 3.0 KB").arg(expected));
+                 QStringLiteral("Cleaned %1 items, freed 3.0 KB\n%1 deleted permanently.").arg(expected));
     }
     void runningBrowserAskedFirst_data()
     {

@@ -122,7 +122,7 @@ private Q_SLOTS:
         QTest::mouseClick(page.cleanButton(), Qt::LeftButton);
         QCOMPARE(answerer.seen(), confirm);
         QTRY_COMPARE_WITH_TIMEOUT(cleaned.count(), 1, 20000);
-        QCOMPARE(page.progressDialog()->findChildren<QLabel*>().at(2)->text(), QStringLiteral("Cleaned 3 items, freed 1.5 MB"));
+        QCOMPARE(page.progressDialog()->findChildren<QLabel*>().at(2)->text(), QStringLiteral("Cleaned 3 items, freed 1.5 MB\n3 deleted permanently."));
         QVERIFY(!QFile::exists(m_windows + QStringLiteral("/Temp/t0.tmp")));
         QVERIFY(QFile::exists(m_windows + QStringLiteral("/Prefetch/P0.pf")));
         QVERIFY(page.rows().isEmpty());

@@ -84,7 +84,7 @@ void TestRestoreDialog::restoreGivesBackTheRegistry()
     const QString path = RegistryBackup::defaultBackupPath(backups, QDateTime::currentDateTime());
     QString error;
     QVERIFY(RegistryBackup::writeFile(
-        path, RegistryBackup::fileHeader() + RegistryBackup::keyTree(RegistryHive::CurrentUser, QStringLiteral("HKEY_CURRENT_USER"), key),
+        path, RegistryBackup::fileHeader() + RegistryBackup::keyTree(RegistryHive::CurrentUser, QStringLiteral("HKEY_CURRENT_USER"), key).text,
         &error));
     QVERIFY(registry->deleteKey(RegistryHive::CurrentUser, key));
 
