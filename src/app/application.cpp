@@ -59,6 +59,7 @@ void Application::initialize()
     m_junkCleaner->loadRules(QStringLiteral(":/rules/junk_rules.json"));
     m_browserCleaner->loadRules(QStringLiteral(":/rules/browser_rules.json"));
 
+    SettingKeys::applyExclusions();
     BackupCatalog::prune(Identity::backupsDir(), SettingKeys::backupKeepDays(), QDateTime::currentDateTime());
 
     Logger::instance()->info(QStringLiteral("Application initialized successfully"));

@@ -1,5 +1,13 @@
 #include "cli/cli.h"
 
+#include "cleaners/junk/junkcleaner.h"
+#include "core/settingsstore.h"
+#include "engine/exclusions.h"
+
+#include <QSettings>
+
+#include <memory>
+
 #include "cli/commands/commands.h"
 #include "cli/output.h"
 #include "core/identity.h"
@@ -63,7 +71,7 @@ QString parseError(QCommandLineParser& parser, const QStringList& arguments)
     }
     const QStringList given = parser.optionNames();
     for (const QString& name : given)
-        if (given.count(name) > 1)
+        if (given.count(name) > 1 && name != QLatin1String("exclude"))
             return QStringLiteral("option --%1 given twice").arg(name);
     return QString();
 }
@@ -131,6 +139,14 @@ int run(const QStringList& arguments, const QProcessEnvironment& environment)
     if (!command)
         return usageError(unknownCommand(words[0], words[1]));
     const Invocation call(parser, environment);
+    {
+        // The stored list as the window keeps it, and this run's additions.
+        std::unique_ptr<QSettings> store(SettingsStore::open());
+        const QStringList entries = store->value(Exclusions::storeKey()).toStringList()
+            + parser.values(QStringLiteral("exclude"));
+        Exclusions::setActive(
+            Exclusions::parse(entries, [](const QString& path) { return JunkCleaner::expandPath(path); }));
+    }
     // An option that means nothing for the command is refused, so that a
     // typo never passes silently.
     for (const QString& name : parser.optionNames())

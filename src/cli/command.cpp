@@ -118,6 +118,9 @@ const QList<QCommandLineOption>& Command::allOptions()
          QStringLiteral("SOURCE")},
         {QStringLiteral("trash"),
          QStringLiteral("Move files to the Recycle Bin instead of deleting them; those it refuses stay.")},
+        {QStringLiteral("exclude"),
+         QStringLiteral("Leave out this folder, file or name pattern, besides the stored exclusions (repeatable)."),
+         QStringLiteral("PATH_OR_PATTERN")},
         {QStringLiteral("help"), QStringLiteral("Show the help.")},
         {QStringLiteral("version"), QStringLiteral("Show the version.")},
     };

@@ -12,8 +12,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include "core/settingsstore.h"
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -38,6 +40,9 @@ private Q_SLOTS:
     void cleanOnlyWithoutYesDeletesNothing();
     void cleanOnlyWithYesDeletesExactlyTheChosenCategories();
     void largeScanAgreesWithScanner();
+    void exclusions_data();
+    void exclusions();
+    void cleanToTrash();
     void rulesListing();
     void registryCleanBackupRestores();
     void refusedBackupDeletesNothing_data();
@@ -305,6 +310,86 @@ void TestCli::largeScanAgreesWithScanner()
     QCOMPARE(names, scannerNames);
 }
 
+void TestCli::exclusions_data()
+{
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("found");
+    const QStringList all{"bigger.zip", "big.mp4", "other.zip", "exact"};
+    QTest::newRow("none") << QStringList() << QStringList() << all;
+    QTest::newRow("pattern") << QStringList{"--exclude", "*.ZIP"} << QStringList() << QStringList{"big.mp4", "exact"};
+    QTest::newRow("folder") << QStringList{"--exclude", "@ROOT@/sub"} << QStringList()
+                            << QStringList{"big.mp4", "other.zip", "exact"};
+    QTest::newRow("placeholder") << QStringList{"--exclude", "%QUILLMONT_TEST_EXCLUDED%/sub"} << QStringList()
+                                 << QStringList{"big.mp4", "other.zip", "exact"};
+    QTest::newRow("file and pattern") << QStringList{"--exclude", "@ROOT@/big.mp4", "--exclude", "exact"}
+                                      << QStringList() << QStringList{"bigger.zip", "other.zip"};
+    QTest::newRow("stored, malformed ignored") << QStringList() << QStringList{"relative/path", "", "@ROOT@/sub"}
+                                               << QStringList{"big.mp4", "other.zip", "exact"};
+    QTest::newRow("stored and given") << QStringList{"--exclude", "*.mp4"} << QStringList{"@ROOT@/sub"}
+                                      << QStringList{"other.zip", "exact"};
+}
+
+void TestCli::exclusions()
+{
+    QFETCH(QStringList, extra);
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, found);
+    const QString root = TestSandbox::current()->path(QStringLiteral("cli-exclude"));
+    QVERIFY(TestSandbox::writeFile(root + QStringLiteral("/big.mp4"), QByteArray(3000, 'v')));
+    QVERIFY(TestSandbox::writeFile(root + QStringLiteral("/sub/bigger.zip"), QByteArray(5000, 'z')));
+    QVERIFY(TestSandbox::writeFile(root + QStringLiteral("/other.zip"), QByteArray(2500, 'z')));
+    QVERIFY(TestSandbox::writeFile(root + QStringLiteral("/exact"), QByteArray(2048, 'e')));
+    for (QString& word : extra)
+        word.replace(QLatin1String("@ROOT@"), root);
+    for (QString& entry : stored)
+        entry.replace(QLatin1String("@ROOT@"), root);
+    {
+        std::unique_ptr<QSettings> store(SettingsStore::open());
+        store->setValue(QStringLiteral("clean/exclusions"), stored);
+        store->sync();
+    }
+    qputenv("QUILLMONT_TEST_EXCLUDED", QDir::toNativeSeparators(root).toLocal8Bit());
+    const Run run = cli(QStringList{QStringLiteral("scan"), QStringLiteral("large"), root, QStringLiteral("--min-size"),
+                                    QStringLiteral("2K"), QStringLiteral("--json")}
+                        + extra);
+    qunsetenv("QUILLMONT_TEST_EXCLUDED");
+    {
+        std::unique_ptr<QSettings> store(SettingsStore::open());
+        store->remove(QStringLiteral("clean/exclusions"));
+    }
+    QCOMPARE(run.exitCode, 0);
+    QStringList names;
+    for (const QJsonValue& file : QJsonDocument::fromJson(run.out).object().value(QStringLiteral("files")).toArray())
+        names << file.toObject().value(QStringLiteral("name")).toString();
+    QCOMPARE(names, found);
+}
+
+void TestCli::cleanToTrash()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the Recycle Bin of the test machine is not the sandbox's");
+#endif
+    makeJunkFixture();
+    const Run run = cli({QStringLiteral("clean"), QStringLiteral("junk"), QStringLiteral("--only"),
+                         QStringLiteral("directx_cache"), QStringLiteral("--trash"), QStringLiteral("--yes"),
+                         QStringLiteral("--json")});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    QCOMPARE(json.value(QStringLiteral("disposal")).toString(), QStringLiteral("trash"));
+    QCOMPARE(json.value(QStringLiteral("cleanedCount")).toInt(), 2);
+    QCOMPARE(json.value(QStringLiteral("refusedCount")).toInt(), 0);
+    QVERIFY(!QFileInfo::exists(m_shaderDir + QStringLiteral("/shader.bin")));
+    const QString trash = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Trash");
+    QVERIFY(QFileInfo::exists(trash + QStringLiteral("/files/shader.bin")));
+    QVERIFY(QFileInfo::exists(trash + QStringLiteral("/info/more.bin.trashinfo")));
+
+    // The registry has its backup, not the bin.
+    const Run registry = cli({QStringLiteral("clean"), QStringLiteral("registry"), QStringLiteral("--trash"),
+                              QStringLiteral("--yes")});
+    QCOMPARE(registry.exitCode, 2);
+}
+
 void TestCli::rulesListing()
 {
     Run run = cli({QStringLiteral("rules"), QStringLiteral("junk"), QStringLiteral("--json")});
@@ -504,14 +589,16 @@ void TestCli::commandHelp_data()
     QTest::addColumn<QString>("usage");
     QTest::addColumn<QStringList>("options");
     QTest::newRow("scan") << QStringList{"scan", "registry", "--help"}
-                          << "scan junk|browser|registry [--json] [--items]" << QStringList{"--json", "--items"};
+                          << "scan junk|browser|registry [--json] [--items] [--exclude PATH_OR_PATTERN]..."
+                          << QStringList{"--json", "--items", "--exclude PATH_OR_PATTERN"};
     QTest::newRow("scan large") << QStringList{"scan", "large", "--help"}
-                                << "scan large PATH... [--min-size SIZE | --tree [--depth N]] [--json]"
-                                << QStringList{"--json", "--min-size SIZE", "--tree", "--depth N"};
+                                << "scan large PATH... [--min-size SIZE | --tree [--depth N]] [--exclude PATH_OR_PATTERN]... [--json]"
+                                << QStringList{"--json", "--min-size SIZE", "--tree", "--depth N", "--exclude PATH_OR_PATTERN"};
     QTest::newRow("clean all") << QStringList{"clean", "all", "--help"}
-                               << "clean all [--only ID,ID...] [--backup FILE | --no-backup] [--force] [--trash] [--yes] [--json]"
+                               << "clean all [--only ID,ID...] [--backup FILE | --no-backup] [--force] [--trash] "
+                                  "[--exclude PATH_OR_PATTERN]... [--yes] [--json]"
                                << QStringList{"--json", "--only ID,ID...", "--backup FILE", "--no-backup", "--yes",
-                                              "--force", "--trash"};
+                                              "--force", "--trash", "--exclude PATH_OR_PATTERN"};
     QTest::newRow("startup remove") << QStringList{"startup", "remove", "--help"}
                                     << "startup remove NAME [--source SOURCE] [--backup FILE] [--json]"
                                     << QStringList{"--json", "--backup FILE", "--source SOURCE"};

@@ -1,6 +1,7 @@
 #include "cleaners/junk/junkcleaner.h"
 
 #include "cleaners/ruletexts.h"
+#include "engine/exclusions.h"
 #include "core/logger.h"
 #include "engine/namefilter.h"
 #include "engine/nativefs.h"
@@ -221,6 +222,9 @@ void JunkCleaner::scanRule(const JunkRule& rule, const QProcessEnvironment& envi
             else
                 category.items.append(found);
         } else if (info.isFile()) {
+            // The walk leaves excluded entries out; a rule naming a file goes past it.
+            if (const auto excluded = Exclusions::active(); excluded && excluded->covers(info.absoluteFilePath()))
+                continue;
             NativeFs::Node node;
             CleanItem item(info.fileName(), info.absoluteFilePath(), 0);
             item.target = SafeDelete::locate(location, &node);

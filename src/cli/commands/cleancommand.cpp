@@ -14,10 +14,12 @@
 namespace Cli {
 
 CleanBase::CleanBase(const QStringList& targets, const char* description)
-    : Command("clean", targets, "[--only ID,ID...] [--backup FILE | --no-backup] [--force] [--trash] [--yes] [--json]",
+    : Command("clean", targets,
+              "[--only ID,ID...] [--backup FILE | --no-backup] [--force] [--trash] [--exclude PATH_OR_PATTERN]... [--yes] "
+              "[--json]",
               description,
               {QStringLiteral("json"), QStringLiteral("only"), QStringLiteral("backup"), QStringLiteral("no-backup"),
-               QStringLiteral("force"), QStringLiteral("trash"), QStringLiteral("yes")})
+               QStringLiteral("force"), QStringLiteral("trash"), QStringLiteral("exclude"), QStringLiteral("yes")})
 {
 }
 

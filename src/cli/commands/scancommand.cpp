@@ -6,9 +6,9 @@
 namespace Cli {
 
 ScanCommand::ScanCommand()
-    : Command("scan", engineNames(), "[--json] [--items]",
+    : Command("scan", engineNames(), "[--json] [--items] [--exclude PATH_OR_PATTERN]...",
               "Scans with one engine and lists the categories it found, with counts, sizes and risk. Deletes nothing.",
-              {QStringLiteral("json"), QStringLiteral("items")})
+              {QStringLiteral("json"), QStringLiteral("items"), QStringLiteral("exclude")})
 {
 }
 

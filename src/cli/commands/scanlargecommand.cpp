@@ -45,11 +45,13 @@ bool parseDepth(const QString& text, int* depth)
 } // namespace
 
 ScanLargeCommand::ScanLargeCommand()
-    : Command("scan", {QStringLiteral("large")}, "PATH... [--min-size SIZE | --tree [--depth N]] [--json]",
+    : Command("scan", {QStringLiteral("large")},
+              "PATH... [--min-size SIZE | --tree [--depth N]] [--exclude PATH_OR_PATTERN]... [--json]",
               "Lists the files below the folders of at least the minimum size, largest first. With --tree it "
               "prints the folders instead, each with the size and count of every file below it whatever its "
               "size, largest first, down to N levels below each PATH. Deletes nothing.",
-              {QStringLiteral("json"), QStringLiteral("min-size"), QStringLiteral("tree"), QStringLiteral("depth")})
+              {QStringLiteral("json"), QStringLiteral("min-size"), QStringLiteral("tree"), QStringLiteral("depth"),
+               QStringLiteral("exclude")})
 {
 }
 

@@ -2,9 +2,14 @@
 
 #include "gui/common/appservices.h"
 
+#include "cleaners/junk/junkcleaner.h"
+#include "engine/exclusions.h"
+
 #include <QSettings>
 
 namespace SettingKeys {
+
+const QString Exclusions = ::Exclusions::storeKey();
 
 namespace {
 
@@ -29,6 +34,14 @@ int backupKeepDays()
     bool ok = false;
     const int days = settings ? settings->value(BackupKeepDays, DefaultBackupKeepDays).toInt(&ok) : 0;
     return ok && days >= 0 ? days : DefaultBackupKeepDays;
+}
+
+void applyExclusions()
+{
+    QSettings* settings = store();
+    const QStringList entries = settings ? settings->value(Exclusions).toStringList() : QStringList();
+    ::Exclusions::setActive(
+        ::Exclusions::parse(entries, [](const QString& path) { return JunkCleaner::expandPath(path); }));
 }
 
 } // namespace SettingKeys

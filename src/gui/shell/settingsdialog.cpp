@@ -7,7 +7,15 @@
 #include "gui/common/palette.h"
 #include "gui/common/settingkeys.h"
 
+#include "cleaners/junk/junkcleaner.h"
+#include "engine/exclusions.h"
+
 #include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,12 +52,12 @@ SettingsDialog::SettingsDialog(QWidget* parent)
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(450, 400);
+    setFixedSize(560, 820);
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
-    layout->setSpacing(20);
+    layout->setSpacing(14);
 
     auto* title = new QLabel(tr("Settings"), this);
     title->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; font-weight: 600;").arg(color(Palette::Text)));
@@ -82,7 +90,82 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     m_confirmCleanCheck->setChecked(true);
     m_backupRegistryCheck->setChecked(true);
 
-    layout->addStretch();
+    auto* binGroup = new QGroupBox(tr("Move deleted files to the Recycle Bin"), this);
+    binGroup->setStyleSheet(groupStyle);
+    auto* binLayout = new QHBoxLayout(binGroup);
+    binLayout->setSpacing(16);
+    m_trashJunkCheck = new QCheckBox(tr("Junk files"), binGroup);
+    m_trashBrowserCheck = new QCheckBox(tr("Browser data"), binGroup);
+    m_trashLargeFilesCheck = new QCheckBox(tr("Large files"), binGroup);
+    for (QCheckBox* box : {m_trashJunkCheck, m_trashBrowserCheck, m_trashLargeFilesCheck}) {
+        box->setStyleSheet(checkStyle);
+        binLayout->addWidget(box);
+    }
+    binLayout->addStretch();
+    layout->addWidget(binGroup);
+
+    auto* keepRow = new QHBoxLayout;
+    auto* keepLabel = new QLabel(tr("Delete backups older than"), this);
+    keepLabel->setStyleSheet(checkStyle);
+    m_keepDaysSpin = new QSpinBox(this);
+    m_keepDaysSpin->setRange(0, 3650);
+    m_keepDaysSpin->setSpecialValueText(tr("Never"));
+    m_keepDaysSpin->setSuffix(tr(" days"));
+    m_keepDaysSpin->setToolTip(tr("The newest five backups are always kept."));
+    keepRow->addWidget(keepLabel);
+    keepRow->addWidget(m_keepDaysSpin);
+    keepRow->addStretch();
+    layout->addLayout(keepRow);
+
+    auto* exclusionGroup = new QGroupBox(tr("Exclusions"), this);
+    exclusionGroup->setStyleSheet(groupStyle);
+    auto* exclusionLayout = new QVBoxLayout(exclusionGroup);
+    exclusionLayout->setSpacing(8);
+    auto* exclusionHint = new QLabel(
+        tr("Folders, files and name patterns the scans never list, such as %USERPROFILE%\\Projects or *.psd."),
+        exclusionGroup);
+    exclusionHint->setWordWrap(true);
+    exclusionHint->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(color(Palette::SecondaryText)));
+    exclusionLayout->addWidget(exclusionHint);
+    m_exclusionList = new QListWidget(exclusionGroup);
+    m_exclusionList->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid %1; border-radius: 6px; color: %2; font-size: 12px; }")
+                                       .arg(color(Palette::Border), color(Palette::Text)));
+    exclusionLayout->addWidget(m_exclusionList, 1);
+    auto* typedRow = new QHBoxLayout;
+    m_exclusionEdit = new QLineEdit(exclusionGroup);
+    m_exclusionEdit->setPlaceholderText(tr("Path or pattern"));
+    connect(m_exclusionEdit, &QLineEdit::returnPressed, this, &SettingsDialog::addTypedExclusion);
+    typedRow->addWidget(m_exclusionEdit, 1);
+    const QString smallButton =
+        QStringLiteral("QPushButton { background-color: %1; color: %2; border: none; border-radius: 6px; font-size: 12px; padding: 6px 10px; }"
+                       "QPushButton:hover { background-color: %3; }")
+            .arg(color(Palette::LightFill), color(Palette::Text), color(Palette::LightFillHover));
+    const auto addSmall = [&](const QString& text, QHBoxLayout* row) {
+        auto* button = new QPushButton(text, exclusionGroup);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setStyleSheet(smallButton);
+        row->addWidget(button);
+        return button;
+    };
+    connect(addSmall(tr("Add"), typedRow), &QPushButton::clicked, this, &SettingsDialog::addTypedExclusion);
+    exclusionLayout->addLayout(typedRow);
+    auto* pickRow = new QHBoxLayout;
+    connect(addSmall(tr("Add folder…"), pickRow), &QPushButton::clicked, this, [this] {
+        const QString folder = QFileDialog::getExistingDirectory(this, tr("Exclude folder"), QDir::homePath());
+        if (!folder.isEmpty())
+            addExclusion(QDir::toNativeSeparators(folder));
+    });
+    connect(addSmall(tr("Add file…"), pickRow), &QPushButton::clicked, this, [this] {
+        const QString file = QFileDialog::getOpenFileName(this, tr("Exclude file"), QDir::homePath());
+        if (!file.isEmpty())
+            addExclusion(QDir::toNativeSeparators(file));
+    });
+    pickRow->addStretch();
+    connect(addSmall(tr("Remove"), pickRow), &QPushButton::clicked, this, [this] {
+        delete m_exclusionList->currentItem();
+    });
+    exclusionLayout->addLayout(pickRow);
+    layout->addWidget(exclusionGroup, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
@@ -125,6 +208,26 @@ void SettingsDialog::loadSettings()
     m_minimizeToTrayCheck->setChecked(settings->value(MinimizeToTray, false).toBool());
     m_confirmCleanCheck->setChecked(settings->value(ConfirmClean, true).toBool());
     m_backupRegistryCheck->setChecked(settings->value(BackupRegistry, true).toBool());
+    m_trashJunkCheck->setChecked(SettingKeys::isOn(SettingKeys::TrashJunk));
+    m_trashBrowserCheck->setChecked(SettingKeys::isOn(SettingKeys::TrashBrowser));
+    m_trashLargeFilesCheck->setChecked(SettingKeys::isOn(SettingKeys::TrashLargeFiles));
+    m_keepDaysSpin->setValue(SettingKeys::backupKeepDays());
+    m_exclusionList->clear();
+    m_exclusionList->addItems(settings->value(SettingKeys::Exclusions).toStringList());
+}
+
+void SettingsDialog::addExclusion(const QString& entry)
+{
+    const QString trimmed = entry.trimmed();
+    if (trimmed.isEmpty() || !m_exclusionList->findItems(trimmed, Qt::MatchExactly).isEmpty())
+        return;
+    m_exclusionList->addItem(trimmed);
+}
+
+void SettingsDialog::addTypedExclusion()
+{
+    addExclusion(m_exclusionEdit->text());
+    m_exclusionEdit->clear();
 }
 
 void SettingsDialog::saveSettings()
@@ -137,7 +240,20 @@ void SettingsDialog::saveSettings()
     settings->setValue(MinimizeToTray, m_minimizeToTrayCheck->isChecked());
     settings->setValue(ConfirmClean, m_confirmCleanCheck->isChecked());
     settings->setValue(BackupRegistry, m_backupRegistryCheck->isChecked());
+    settings->setValue(SettingKeys::TrashJunk, m_trashJunkCheck->isChecked());
+    settings->setValue(SettingKeys::TrashBrowser, m_trashBrowserCheck->isChecked());
+    settings->setValue(SettingKeys::TrashLargeFiles, m_trashLargeFilesCheck->isChecked());
+    settings->setValue(SettingKeys::BackupKeepDays, m_keepDaysSpin->value());
+    QStringList exclusions;
+    for (int row = 0; row < m_exclusionList->count(); ++row)
+        exclusions << m_exclusionList->item(row)->text();
+    // An empty list would be stored as an invalid value.
+    if (exclusions.isEmpty())
+        settings->remove(SettingKeys::Exclusions);
+    else
+        settings->setValue(SettingKeys::Exclusions, exclusions);
     settings->sync();
+    SettingKeys::applyExclusions();
     if (m_autoStartCheck->isChecked() != wasAutoStart)
         setAutoStart(m_autoStartCheck->isChecked());
 }

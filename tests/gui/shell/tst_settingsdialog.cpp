@@ -70,7 +70,7 @@ void TestSettingsDialog::defaultsOnFirstUse()
     QVERIFY(!dialog.minimizeToTrayBox()->isChecked());
     QVERIFY(dialog.confirmCleanBox()->isChecked());
     QVERIFY(dialog.backupRegistryBox()->isChecked());
-    QCOMPARE(dialog.size(), QSize(450, 400));
+    QCOMPARE(dialog.size(), QSize(560, 820));
     QVERIFY(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(settings()->allKeys().isEmpty());
 }
@@ -114,7 +114,7 @@ void TestSettingsDialog::saveWritesAllFour()
     QCOMPARE(onDisk.value(QStringLiteral("general/minimizeToTray")).toBool(), true);
     QCOMPARE(onDisk.value(QStringLiteral("clean/confirmClean")).toBool(), true);
     QCOMPARE(onDisk.value(QStringLiteral("clean/backupRegistry")).toBool(), false);
-    QCOMPARE(onDisk.allKeys().size(), 4);
+    QCOMPARE(onDisk.allKeys().size(), 8);
 
     SettingsDialog again(nullptr);
     QVERIFY(again.minimizeToTrayBox()->isChecked());
@@ -267,7 +267,8 @@ void TestSettingsDialog::sectionsRepeatedByEarlierBuildsCollapse()
              QString());
     QVERIFY(!QFileInfo::exists(entryPath()));
     const QString text = storeText();
-    QCOMPARE(text, QStringLiteral("[clean]\nbackupRegistry=false\nconfirmClean=true\n\n"
+    QCOMPARE(text, QStringLiteral("[backup]\nkeepDays=30\n\n[clean]\nbackupRegistry=false\nconfirmClean=true\n"
+                                 "trashBrowser=false\ntrashJunk=false\ntrashLargeFiles=true\n\n"
                                   "[general]\nautoStart=false\nminimizeToTray=true\n"));
     QCOMPARE(runChild({QStringLiteral("show")}), QStringLiteral("0 1 1 0"));
 
