@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QSettings>
 
+#include <utility>
+
 namespace {
 
 CleanAllSequence::Engines appEngines()
@@ -71,17 +73,30 @@ void CleanAllRunner::start()
         QMessageBox::information(m_dialogParent, tr("Notice"), tr("No items selected"), QMessageBox::Ok);
         return;
     }
+    // The file engines follow the pages' Recycle Bin switches.
+    const bool junkToTrash = SettingKeys::isOn(SettingKeys::TrashJunk);
+    const bool browserToTrash = SettingKeys::isOn(SettingKeys::TrashBrowser);
     if (SettingKeys::isOn(SettingKeys::ConfirmClean)) {
+        QString question;
+        if (!junkToTrash && !browserToTrash) {
+            question = tr("Are you sure you want to clean %n selected item(s) (%1 of files and browser data)?\n"
+                          "This action cannot be undone!",
+                          "", plan.items)
+                           .arg(formatSize(plan.fileBytes));
+        } else {
+            question = tr("Clean %n selected item(s) (%1 of files and browser data)?", "", plan.items).arg(formatSize(plan.fileBytes))
+                + QLatin1Char('\n') + disposalText(CleanAllSequence::Junk, junkToTrash) + QLatin1Char('\n')
+                + disposalText(CleanAllSequence::Browser, browserToTrash);
+        }
         const auto answer =
-            QMessageBox::question(m_dialogParent, tr("Confirm Clean"),
-                                  tr("Are you sure you want to clean %n selected item(s) (%1 of files and browser data)?\n"
-                                     "This action cannot be undone!",
-                                     "", plan.items)
-                                      .arg(formatSize(plan.fileBytes)),
-                                  QMessageBox::Yes | QMessageBox::No);
+            QMessageBox::question(m_dialogParent, tr("Confirm Clean"), question, QMessageBox::Yes | QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return;
     }
+
+    for (const auto& [slot, toTrash] : {std::pair{CleanAllSequence::Junk, junkToTrash}, std::pair{CleanAllSequence::Browser, browserToTrash}})
+        if (CleanEngine* engine = m_sequence->engine(slot))
+            engine->setDisposal(toTrash ? SafeDelete::Disposal::Trash : SafeDelete::Disposal::Delete);
 
     RegistryBackup::Destination backup;
     if (SettingKeys::isOn(SettingKeys::BackupRegistry))
@@ -113,7 +128,20 @@ void CleanAllRunner::showSummary()
     QStringList lines{tr("Cleaned %n item(s), freed %1", "", summary.cleaned).arg(formatSize(summary.freed))};
     if (summary.failed > 0)
         lines << tr("%n item(s) could not be removed.", "", summary.failed);
-
+    int refused = 0;
+    for (const CleanAllSequence::Part& part : summary.parts) {
+        if (part.slot == CleanAllSequence::Registry || part.skipped || !part.error.isEmpty())
+            continue;
+        CleanEngine* engine = m_sequence->engine(part.slot);
+        const bool toTrash = engine && engine->disposal() == SafeDelete::Disposal::Trash;
+        lines << (toTrash ? tr("%1: %n moved to the Recycle Bin.", "", part.cleaned)
+                          : tr("%1: %n deleted permanently.", "", part.cleaned))
+                     .arg(engineName(part.slot));
+        refused += engine ? int(engine->refusedItems().size()) : 0;
+    }
+    // No question here, inside an engine's signal: what the bin refused stays.
+    if (refused > 0)
+        lines << tr("%n file(s) the Recycle Bin did not take were left as they were.", "", refused);
     bool problem = summary.failed > 0;
     QStringList skipped;
     for (const CleanAllSequence::Part& part : summary.parts) {
@@ -136,6 +164,11 @@ void CleanAllRunner::showSummary()
     m_summary = box;
     // Not exec(): this runs inside an engine's signal.
     box->open();
+}
+
+QString CleanAllRunner::disposalText(CleanAllSequence::Slot slot, bool toTrash) const
+{
+    return (toTrash ? tr("%1: moved to the Recycle Bin") : tr("%1: deleted permanently")).arg(engineName(slot));
 }
 
 QString CleanAllRunner::phaseText(CleanAllSequence::Slot slot) const

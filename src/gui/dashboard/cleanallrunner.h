@@ -54,6 +54,7 @@ private:
     void onProgress(int percent, CleanAllSequence::Slot slot);
     void onFinished();
     void showSummary();
+    QString disposalText(CleanAllSequence::Slot slot, bool toTrash) const;
     QString phaseText(CleanAllSequence::Slot slot) const;
     QString engineName(CleanAllSequence::Slot slot) const;
 

@@ -8,6 +8,9 @@
 #include "gui/pages/categorywidget.h"
 #include "gui/pages/progressdialog.h"
 #include "gui/pages/registrypage.h"
+#include "gui/registry/restoredialog.h"
+#include "gui/shell/modalwatcher.h"
+#include "core/identity.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +22,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 
 #include "support/englishtexts.h"
 #include "support/testmain.h"
@@ -93,6 +97,35 @@ private Q_SLOTS:
         QCOMPARE(page.statCard()->value(), QStringLiteral("0 items"));
         QCOMPARE(page.selectionLabel()->text(), QStringLiteral("Selected: 0 items"));
         QCOMPARE(page.engine(), engine());
+    }
+
+    // The restore centre reads the backups folder and the desktop, where a
+    // clean saves by default.
+    void restoreOpensTheBackupList()
+    {
+        const QString backups = Identity::backupsDir();
+        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        const QByteArray reg = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\A]\r\n";
+        const QString older = backups + QStringLiteral("/registry_backup_20260101_100000.reg");
+        const QString newer = desktop + QStringLiteral("/registry_backup_20260102_100000.reg");
+        QVERIFY(TestSandbox::writeFile(older, reg));
+        QVERIFY(TestSandbox::writeFile(newer, reg));
+        RegistryPage page;
+        auto* restore = page.findChild<QPushButton*>(QStringLiteral("restoreBtn"));
+        QVERIFY(restore);
+        QCOMPARE(restore->text(), QStringLiteral("Restore…"));
+        QStringList listed;
+        ModalWatcher watcher([&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<RestoreDialog*>(modal))
+                for (const BackupCatalog::Entry& entry : dialog->entries())
+                    listed << entry.name();
+            ModalWatcher::answer(modal);
+        });
+        restore->click();
+        QCOMPARE(watcher.seen().size(), 1);
+        QCOMPARE(listed, (QStringList{QFileInfo(newer).fileName(), QFileInfo(older).fileName()}));
+        QFile::remove(older);
+        QFile::remove(newer);
     }
 
     void countsWithoutSizes()

@@ -4,6 +4,7 @@
 #include "core/autostart.h"
 #include "core/identity.h"
 #include "core/settingsstore.h"
+#include "engine/exclusions.h"
 #include "gui/shell/aboutdialog.h"
 #include "gui/shell/modalwatcher.h"
 
@@ -11,6 +12,9 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -28,6 +32,7 @@ private Q_SLOTS:
     void init();
     void defaultsOnFirstUse();
     void cancelWritesNothing();
+    void binBackupsAndExclusions();
     void saveWritesAllFour();
     void saveWithoutTouchingAutostartLeavesEntry_data();
     void saveWithoutTouchingAutostartLeavesEntry();
@@ -73,6 +78,48 @@ void TestSettingsDialog::defaultsOnFirstUse()
     QCOMPARE(dialog.size(), QSize(560, 820));
     QVERIFY(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(settings()->allKeys().isEmpty());
+}
+
+void TestSettingsDialog::binBackupsAndExclusions()
+{
+    SettingsDialog dialog(nullptr);
+    QVERIFY(!dialog.trashJunkBox()->isChecked());
+    QVERIFY(!dialog.trashBrowserBox()->isChecked());
+    QVERIFY(dialog.trashLargeFilesBox()->isChecked());
+    QCOMPARE(dialog.keepDaysBox()->value(), 30);
+    QCOMPARE(dialog.exclusionList()->count(), 0);
+
+    for (const QString& typed : {QStringLiteral("*.psd"), QStringLiteral("  "), QStringLiteral("%USERPROFILE%/Art"),
+                                 QStringLiteral(" *.psd ")}) {
+        dialog.exclusionEdit()->setText(typed);
+        dialog.addTypedExclusion();
+    }
+    QCOMPARE(dialog.exclusionList()->count(), 2);
+    QVERIFY(dialog.exclusionEdit()->text().isEmpty());
+    dialog.trashJunkBox()->setChecked(true);
+    dialog.trashLargeFilesBox()->setChecked(false);
+    dialog.keepDaysBox()->setValue(0);
+    QCOMPARE(dialog.keepDaysBox()->text(), QStringLiteral("Never"));
+    QTest::mouseClick(dialog.saveButton(), Qt::LeftButton);
+
+    QSettings onDisk(settings()->fileName(), SettingsStore::format());
+    QCOMPARE(onDisk.value(QStringLiteral("clean/trashJunk")).toBool(), true);
+    QCOMPARE(onDisk.value(QStringLiteral("clean/trashBrowser")).toBool(), false);
+    QCOMPARE(onDisk.value(QStringLiteral("clean/trashLargeFiles")).toBool(), false);
+    QCOMPARE(onDisk.value(QStringLiteral("backup/keepDays")).toInt(), 0);
+    QCOMPARE(onDisk.value(QStringLiteral("clean/exclusions")).toStringList(),
+             (QStringList{QStringLiteral("*.psd"), QStringLiteral("%USERPROFILE%/Art")}));
+    // Saved, the list is what the scans leave out from now on.
+    const auto active = Exclusions::active();
+    QVERIFY(active);
+    QVERIFY(active->covers(QStringLiteral("/anywhere/cover.psd")));
+    QVERIFY(active->covers(QDir::homePath() + QStringLiteral("/Art/x.png")));
+
+    SettingsDialog again(nullptr);
+    QCOMPARE(again.exclusionList()->count(), 2);
+    QCOMPARE(again.keepDaysBox()->value(), 0);
+    QVERIFY(again.trashJunkBox()->isChecked());
+    Exclusions::setActive(Exclusions());
 }
 
 void TestSettingsDialog::cancelWritesNothing()
