@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
+#include <QStorageInfo>
 #include <QFileInfo>
 
 #include <vector>
@@ -143,6 +145,29 @@ Outcome removeTree(const Target& target)
     return removeTarget(target, true);
 }
 
+namespace {
+
+// Off Windows the bin of the home's volume is $XDG_DATA_HOME/Trash: when
+// something other than a folder stands there, or it cannot be made, nothing
+// on that volume can go to the bin.
+bool trashReachable(const QString& path)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(path);
+    return true;
+#else
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (QStorageInfo(path).rootPath() != QStorageInfo(data).rootPath())
+        return true; // the volume's own trash folder, which Qt checks itself
+    const QFileInfo bin(data + QStringLiteral("/Trash"));
+    if (bin.exists() || bin.isSymLink())
+        return bin.isDir() && !bin.isSymLink();
+    return QFileInfo(data).isDir() || QDir().mkpath(data);
+#endif
+}
+
+} // namespace
+
 Outcome trash(const Target& target)
 {
     if (!target.isValid())
@@ -164,10 +189,32 @@ Outcome trash(const Target& target)
     const Target now = locate(path, &byPath);
     if (!now.isValid() || now.holder->id != target.holder->id || byPath.id != target.id)
         return withStatus(Status::Changed);
-    if (!QFile::moveToTrash(path)) {
+    const auto refused = [] {
         Outcome out = withStatus(Status::Refused);
         out.error = QStringLiteral("the Recycle Bin did not take it");
         return out;
+    };
+    if (!trashReachable(path))
+        return refused();
+    QString inTrash;
+    if (!QFile::moveToTrash(path, &inTrash))
+        return refused();
+    // Finding no trash folder, some Qt versions move the entry into "files"
+    // below the working folder and call it done; that is no bin, so it goes
+    // back where it was.
+    if (!inTrash.isEmpty() && QDir::isRelativePath(inTrash)) {
+        const QFileInfo stray(inTrash);
+        const QString info = stray.absoluteDir().absoluteFilePath(
+            QStringLiteral("../info/") + stray.fileName() + QStringLiteral(".trashinfo"));
+        if (!QFile::rename(stray.absoluteFilePath(), path)) {
+            Outcome out = withStatus(Status::Failed);
+            out.error = QStringLiteral("moved to %1 for want of a Recycle Bin").arg(stray.absoluteFilePath());
+            return out;
+        }
+        QFile::remove(info);
+        QDir().rmdir(stray.absolutePath());
+        QDir().rmdir(QFileInfo(info).absolutePath());
+        return refused();
     }
     return withStatus(Status::Removed);
 }

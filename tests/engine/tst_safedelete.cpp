@@ -29,6 +29,7 @@ private Q_SLOTS:
     void treeWithUndeletableEntryIsPartial();
     void trashRoundTrip_data();
     void trashRoundTrip();
+    void trashWithoutBinLeavesFile();
     void trashRefusesChangedFolder_data();
     void trashRefusesChangedFolder();
 
@@ -205,6 +206,24 @@ void TestSafeDelete::trashRoundTrip()
     QVERIFY(info.open(QIODevice::ReadOnly));
     const QByteArray text = info.readAll();
     QVERIFY2(text.contains("Path=" + QUrl::toPercentEncoding(path, "/")), text.constData());
+#endif
+}
+
+void TestSafeDelete::trashWithoutBinLeavesFile()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the freedesktop Trash folder is Unix's");
+#else
+    const QString bin = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Trash");
+    QVERIFY(QDir(bin).removeRecursively());
+    QVERIFY(TestSandbox::writeFile(bin, "not a folder"));
+    QVERIFY(TestSandbox::writeFile(dir("d/a.tmp"), "x"));
+    const SafeDelete::Outcome out = SafeDelete::trash(SafeDelete::locate(dir("d/a.tmp")));
+    QFile::remove(bin);
+    QCOMPARE(out.status, SafeDelete::Status::Refused);
+    QVERIFY(QFileInfo::exists(dir("d/a.tmp")));
+    // Nothing ended up below the working folder instead.
+    QVERIFY(!QFileInfo::exists(QStringLiteral("files/a.tmp")));
 #endif
 }
 

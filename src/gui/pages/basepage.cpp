@@ -376,11 +376,16 @@ void BasePage::onCleanFinished(qint64 totalCleaned, int itemsCleaned)
                 == QMessageBox::Yes
             && m_engine && !m_engine->isBusy())
             deleted = m_engine->deleteRefused(&freed);
-        QString text = tr("Cleaned %n item(s), freed %1", "", itemsCleaned + deleted).arg(formatSize(totalCleaned + freed));
-        if (toTrash)
-            text += QLatin1Char('\n') + tr("%1 moved to the Recycle Bin.").arg(itemsCleaned);
-        if (!toTrash || deleted > 0)
-            text += QLatin1Char('\n') + tr("%1 deleted permanently.").arg(toTrash ? deleted : itemsCleaned);
+        // Files in the bin still take their room: only a deletion frees it.
+        QString text;
+        if (toTrash) {
+            text = tr("Moved %n item(s) (%1) to the Recycle Bin.", "", itemsCleaned).arg(formatSize(totalCleaned));
+            if (deleted > 0)
+                text += QLatin1Char('\n') + tr("%n deleted permanently, freed %1.", "", deleted).arg(formatSize(freed));
+        } else {
+            text = tr("Cleaned %n item(s), freed %1", "", itemsCleaned).arg(formatSize(totalCleaned)) + QLatin1Char('\n')
+                + tr("%n deleted permanently.", "", itemsCleaned);
+        }
         if (m_progressDialog)
             m_progressDialog->setFinished(true, text);
     }

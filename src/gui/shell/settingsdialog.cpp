@@ -52,7 +52,7 @@ SettingsDialog::SettingsDialog(QWidget* parent)
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(560, 820);
+    setFixedSize(560, 720);
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -122,7 +122,7 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     auto* exclusionLayout = new QVBoxLayout(exclusionGroup);
     exclusionLayout->setSpacing(8);
     auto* exclusionHint = new QLabel(
-        tr("Folders, files and name patterns the scans never list, such as %USERPROFILE%\\Projects or *.psd."),
+        tr("Folders, files and name patterns (such as *.psd) the scans never list. Paths may use placeholders such as %USERPROFILE%."),
         exclusionGroup);
     exclusionHint->setWordWrap(true);
     exclusionHint->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(color(Palette::SecondaryText)));
@@ -130,6 +130,7 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     m_exclusionList = new QListWidget(exclusionGroup);
     m_exclusionList->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid %1; border-radius: 6px; color: %2; font-size: 12px; }")
                                        .arg(color(Palette::Border), color(Palette::Text)));
+    m_exclusionList->setMinimumHeight(90);
     exclusionLayout->addWidget(m_exclusionList, 1);
     auto* typedRow = new QHBoxLayout;
     m_exclusionEdit = new QLineEdit(exclusionGroup);

@@ -1,4 +1,6 @@
 #include "app/application.h"
+#include "gui/common/settingkeys.h"
+#include "gui/shell/modalwatcher.h"
 #include "cleaners/junk/junkcleaner.h"
 #include "pagetesthelpers.h"
 #include "gui/common/statcard.h"
@@ -127,6 +129,62 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(m_windows + QStringLiteral("/Prefetch/P0.pf")));
         QVERIFY(page.rows().isEmpty());
         QCOMPARE(page.statCard()->value(), QStringLiteral("--"));
+    }
+
+    void cleanToRecycleBin_data()
+    {
+        QTest::addColumn<bool>("binRefuses");
+        QTest::addColumn<bool>("deleteRefused");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("the bin takes them") << false << false << "Moved 3 items (1.5 MB) to the Recycle Bin.";
+        QTest::newRow("refused, then deleted") << true << true
+                                               << "Moved 0 items (0 B) to the Recycle Bin.\n3 deleted permanently, freed 1.5 MB.";
+        QTest::newRow("refused and kept") << true << false << "Moved 0 items (0 B) to the Recycle Bin.";
+    }
+
+    void cleanToRecycleBin()
+    {
+        QFETCH(bool, binRefuses);
+        QFETCH(bool, deleteRefused);
+        QFETCH(QString, summary);
+        const QString trash = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Trash");
+        QDir(trash).removeRecursively();
+        QFile::remove(trash);
+        // A file where the bin's folder belongs: the move to it fails.
+        if (binRefuses)
+            QVERIFY(TestSandbox::writeFile(trash, "not a folder"));
+        Application::instance()->settings()->setValue(SettingKeys::TrashJunk, true);
+        JunkPage page;
+        page.resize(900, 700);
+        page.show();
+        scan(page);
+        for (CategoryWidget* other : page.rows())
+            if (other->category()->id != QLatin1String("temp_files"))
+                clickShown(other->findChild<QWidget*>(QStringLiteral("categoryHeader"))->findChild<QCheckBox*>());
+
+        QSignalSpy cleaned(&page, &BasePage::cleanFinished);
+        ModalWatcher watcher([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            const bool refusedQuestion = box && box->text().contains(QLatin1String("cannot go to the Recycle Bin"));
+            if (box)
+                box->button(refusedQuestion && !deleteRefused ? QMessageBox::No : QMessageBox::Yes)->click();
+        });
+        QTest::mouseClick(page.cleanButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(cleaned.count(), 1, 20000);
+        Application::instance()->settings()->setValue(SettingKeys::TrashJunk, false);
+        QFile::remove(trash);
+
+        QStringList texts;
+        for (const ModalWatcher::Seen& seen : watcher.seen())
+            texts << seen.text;
+        QStringList expected{QStringLiteral("Move the 3 selected items to the Recycle Bin?")};
+        // Asked once for the whole clean, not file by file.
+        if (binRefuses)
+            expected << QStringLiteral("3 files cannot go to the Recycle Bin. Delete them permanently?");
+        QCOMPARE(texts, expected);
+        QCOMPARE(page.progressDialog()->findChildren<QLabel*>().at(2)->text(), summary);
+        QCOMPARE(QFile::exists(m_windows + QStringLiteral("/Temp/t0.tmp")), binRefuses && !deleteRefused);
+        QCOMPARE(QFile::exists(trash + QStringLiteral("/files/t0.tmp")), !binRefuses);
     }
 };
 

@@ -75,7 +75,7 @@ void TestSettingsDialog::defaultsOnFirstUse()
     QVERIFY(!dialog.minimizeToTrayBox()->isChecked());
     QVERIFY(dialog.confirmCleanBox()->isChecked());
     QVERIFY(dialog.backupRegistryBox()->isChecked());
-    QCOMPARE(dialog.size(), QSize(560, 820));
+    QCOMPARE(dialog.size(), QSize(560, 720));
     QVERIFY(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(settings()->allKeys().isEmpty());
 }
