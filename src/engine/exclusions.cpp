@@ -1,12 +1,12 @@
 #include "engine/exclusions.h"
 
+#include "core/environment.h"
 #include "core/logger.h"
 #include "engine/namefilter.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
-#include <QRegularExpression>
 
 namespace {
 
@@ -20,24 +20,6 @@ Qt::CaseSensitivity pathCase()
 #else
     return Qt::CaseSensitive;
 #endif
-}
-
-// %NAME% from the environment; empty when one has no value.
-QString expandEnvironment(const QString& text)
-{
-    static const QRegularExpression placeholder(QStringLiteral("%([A-Za-z_][A-Za-z0-9_()]*)%"));
-    QString result;
-    qsizetype last = 0;
-    QRegularExpressionMatchIterator it = placeholder.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        const QString value = qEnvironmentVariable(match.captured(1).toLocal8Bit().constData());
-        if (value.isEmpty())
-            return QString();
-        result += text.mid(last, match.capturedStart() - last) + value;
-        last = match.capturedEnd();
-    }
-    return result + text.mid(last);
 }
 
 QString normalized(const QString& path)
@@ -73,8 +55,11 @@ Exclusions Exclusions::parse(const QStringList& entries, const std::function<QSt
             path = QDir::homePath() + path.mid(1);
         if (expand && path.contains(QLatin1Char('%')))
             path = expand(path);
+        bool complete = true;
         if (!path.isEmpty() && path.contains(QLatin1Char('%')))
-            path = expandEnvironment(path);
+            path = Environment::expandVariables(path, &complete);
+        if (!complete)
+            path.clear();
         if (path.isEmpty()) {
             ignore("a placeholder has no value");
             continue;

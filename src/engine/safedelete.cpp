@@ -122,12 +122,18 @@ Outcome removeIn(NativeFs::Handle holder, const Target& target, bool tree);
 
 namespace {
 
-Outcome removeTarget(const Target& target, bool tree)
+// The target's holding folder, reached down its recorded chain.
+Outcome openHolder(const Target& target, NativeFs::OwnedHandle* holder)
 {
     if (!target.isValid())
         return withStatus(Status::Changed);
+    return openChain(target.holder, holder);
+}
+
+Outcome removeTarget(const Target& target, bool tree)
+{
     NativeFs::OwnedHandle holder;
-    const Outcome opened = openChain(target.holder, &holder);
+    const Outcome opened = openHolder(target, &holder);
     if (!opened.ok())
         return opened;
     return detail::removeIn(holder.get(), target, tree);
@@ -170,10 +176,8 @@ bool trashReachable(const QString& path)
 
 Outcome trash(const Target& target)
 {
-    if (!target.isValid())
-        return withStatus(Status::Changed);
     NativeFs::OwnedHandle holder;
-    const Outcome opened = openChain(target.holder, &holder);
+    const Outcome opened = openHolder(target, &holder);
     if (!opened.ok())
         return opened;
     NativeFs::Node entry;

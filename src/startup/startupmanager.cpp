@@ -1,6 +1,7 @@
 #include "startup/startupmanager.h"
 
 #include "cleaners/registry/registrybackup.h"
+#include "core/environment.h"
 #include "core/autostart.h"
 #include "core/identity.h"
 #include "core/logger.h"
@@ -103,23 +104,6 @@ QString quotedPart(const QString& text)
             return text.mid(1, close - 1);
     }
     return text;
-}
-
-// %NAME% replaced by the variable's value where it is set.
-QString expandVariables(const QString& text)
-{
-    static const QRegularExpression variable(QStringLiteral("%([^%]+)%"));
-    QString out;
-    qsizetype last = 0;
-    auto it = variable.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        const QString value = qEnvironmentVariable(match.captured(1).toLocal8Bit().constData());
-        out += text.mid(last, match.capturedStart() - last);
-        out += value.isEmpty() ? match.captured(0) : value;
-        last = match.capturedEnd();
-    }
-    return out + text.mid(last);
 }
 
 // A bare program name as the system would find it.
@@ -462,7 +446,7 @@ QString StartupManager::autostartFolder()
 
 QString StartupManager::commandExecutable(const QString& rawCommand)
 {
-    const QString command = expandVariables(rawCommand.trimmed());
+    const QString command = Environment::expandVariables(rawCommand.trimmed());
     if (command.startsWith(QLatin1Char('"')))
         return resolveBareName(quotedPart(command));
     if (QFileInfo(command).isFile())
