@@ -110,6 +110,45 @@ Dies kann nicht rückgängig gemacht werden!</numerusform>
             <numerusform>%n Elemente</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Move the %n selected item(s) to the Recycle Bin?</source>
+        <translation>
+            <numerusform>Das %n ausgewählte Element in den Papierkorb verschieben?</numerusform>
+            <numerusform>Die %n ausgewählten Elemente in den Papierkorb verschieben?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) cannot go to the Recycle Bin. Delete them permanently?</source>
+        <translation>
+            <numerusform>%n Datei kann nicht in den Papierkorb. Endgültig löschen?</numerusform>
+            <numerusform>%n Dateien können nicht in den Papierkorb. Endgültig löschen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n item(s) (%1) to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%n Element (%1) in den Papierkorb verschoben.</numerusform>
+            <numerusform>%n Elemente (%1) in den Papierkorb verschoben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted permanently, freed %1.</source>
+        <translation>
+            <numerusform>%n endgültig gelöscht, %1 freigegeben.</numerusform>
+            <numerusform>%n endgültig gelöscht, %1 freigegeben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted permanently.</source>
+        <translation>
+            <numerusform>%n endgültig gelöscht.</numerusform>
+            <numerusform>%n endgültig gelöscht.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BrowserCleaner</name>
@@ -544,6 +583,42 @@ Dies kann nicht rückgängig gemacht werden!</numerusform>
             <numerusform>%n Element konnte nicht entfernt werden.</numerusform>
             <numerusform>%n Elemente konnten nicht entfernt werden.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clean %n selected item(s) (%1 of files and browser data)?</source>
+        <translation>
+            <numerusform>%n ausgewähltes Element (%1 an Dateien und Browserdaten) bereinigen?</numerusform>
+            <numerusform>%n ausgewählte Elemente (%1 an Dateien und Browserdaten) bereinigen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n moved to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%1: %n in den Papierkorb verschoben.</numerusform>
+            <numerusform>%1: %n in den Papierkorb verschoben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n deleted permanently.</source>
+        <translation>
+            <numerusform>%1: %n endgültig gelöscht.</numerusform>
+            <numerusform>%1: %n endgültig gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) the Recycle Bin did not take were left as they were.</source>
+        <translation>
+            <numerusform>%n Datei, die der Papierkorb nicht aufnahm, blieb unverändert.</numerusform>
+            <numerusform>%n Dateien, die der Papierkorb nicht aufnahm, blieben unverändert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: moved to the Recycle Bin</source>
+        <translation>%1: in den Papierkorb</translation>
+    </message>
+    <message>
+        <source>%1: deleted permanently</source>
+        <translation>%1: endgültig gelöscht</translation>
     </message>
 </context>
 <context>
@@ -1146,18 +1221,59 @@ Dies kann nicht rückgängig gemacht werden!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Deleted %n file(s) successfully.</source>
-        <translation>
-            <numerusform>%n Datei wurde gelöscht.</numerusform>
-            <numerusform>%n Dateien wurden gelöscht.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n file(s) could not be deleted.</source>
         <translation>
             <numerusform>%n Datei konnte nicht gelöscht werden.</numerusform>
             <numerusform>%n Dateien konnten nicht gelöscht werden.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) cannot go to the Recycle Bin. Delete them permanently?</source>
+        <translation>
+            <numerusform>%n Datei kann nicht in den Papierkorb. Endgültig löschen?</numerusform>
+            <numerusform>%n Dateien können nicht in den Papierkorb. Endgültig löschen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the %n selected file(s) to the Recycle Bin?
+
+Total: %1</source>
+        <translation>
+            <numerusform>Die %n ausgewählte Datei in den Papierkorb verschieben?
+
+Insgesamt: %1</numerusform>
+            <numerusform>Die %n ausgewählten Dateien in den Papierkorb verschieben?
+
+Insgesamt: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n file(s) to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%n Datei in den Papierkorb verschoben.</numerusform>
+            <numerusform>%n Dateien in den Papierkorb verschoben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %n file(s) permanently.</source>
+        <translation>
+            <numerusform>%n Datei endgültig gelöscht.</numerusform>
+            <numerusform>%n Dateien endgültig gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move this file to the Recycle Bin?
+
+%1
+Size: %2</source>
+        <translation>Diese Datei in den Papierkorb verschieben?
+
+%1
+Größe: %2</translation>
     </message>
 </context>
 <context>
@@ -1501,6 +1617,105 @@ Bitte kopieren Sie den Link und öffnen Sie ihn manuell:
             <numerusform>%n Registrierungseinträge bereinigt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Wiederherstellen…</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restore Registry Backup</source>
+        <translation>Registry-Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Backups written before registry cleans and startup entry removals, newest first.</source>
+        <translation>Sicherungen vor Registry-Bereinigungen und dem Entfernen von Autostart-Einträgen, die neueste zuerst.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>No backups yet.</source>
+        <translation>Noch keine Sicherungen.</translation>
+    </message>
+    <message>
+        <source>Open another file…</source>
+        <translation>Andere Datei öffnen…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>A copy of a Startup folder file: copy it back into the Startup folder to restore it.</source>
+        <translation>Kopie einer Datei aus dem Autostart-Ordner: zum Wiederherstellen zurück in den Autostart-Ordner kopieren.</translation>
+    </message>
+    <message>
+        <source>Cannot be read: line %1: %2</source>
+        <translation>Nicht lesbar: Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Open registry file</source>
+        <translation>Registry-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Registry files (*.reg)</source>
+        <translation>Registry-Dateien (*.reg)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be restored (%2). Nothing was changed.</source>
+        <translation>%1 kann nicht wiederhergestellt werden (%2). Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Write the %1 keys and %2 values of %3 back into the registry?</source>
+        <translation>Die %1 Schlüssel und %2 Werte aus %3 in die Registry zurückschreiben?</translation>
+    </message>
+    <message>
+        <source>Keys created: %1
+Values set: %2
+Keys deleted: %3
+Values deleted: %4
+Already as saved: %5</source>
+        <translation>Erstellte Schlüssel: %1
+Gesetzte Werte: %2
+Gelöschte Schlüssel: %3
+Gelöschte Werte: %4
+Bereits wie gesichert: %5</translation>
+    </message>
+    <message>
+        <source>%1 was not restored completely: %2</source>
+        <translation>%1 wurde nicht vollständig wiederhergestellt: %2</translation>
+    </message>
+    <message>
+        <source>%1 was restored.</source>
+        <translation>%1 wurde wiederhergestellt.</translation>
+    </message>
 </context>
 <context>
     <name>RiskBadge</name>
@@ -1584,6 +1799,74 @@ Bitte kopieren Sie den Link und öffnen Sie ihn manuell:
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Move deleted files to the Recycle Bin</source>
+        <translation>Gelöschte Dateien in den Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>Junk files</source>
+        <translation>Junk-Dateien</translation>
+    </message>
+    <message>
+        <source>Browser data</source>
+        <translation>Browserdaten</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>Große Dateien</translation>
+    </message>
+    <message>
+        <source>Delete backups older than</source>
+        <translation>Sicherungen löschen, die älter sind als</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> Tage</translation>
+    </message>
+    <message>
+        <source>The newest five backups are always kept.</source>
+        <translation>Die fünf neuesten Sicherungen bleiben immer erhalten.</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>Ausnahmen</translation>
+    </message>
+    <message>
+        <source>Folders, files and name patterns (such as *.psd) the scans never list. Paths may use placeholders such as %USERPROFILE%.</source>
+        <translation>Ordner, Dateien und Namensmuster (etwa *.psd), die die Scans nie auflisten. Pfade dürfen Platzhalter wie %USERPROFILE% enthalten.</translation>
+    </message>
+    <message>
+        <source>Path or pattern</source>
+        <translation>Pfad oder Muster</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Ordner hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Exclude folder</source>
+        <translation>Ordner ausnehmen</translation>
+    </message>
+    <message>
+        <source>Add file…</source>
+        <translation>Datei hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Exclude file</source>
+        <translation>Datei ausnehmen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>

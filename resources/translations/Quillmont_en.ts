@@ -110,6 +110,45 @@ This action cannot be undone!</numerusform>
             <numerusform>%n items</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Move the %n selected item(s) to the Recycle Bin?</source>
+        <translation>
+            <numerusform>Move the %n selected item to the Recycle Bin?</numerusform>
+            <numerusform>Move the %n selected items to the Recycle Bin?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Recycle Bin</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) cannot go to the Recycle Bin. Delete them permanently?</source>
+        <translation>
+            <numerusform>%n file cannot go to the Recycle Bin. Delete it permanently?</numerusform>
+            <numerusform>%n files cannot go to the Recycle Bin. Delete them permanently?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n item(s) (%1) to the Recycle Bin.</source>
+        <translation>
+            <numerusform>Moved %n item (%1) to the Recycle Bin.</numerusform>
+            <numerusform>Moved %n items (%1) to the Recycle Bin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted permanently, freed %1.</source>
+        <translation>
+            <numerusform>%n deleted permanently, freed %1.</numerusform>
+            <numerusform>%n deleted permanently, freed %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted permanently.</source>
+        <translation>
+            <numerusform>%n deleted permanently.</numerusform>
+            <numerusform>%n deleted permanently.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BrowserCleaner</name>
@@ -544,6 +583,42 @@ This action cannot be undone!</numerusform>
             <numerusform>%n item could not be removed.</numerusform>
             <numerusform>%n items could not be removed.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clean %n selected item(s) (%1 of files and browser data)?</source>
+        <translation>
+            <numerusform>Clean %n selected item (%1 of files and browser data)?</numerusform>
+            <numerusform>Clean %n selected items (%1 of files and browser data)?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n moved to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%1: %n moved to the Recycle Bin.</numerusform>
+            <numerusform>%1: %n moved to the Recycle Bin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n deleted permanently.</source>
+        <translation>
+            <numerusform>%1: %n deleted permanently.</numerusform>
+            <numerusform>%1: %n deleted permanently.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) the Recycle Bin did not take were left as they were.</source>
+        <translation>
+            <numerusform>%n file the Recycle Bin did not take was left as it was.</numerusform>
+            <numerusform>%n files the Recycle Bin did not take were left as they were.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: moved to the Recycle Bin</source>
+        <translation>%1: moved to the Recycle Bin</translation>
+    </message>
+    <message>
+        <source>%1: deleted permanently</source>
+        <translation>%1: deleted permanently</translation>
     </message>
 </context>
 <context>
@@ -1146,18 +1221,59 @@ This action cannot be undone!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Deleted %n file(s) successfully.</source>
-        <translation>
-            <numerusform>Deleted %n file successfully.</numerusform>
-            <numerusform>Deleted %n files successfully.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n file(s) could not be deleted.</source>
         <translation>
             <numerusform>%n file could not be deleted.</numerusform>
             <numerusform>%n files could not be deleted.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Recycle Bin</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) cannot go to the Recycle Bin. Delete them permanently?</source>
+        <translation>
+            <numerusform>%n file cannot go to the Recycle Bin. Delete it permanently?</numerusform>
+            <numerusform>%n files cannot go to the Recycle Bin. Delete them permanently?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the %n selected file(s) to the Recycle Bin?
+
+Total: %1</source>
+        <translation>
+            <numerusform>Move the %n selected file to the Recycle Bin?
+
+Total: %1</numerusform>
+            <numerusform>Move the %n selected files to the Recycle Bin?
+
+Total: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n file(s) to the Recycle Bin.</source>
+        <translation>
+            <numerusform>Moved %n file to the Recycle Bin.</numerusform>
+            <numerusform>Moved %n files to the Recycle Bin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %n file(s) permanently.</source>
+        <translation>
+            <numerusform>Deleted %n file permanently.</numerusform>
+            <numerusform>Deleted %n files permanently.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move this file to the Recycle Bin?
+
+%1
+Size: %2</source>
+        <translation>Move this file to the Recycle Bin?
+
+%1
+Size: %2</translation>
     </message>
 </context>
 <context>
@@ -1501,6 +1617,105 @@ Please manually copy the link to visit:
             <numerusform>Cleaned %n registry entries.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Restore…</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restore Registry Backup</source>
+        <translation>Restore Registry Backup</translation>
+    </message>
+    <message>
+        <source>Backups written before registry cleans and startup entry removals, newest first.</source>
+        <translation>Backups written before registry cleans and startup entry removals, newest first.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>No backups yet.</source>
+        <translation>No backups yet.</translation>
+    </message>
+    <message>
+        <source>Open another file…</source>
+        <translation>Open another file…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>A copy of a Startup folder file: copy it back into the Startup folder to restore it.</source>
+        <translation>A copy of a Startup folder file: copy it back into the Startup folder to restore it.</translation>
+    </message>
+    <message>
+        <source>Cannot be read: line %1: %2</source>
+        <translation>Cannot be read: line %1: %2</translation>
+    </message>
+    <message>
+        <source>Open registry file</source>
+        <translation>Open registry file</translation>
+    </message>
+    <message>
+        <source>Registry files (*.reg)</source>
+        <translation>Registry files (*.reg)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be restored (%2). Nothing was changed.</source>
+        <translation>%1 cannot be restored (%2). Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Write the %1 keys and %2 values of %3 back into the registry?</source>
+        <translation>Write the %1 keys and %2 values of %3 back into the registry?</translation>
+    </message>
+    <message>
+        <source>Keys created: %1
+Values set: %2
+Keys deleted: %3
+Values deleted: %4
+Already as saved: %5</source>
+        <translation>Keys created: %1
+Values set: %2
+Keys deleted: %3
+Values deleted: %4
+Already as saved: %5</translation>
+    </message>
+    <message>
+        <source>%1 was not restored completely: %2</source>
+        <translation>%1 was not restored completely: %2</translation>
+    </message>
+    <message>
+        <source>%1 was restored.</source>
+        <translation>%1 was restored.</translation>
+    </message>
 </context>
 <context>
     <name>RiskBadge</name>
@@ -1584,6 +1799,74 @@ Please manually copy the link to visit:
     <message>
         <source>Save</source>
         <translation>Save</translation>
+    </message>
+    <message>
+        <source>Move deleted files to the Recycle Bin</source>
+        <translation>Move deleted files to the Recycle Bin</translation>
+    </message>
+    <message>
+        <source>Junk files</source>
+        <translation>Junk files</translation>
+    </message>
+    <message>
+        <source>Browser data</source>
+        <translation>Browser data</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>Large files</translation>
+    </message>
+    <message>
+        <source>Delete backups older than</source>
+        <translation>Delete backups older than</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Never</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> days</translation>
+    </message>
+    <message>
+        <source>The newest five backups are always kept.</source>
+        <translation>The newest five backups are always kept.</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>Exclusions</translation>
+    </message>
+    <message>
+        <source>Folders, files and name patterns (such as *.psd) the scans never list. Paths may use placeholders such as %USERPROFILE%.</source>
+        <translation>Folders, files and name patterns (such as *.psd) the scans never list. Paths may use placeholders such as %USERPROFILE%.</translation>
+    </message>
+    <message>
+        <source>Path or pattern</source>
+        <translation>Path or pattern</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Add folder…</translation>
+    </message>
+    <message>
+        <source>Exclude folder</source>
+        <translation>Exclude folder</translation>
+    </message>
+    <message>
+        <source>Add file…</source>
+        <translation>Add file…</translation>
+    </message>
+    <message>
+        <source>Exclude file</source>
+        <translation>Exclude file</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
     </message>
 </context>
 <context>

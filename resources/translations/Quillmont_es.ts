@@ -110,6 +110,45 @@ This action cannot be undone!</source>
             <numerusform>%n elementos</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Move the %n selected item(s) to the Recycle Bin?</source>
+        <translation>
+            <numerusform>¿Mover el %n elemento seleccionado a la Papelera de reciclaje?</numerusform>
+            <numerusform>¿Mover los %n elementos seleccionados a la Papelera de reciclaje?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Papelera de reciclaje</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) cannot go to the Recycle Bin. Delete them permanently?</source>
+        <translation>
+            <numerusform>%n archivo no puede ir a la Papelera de reciclaje. ¿Eliminarlo permanentemente?</numerusform>
+            <numerusform>%n archivos no pueden ir a la Papelera de reciclaje. ¿Eliminarlos permanentemente?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n item(s) (%1) to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%n elemento (%1) movido a la Papelera de reciclaje.</numerusform>
+            <numerusform>%n elementos (%1) movidos a la Papelera de reciclaje.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted permanently, freed %1.</source>
+        <translation>
+            <numerusform>%n eliminado permanentemente, %1 liberados.</numerusform>
+            <numerusform>%n eliminados permanentemente, %1 liberados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted permanently.</source>
+        <translation>
+            <numerusform>%n eliminado permanentemente.</numerusform>
+            <numerusform>%n eliminados permanentemente.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BrowserCleaner</name>
@@ -544,6 +583,42 @@ This action cannot be undone!</source>
             <numerusform>No se pudo eliminar %n elemento.</numerusform>
             <numerusform>No se pudieron eliminar %n elementos.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clean %n selected item(s) (%1 of files and browser data)?</source>
+        <translation>
+            <numerusform>¿Limpiar %n elemento seleccionado (%1 de archivos y datos del navegador)?</numerusform>
+            <numerusform>¿Limpiar %n elementos seleccionados (%1 de archivos y datos del navegador)?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n moved to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%1: %n movido a la Papelera de reciclaje.</numerusform>
+            <numerusform>%1: %n movidos a la Papelera de reciclaje.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n deleted permanently.</source>
+        <translation>
+            <numerusform>%1: %n eliminado permanentemente.</numerusform>
+            <numerusform>%1: %n eliminados permanentemente.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) the Recycle Bin did not take were left as they were.</source>
+        <translation>
+            <numerusform>%n archivo que la Papelera de reciclaje no aceptó se dejó como estaba.</numerusform>
+            <numerusform>%n archivos que la Papelera de reciclaje no aceptó se dejaron como estaban.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: moved to the Recycle Bin</source>
+        <translation>%1: a la Papelera de reciclaje</translation>
+    </message>
+    <message>
+        <source>%1: deleted permanently</source>
+        <translation>%1: eliminación permanente</translation>
     </message>
 </context>
 <context>
@@ -1146,18 +1221,59 @@ Total: %1
         </translation>
     </message>
     <message numerus="yes">
-        <source>Deleted %n file(s) successfully.</source>
-        <translation>
-            <numerusform>Se eliminó %n archivo correctamente.</numerusform>
-            <numerusform>Se eliminaron %n archivos correctamente.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n file(s) could not be deleted.</source>
         <translation>
             <numerusform>No se pudo eliminar %n archivo.</numerusform>
             <numerusform>No se pudieron eliminar %n archivos.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Papelera de reciclaje</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) cannot go to the Recycle Bin. Delete them permanently?</source>
+        <translation>
+            <numerusform>%n archivo no puede ir a la Papelera de reciclaje. ¿Eliminarlo permanentemente?</numerusform>
+            <numerusform>%n archivos no pueden ir a la Papelera de reciclaje. ¿Eliminarlos permanentemente?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the %n selected file(s) to the Recycle Bin?
+
+Total: %1</source>
+        <translation>
+            <numerusform>¿Mover el %n archivo seleccionado a la Papelera de reciclaje?
+
+Total: %1</numerusform>
+            <numerusform>¿Mover los %n archivos seleccionados a la Papelera de reciclaje?
+
+Total: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n file(s) to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%n archivo movido a la Papelera de reciclaje.</numerusform>
+            <numerusform>%n archivos movidos a la Papelera de reciclaje.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %n file(s) permanently.</source>
+        <translation>
+            <numerusform>%n archivo eliminado permanentemente.</numerusform>
+            <numerusform>%n archivos eliminados permanentemente.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move this file to the Recycle Bin?
+
+%1
+Size: %2</source>
+        <translation>¿Mover este archivo a la Papelera de reciclaje?
+
+%1
+Tamaño: %2</translation>
     </message>
 </context>
 <context>
@@ -1501,6 +1617,105 @@ Copie el enlace y ábralo manualmente:
             <numerusform>Se limpiaron %n entradas del registro.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Restaurar…</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restore Registry Backup</source>
+        <translation>Restaurar copia del registro</translation>
+    </message>
+    <message>
+        <source>Backups written before registry cleans and startup entry removals, newest first.</source>
+        <translation>Copias escritas antes de limpiar el registro y de quitar entradas de inicio, la más reciente primero.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Claves</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>No backups yet.</source>
+        <translation>Aún no hay copias.</translation>
+    </message>
+    <message>
+        <source>Open another file…</source>
+        <translation>Abrir otro archivo…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>A copy of a Startup folder file: copy it back into the Startup folder to restore it.</source>
+        <translation>Copia de un archivo de la carpeta Inicio: cópiela de vuelta en la carpeta Inicio para restaurarla.</translation>
+    </message>
+    <message>
+        <source>Cannot be read: line %1: %2</source>
+        <translation>No se puede leer: línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Open registry file</source>
+        <translation>Abrir archivo de registro</translation>
+    </message>
+    <message>
+        <source>Registry files (*.reg)</source>
+        <translation>Archivos de registro (*.reg)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be restored (%2). Nothing was changed.</source>
+        <translation>%1 no se puede restaurar (%2). No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>Write the %1 keys and %2 values of %3 back into the registry?</source>
+        <translation>¿Escribir de nuevo en el registro las %1 claves y %2 valores de %3?</translation>
+    </message>
+    <message>
+        <source>Keys created: %1
+Values set: %2
+Keys deleted: %3
+Values deleted: %4
+Already as saved: %5</source>
+        <translation>Claves creadas: %1
+Valores escritos: %2
+Claves eliminadas: %3
+Valores eliminados: %4
+Ya como en la copia: %5</translation>
+    </message>
+    <message>
+        <source>%1 was not restored completely: %2</source>
+        <translation>%1 no se restauró por completo: %2</translation>
+    </message>
+    <message>
+        <source>%1 was restored.</source>
+        <translation>%1 se restauró.</translation>
+    </message>
 </context>
 <context>
     <name>RiskBadge</name>
@@ -1584,6 +1799,74 @@ Copie el enlace y ábralo manualmente:
     <message>
         <source>Save</source>
         <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Move deleted files to the Recycle Bin</source>
+        <translation>Mover los archivos eliminados a la Papelera de reciclaje</translation>
+    </message>
+    <message>
+        <source>Junk files</source>
+        <translation>Archivos basura</translation>
+    </message>
+    <message>
+        <source>Browser data</source>
+        <translation>Datos del navegador</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>Archivos grandes</translation>
+    </message>
+    <message>
+        <source>Delete backups older than</source>
+        <translation>Eliminar copias con más de</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> días</translation>
+    </message>
+    <message>
+        <source>The newest five backups are always kept.</source>
+        <translation>Las cinco copias más recientes se conservan siempre.</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>Exclusiones</translation>
+    </message>
+    <message>
+        <source>Folders, files and name patterns (such as *.psd) the scans never list. Paths may use placeholders such as %USERPROFILE%.</source>
+        <translation>Carpetas, archivos y patrones de nombre (como *.psd) que los análisis nunca listan. Las rutas admiten marcadores como %USERPROFILE%.</translation>
+    </message>
+    <message>
+        <source>Path or pattern</source>
+        <translation>Ruta o patrón</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Añadir carpeta…</translation>
+    </message>
+    <message>
+        <source>Exclude folder</source>
+        <translation>Excluir carpeta</translation>
+    </message>
+    <message>
+        <source>Add file…</source>
+        <translation>Añadir archivo…</translation>
+    </message>
+    <message>
+        <source>Exclude file</source>
+        <translation>Excluir archivo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
     </message>
 </context>
 <context>

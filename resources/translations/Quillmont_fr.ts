@@ -110,6 +110,45 @@ Cette action est irréversible !</numerusform>
             <numerusform>%n éléments</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Move the %n selected item(s) to the Recycle Bin?</source>
+        <translation>
+            <numerusform>Déplacer l&apos;élément sélectionné (%n) vers la Corbeille ?</numerusform>
+            <numerusform>Déplacer les %n éléments sélectionnés vers la Corbeille ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Corbeille</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) cannot go to the Recycle Bin. Delete them permanently?</source>
+        <translation>
+            <numerusform>%n fichier ne peut pas aller dans la Corbeille. Le supprimer définitivement ?</numerusform>
+            <numerusform>%n fichiers ne peuvent pas aller dans la Corbeille. Les supprimer définitivement ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n item(s) (%1) to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%n élément (%1) déplacé vers la Corbeille.</numerusform>
+            <numerusform>%n éléments (%1) déplacés vers la Corbeille.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted permanently, freed %1.</source>
+        <translation>
+            <numerusform>%n supprimé définitivement, %1 libérés.</numerusform>
+            <numerusform>%n supprimés définitivement, %1 libérés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted permanently.</source>
+        <translation>
+            <numerusform>%n supprimé définitivement.</numerusform>
+            <numerusform>%n supprimés définitivement.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BrowserCleaner</name>
@@ -544,6 +583,42 @@ Cette action est irréversible !</numerusform>
             <numerusform>%n élément n’a pas pu être supprimé.</numerusform>
             <numerusform>%n éléments n’ont pas pu être supprimés.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clean %n selected item(s) (%1 of files and browser data)?</source>
+        <translation>
+            <numerusform>Nettoyer %n élément sélectionné (%1 de fichiers et de données de navigation) ?</numerusform>
+            <numerusform>Nettoyer %n éléments sélectionnés (%1 de fichiers et de données de navigation) ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n moved to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%1 : %n déplacé vers la Corbeille.</numerusform>
+            <numerusform>%1 : %n déplacés vers la Corbeille.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n deleted permanently.</source>
+        <translation>
+            <numerusform>%1 : %n supprimé définitivement.</numerusform>
+            <numerusform>%1 : %n supprimés définitivement.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) the Recycle Bin did not take were left as they were.</source>
+        <translation>
+            <numerusform>%n fichier refusé par la Corbeille a été laissé tel quel.</numerusform>
+            <numerusform>%n fichiers refusés par la Corbeille ont été laissés tels quels.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: moved to the Recycle Bin</source>
+        <translation>%1 : vers la Corbeille</translation>
+    </message>
+    <message>
+        <source>%1: deleted permanently</source>
+        <translation>%1 : suppression définitive</translation>
     </message>
 </context>
 <context>
@@ -1146,18 +1221,59 @@ Cette action est irréversible !</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Deleted %n file(s) successfully.</source>
-        <translation>
-            <numerusform>%n fichier supprimé avec succès.</numerusform>
-            <numerusform>%n fichiers supprimés avec succès.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n file(s) could not be deleted.</source>
         <translation>
             <numerusform>%n fichier n’a pas pu être supprimé.</numerusform>
             <numerusform>%n fichiers n’ont pas pu être supprimés.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Corbeille</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) cannot go to the Recycle Bin. Delete them permanently?</source>
+        <translation>
+            <numerusform>%n fichier ne peut pas aller dans la Corbeille. Le supprimer définitivement ?</numerusform>
+            <numerusform>%n fichiers ne peuvent pas aller dans la Corbeille. Les supprimer définitivement ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the %n selected file(s) to the Recycle Bin?
+
+Total: %1</source>
+        <translation>
+            <numerusform>Déplacer le fichier sélectionné (%n) vers la Corbeille ?
+
+Total : %1</numerusform>
+            <numerusform>Déplacer les %n fichiers sélectionnés vers la Corbeille ?
+
+Total : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n file(s) to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%n fichier déplacé vers la Corbeille.</numerusform>
+            <numerusform>%n fichiers déplacés vers la Corbeille.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %n file(s) permanently.</source>
+        <translation>
+            <numerusform>%n fichier supprimé définitivement.</numerusform>
+            <numerusform>%n fichiers supprimés définitivement.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move this file to the Recycle Bin?
+
+%1
+Size: %2</source>
+        <translation>Déplacer ce fichier vers la Corbeille ?
+
+%1
+Taille : %2</translation>
     </message>
 </context>
 <context>
@@ -1501,6 +1617,105 @@ Veuillez copier le lien et l’ouvrir manuellement :
             <numerusform>%n entrées du registre nettoyées.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Restaurer…</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restore Registry Backup</source>
+        <translation>Restaurer une sauvegarde du registre</translation>
+    </message>
+    <message>
+        <source>Backups written before registry cleans and startup entry removals, newest first.</source>
+        <translation>Sauvegardes écrites avant les nettoyages du registre et les suppressions d&apos;entrées de démarrage, la plus récente d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Clés</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valeurs</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>No backups yet.</source>
+        <translation>Aucune sauvegarde pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Open another file…</source>
+        <translation>Ouvrir un autre fichier…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>A copy of a Startup folder file: copy it back into the Startup folder to restore it.</source>
+        <translation>Copie d&apos;un fichier du dossier Démarrage : recopiez-la dans le dossier Démarrage pour la restaurer.</translation>
+    </message>
+    <message>
+        <source>Cannot be read: line %1: %2</source>
+        <translation>Illisible : ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Open registry file</source>
+        <translation>Ouvrir un fichier de registre</translation>
+    </message>
+    <message>
+        <source>Registry files (*.reg)</source>
+        <translation>Fichiers du registre (*.reg)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be restored (%2). Nothing was changed.</source>
+        <translation>%1 ne peut pas être restauré (%2). Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Write the %1 keys and %2 values of %3 back into the registry?</source>
+        <translation>Réécrire dans le registre les %1 clés et %2 valeurs de %3 ?</translation>
+    </message>
+    <message>
+        <source>Keys created: %1
+Values set: %2
+Keys deleted: %3
+Values deleted: %4
+Already as saved: %5</source>
+        <translation>Clés créées : %1
+Valeurs écrites : %2
+Clés supprimées : %3
+Valeurs supprimées : %4
+Déjà comme sauvegardé : %5</translation>
+    </message>
+    <message>
+        <source>%1 was not restored completely: %2</source>
+        <translation>%1 n&apos;a pas été entièrement restauré : %2</translation>
+    </message>
+    <message>
+        <source>%1 was restored.</source>
+        <translation>%1 a été restauré.</translation>
+    </message>
 </context>
 <context>
     <name>RiskBadge</name>
@@ -1584,6 +1799,74 @@ Veuillez copier le lien et l’ouvrir manuellement :
     <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Move deleted files to the Recycle Bin</source>
+        <translation>Déplacer les fichiers supprimés vers la Corbeille</translation>
+    </message>
+    <message>
+        <source>Junk files</source>
+        <translation>Fichiers indésirables</translation>
+    </message>
+    <message>
+        <source>Browser data</source>
+        <translation>Données du navigateur</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>Gros fichiers</translation>
+    </message>
+    <message>
+        <source>Delete backups older than</source>
+        <translation>Supprimer les sauvegardes de plus de</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> jours</translation>
+    </message>
+    <message>
+        <source>The newest five backups are always kept.</source>
+        <translation>Les cinq sauvegardes les plus récentes sont toujours conservées.</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>Exclusions</translation>
+    </message>
+    <message>
+        <source>Folders, files and name patterns (such as *.psd) the scans never list. Paths may use placeholders such as %USERPROFILE%.</source>
+        <translation>Dossiers, fichiers et motifs de nom (comme *.psd) que les analyses ne listent jamais. Les chemins acceptent des variables comme %USERPROFILE%.</translation>
+    </message>
+    <message>
+        <source>Path or pattern</source>
+        <translation>Chemin ou motif</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Ajouter un dossier…</translation>
+    </message>
+    <message>
+        <source>Exclude folder</source>
+        <translation>Exclure un dossier</translation>
+    </message>
+    <message>
+        <source>Add file…</source>
+        <translation>Ajouter un fichier…</translation>
+    </message>
+    <message>
+        <source>Exclude file</source>
+        <translation>Exclure un fichier</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
     </message>
 </context>
 <context>

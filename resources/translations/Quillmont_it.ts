@@ -110,6 +110,45 @@ L’operazione non può essere annullata!</numerusform>
             <numerusform>%n elementi</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Move the %n selected item(s) to the Recycle Bin?</source>
+        <translation>
+            <numerusform>Spostare l&apos;elemento selezionato (%n) nel Cestino?</numerusform>
+            <numerusform>Spostare i %n elementi selezionati nel Cestino?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Cestino</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) cannot go to the Recycle Bin. Delete them permanently?</source>
+        <translation>
+            <numerusform>%n file non può andare nel Cestino. Eliminarlo definitivamente?</numerusform>
+            <numerusform>%n file non possono andare nel Cestino. Eliminarli definitivamente?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n item(s) (%1) to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%n elemento (%1) spostato nel Cestino.</numerusform>
+            <numerusform>%n elementi (%1) spostati nel Cestino.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted permanently, freed %1.</source>
+        <translation>
+            <numerusform>%n eliminato definitivamente, %1 liberati.</numerusform>
+            <numerusform>%n eliminati definitivamente, %1 liberati.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted permanently.</source>
+        <translation>
+            <numerusform>%n eliminato definitivamente.</numerusform>
+            <numerusform>%n eliminati definitivamente.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BrowserCleaner</name>
@@ -544,6 +583,42 @@ L’operazione non può essere annullata!</numerusform>
             <numerusform>Non è stato possibile rimuovere %n elemento.</numerusform>
             <numerusform>Non è stato possibile rimuovere %n elementi.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clean %n selected item(s) (%1 of files and browser data)?</source>
+        <translation>
+            <numerusform>Pulire %n elemento selezionato (%1 di file e dati del browser)?</numerusform>
+            <numerusform>Pulire %n elementi selezionati (%1 di file e dati del browser)?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n moved to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%1: %n spostato nel Cestino.</numerusform>
+            <numerusform>%1: %n spostati nel Cestino.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n deleted permanently.</source>
+        <translation>
+            <numerusform>%1: %n eliminato definitivamente.</numerusform>
+            <numerusform>%1: %n eliminati definitivamente.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) the Recycle Bin did not take were left as they were.</source>
+        <translation>
+            <numerusform>%n file non accettato dal Cestino è stato lasciato com&apos;era.</numerusform>
+            <numerusform>%n file non accettati dal Cestino sono stati lasciati come erano.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: moved to the Recycle Bin</source>
+        <translation>%1: nel Cestino</translation>
+    </message>
+    <message>
+        <source>%1: deleted permanently</source>
+        <translation>%1: eliminazione definitiva</translation>
     </message>
 </context>
 <context>
@@ -1146,18 +1221,59 @@ L’operazione non può essere annullata!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Deleted %n file(s) successfully.</source>
-        <translation>
-            <numerusform>%n file eliminato correttamente.</numerusform>
-            <numerusform>%n file eliminati correttamente.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n file(s) could not be deleted.</source>
         <translation>
             <numerusform>Non è stato possibile eliminare %n file.</numerusform>
             <numerusform>Non è stato possibile eliminare %n file.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Cestino</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) cannot go to the Recycle Bin. Delete them permanently?</source>
+        <translation>
+            <numerusform>%n file non può andare nel Cestino. Eliminarlo definitivamente?</numerusform>
+            <numerusform>%n file non possono andare nel Cestino. Eliminarli definitivamente?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the %n selected file(s) to the Recycle Bin?
+
+Total: %1</source>
+        <translation>
+            <numerusform>Spostare il file selezionato (%n) nel Cestino?
+
+Totale: %1</numerusform>
+            <numerusform>Spostare i %n file selezionati nel Cestino?
+
+Totale: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n file(s) to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%n file spostato nel Cestino.</numerusform>
+            <numerusform>%n file spostati nel Cestino.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %n file(s) permanently.</source>
+        <translation>
+            <numerusform>%n file eliminato definitivamente.</numerusform>
+            <numerusform>%n file eliminati definitivamente.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move this file to the Recycle Bin?
+
+%1
+Size: %2</source>
+        <translation>Spostare questo file nel Cestino?
+
+%1
+Dimensione: %2</translation>
     </message>
 </context>
 <context>
@@ -1501,6 +1617,105 @@ Copia il collegamento e aprilo manualmente:
             <numerusform>Pulite %n voci del registro.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Ripristina…</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restore Registry Backup</source>
+        <translation>Ripristina backup del registro</translation>
+    </message>
+    <message>
+        <source>Backups written before registry cleans and startup entry removals, newest first.</source>
+        <translation>Backup scritti prima delle pulizie del registro e delle rimozioni di voci di avvio, il più recente per primo.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Chiavi</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valori</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>No backups yet.</source>
+        <translation>Ancora nessun backup.</translation>
+    </message>
+    <message>
+        <source>Open another file…</source>
+        <translation>Apri un altro file…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>A copy of a Startup folder file: copy it back into the Startup folder to restore it.</source>
+        <translation>Copia di un file della cartella Esecuzione automatica: ricopiala nella cartella per ripristinarla.</translation>
+    </message>
+    <message>
+        <source>Cannot be read: line %1: %2</source>
+        <translation>Non leggibile: riga %1: %2</translation>
+    </message>
+    <message>
+        <source>Open registry file</source>
+        <translation>Apri file di registro</translation>
+    </message>
+    <message>
+        <source>Registry files (*.reg)</source>
+        <translation>File di registro (*.reg)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>riga %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be restored (%2). Nothing was changed.</source>
+        <translation>%1 non può essere ripristinato (%2). Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Write the %1 keys and %2 values of %3 back into the registry?</source>
+        <translation>Riscrivere nel registro le %1 chiavi e i %2 valori di %3?</translation>
+    </message>
+    <message>
+        <source>Keys created: %1
+Values set: %2
+Keys deleted: %3
+Values deleted: %4
+Already as saved: %5</source>
+        <translation>Chiavi create: %1
+Valori impostati: %2
+Chiavi eliminate: %3
+Valori eliminati: %4
+Già come nel backup: %5</translation>
+    </message>
+    <message>
+        <source>%1 was not restored completely: %2</source>
+        <translation>%1 non è stato ripristinato completamente: %2</translation>
+    </message>
+    <message>
+        <source>%1 was restored.</source>
+        <translation>%1 è stato ripristinato.</translation>
+    </message>
 </context>
 <context>
     <name>RiskBadge</name>
@@ -1584,6 +1799,74 @@ Copia il collegamento e aprilo manualmente:
     <message>
         <source>Save</source>
         <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Move deleted files to the Recycle Bin</source>
+        <translation>Sposta i file eliminati nel Cestino</translation>
+    </message>
+    <message>
+        <source>Junk files</source>
+        <translation>File inutili</translation>
+    </message>
+    <message>
+        <source>Browser data</source>
+        <translation>Dati del browser</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>File di grandi dimensioni</translation>
+    </message>
+    <message>
+        <source>Delete backups older than</source>
+        <translation>Elimina i backup più vecchi di</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> giorni</translation>
+    </message>
+    <message>
+        <source>The newest five backups are always kept.</source>
+        <translation>I cinque backup più recenti vengono sempre conservati.</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>Esclusioni</translation>
+    </message>
+    <message>
+        <source>Folders, files and name patterns (such as *.psd) the scans never list. Paths may use placeholders such as %USERPROFILE%.</source>
+        <translation>Cartelle, file e modelli di nome (come *.psd) che le scansioni non elencano mai. I percorsi possono usare segnaposto come %USERPROFILE%.</translation>
+    </message>
+    <message>
+        <source>Path or pattern</source>
+        <translation>Percorso o modello</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Aggiungi cartella…</translation>
+    </message>
+    <message>
+        <source>Exclude folder</source>
+        <translation>Escludi cartella</translation>
+    </message>
+    <message>
+        <source>Add file…</source>
+        <translation>Aggiungi file…</translation>
+    </message>
+    <message>
+        <source>Exclude file</source>
+        <translation>Escludi file</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
     </message>
 </context>
 <context>

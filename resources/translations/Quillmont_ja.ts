@@ -104,6 +104,40 @@ This action cannot be undone!</source>
             <numerusform>%n 項目</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Move the %n selected item(s) to the Recycle Bin?</source>
+        <translation>
+            <numerusform>選択した %n 項目をごみ箱に移動しますか?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>ごみ箱</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) cannot go to the Recycle Bin. Delete them permanently?</source>
+        <translation>
+            <numerusform>%n 個のファイルはごみ箱に移動できません。完全に削除しますか?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n item(s) (%1) to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%n 項目 (%1) をごみ箱に移動しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted permanently, freed %1.</source>
+        <translation>
+            <numerusform>%n 項目を完全に削除し、%1 を解放しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted permanently.</source>
+        <translation>
+            <numerusform>%n 項目を完全に削除しました。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BrowserCleaner</name>
@@ -530,6 +564,38 @@ This action cannot be undone!</source>
         <translation>
             <numerusform>%n 個の項目を削除できませんでした。</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clean %n selected item(s) (%1 of files and browser data)?</source>
+        <translation>
+            <numerusform>選択した %n 項目 (ファイルとブラウザー データ %1) をクリーンしますか?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n moved to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%1: %n 項目をごみ箱に移動しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n deleted permanently.</source>
+        <translation>
+            <numerusform>%1: %n 項目を完全に削除しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) the Recycle Bin did not take were left as they were.</source>
+        <translation>
+            <numerusform>ごみ箱が受け付けなかった %n 個のファイルはそのまま残しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: moved to the Recycle Bin</source>
+        <translation>%1: ごみ箱に移動</translation>
+    </message>
+    <message>
+        <source>%1: deleted permanently</source>
+        <translation>%1: 完全に削除</translation>
     </message>
 </context>
 <context>
@@ -1123,16 +1189,52 @@ This action cannot be undone!</source>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Deleted %n file(s) successfully.</source>
-        <translation>
-            <numerusform>%n 個のファイルを削除しました。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n file(s) could not be deleted.</source>
         <translation>
             <numerusform>%n 個のファイルを削除できませんでした。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>ごみ箱</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) cannot go to the Recycle Bin. Delete them permanently?</source>
+        <translation>
+            <numerusform>%n 個のファイルはごみ箱に移動できません。完全に削除しますか?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the %n selected file(s) to the Recycle Bin?
+
+Total: %1</source>
+        <translation>
+            <numerusform>選択した %n 個のファイルをごみ箱に移動しますか?
+
+合計: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n file(s) to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%n 個のファイルをごみ箱に移動しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %n file(s) permanently.</source>
+        <translation>
+            <numerusform>%n 個のファイルを完全に削除しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move this file to the Recycle Bin?
+
+%1
+Size: %2</source>
+        <translation>このファイルをごみ箱に移動しますか?
+
+%1
+サイズ: %2</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1576,105 @@ This action cannot be undone!</source>
             <numerusform>%n 件のレジストリ項目をクリーンアップしました。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Restore…</source>
+        <translation>復元…</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restore Registry Backup</source>
+        <translation>レジストリのバックアップを復元</translation>
+    </message>
+    <message>
+        <source>Backups written before registry cleans and startup entry removals, newest first.</source>
+        <translation>レジストリのクリーンとスタートアップ項目の削除の前に書かれたバックアップ(新しい順)。</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>No backups yet.</source>
+        <translation>バックアップはまだありません。</translation>
+    </message>
+    <message>
+        <source>Open another file…</source>
+        <translation>別のファイルを開く…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>A copy of a Startup folder file: copy it back into the Startup folder to restore it.</source>
+        <translation>スタートアップ フォルダーのファイルのコピーです。復元するにはスタートアップ フォルダーにコピーし直してください。</translation>
+    </message>
+    <message>
+        <source>Cannot be read: line %1: %2</source>
+        <translation>読み取れません: %1 行目: %2</translation>
+    </message>
+    <message>
+        <source>Open registry file</source>
+        <translation>レジストリ ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Registry files (*.reg)</source>
+        <translation>レジストリ ファイル (*.reg)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be restored (%2). Nothing was changed.</source>
+        <translation>%1 は復元できません (%2)。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Write the %1 keys and %2 values of %3 back into the registry?</source>
+        <translation>%3 の %1 個のキーと %2 個の値をレジストリに書き戻しますか?</translation>
+    </message>
+    <message>
+        <source>Keys created: %1
+Values set: %2
+Keys deleted: %3
+Values deleted: %4
+Already as saved: %5</source>
+        <translation>作成したキー: %1
+設定した値: %2
+削除したキー: %3
+削除した値: %4
+保存時のまま: %5</translation>
+    </message>
+    <message>
+        <source>%1 was not restored completely: %2</source>
+        <translation>%1 は完全には復元されませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 was restored.</source>
+        <translation>%1 を復元しました。</translation>
+    </message>
 </context>
 <context>
     <name>RiskBadge</name>
@@ -1556,6 +1757,74 @@ This action cannot be undone!</source>
     <message>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+    <message>
+        <source>Move deleted files to the Recycle Bin</source>
+        <translation>削除したファイルをごみ箱に移動</translation>
+    </message>
+    <message>
+        <source>Junk files</source>
+        <translation>不要ファイル</translation>
+    </message>
+    <message>
+        <source>Browser data</source>
+        <translation>ブラウザー データ</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>大きなファイル</translation>
+    </message>
+    <message>
+        <source>Delete backups older than</source>
+        <translation>次より古いバックアップを削除</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>しない</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> 日</translation>
+    </message>
+    <message>
+        <source>The newest five backups are always kept.</source>
+        <translation>最新の 5 つのバックアップは常に残ります。</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>除外</translation>
+    </message>
+    <message>
+        <source>Folders, files and name patterns (such as *.psd) the scans never list. Paths may use placeholders such as %USERPROFILE%.</source>
+        <translation>スキャンが一覧に載せないフォルダー、ファイル、名前のパターン (*.psd など)。パスには %USERPROFILE% などのプレースホルダーを使えます。</translation>
+    </message>
+    <message>
+        <source>Path or pattern</source>
+        <translation>パスまたはパターン</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>フォルダーを追加…</translation>
+    </message>
+    <message>
+        <source>Exclude folder</source>
+        <translation>除外するフォルダー</translation>
+    </message>
+    <message>
+        <source>Add file…</source>
+        <translation>ファイルを追加…</translation>
+    </message>
+    <message>
+        <source>Exclude file</source>
+        <translation>除外するファイル</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
     </message>
 </context>
 <context>

@@ -104,6 +104,40 @@ This action cannot be undone!</source>
             <numerusform>항목 %n개</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Move the %n selected item(s) to the Recycle Bin?</source>
+        <translation>
+            <numerusform>선택한 %n개 항목을 휴지통으로 이동할까요?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>휴지통</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) cannot go to the Recycle Bin. Delete them permanently?</source>
+        <translation>
+            <numerusform>%n개 파일은 휴지통으로 이동할 수 없습니다. 영구 삭제할까요?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n item(s) (%1) to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%n개 항목(%1)을 휴지통으로 이동했습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted permanently, freed %1.</source>
+        <translation>
+            <numerusform>%n개를 영구 삭제하여 %1를 확보했습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted permanently.</source>
+        <translation>
+            <numerusform>%n개를 영구 삭제했습니다.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BrowserCleaner</name>
@@ -530,6 +564,38 @@ This action cannot be undone!</source>
         <translation>
             <numerusform>항목 %n개를 제거하지 못했습니다.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clean %n selected item(s) (%1 of files and browser data)?</source>
+        <translation>
+            <numerusform>선택한 %n개 항목(파일 및 브라우저 데이터 %1)을 정리할까요?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n moved to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%1: %n개를 휴지통으로 이동했습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n deleted permanently.</source>
+        <translation>
+            <numerusform>%1: %n개를 영구 삭제했습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) the Recycle Bin did not take were left as they were.</source>
+        <translation>
+            <numerusform>휴지통이 받지 않은 파일 %n개는 그대로 두었습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: moved to the Recycle Bin</source>
+        <translation>%1: 휴지통으로 이동</translation>
+    </message>
+    <message>
+        <source>%1: deleted permanently</source>
+        <translation>%1: 영구 삭제</translation>
     </message>
 </context>
 <context>
@@ -1123,16 +1189,52 @@ This action cannot be undone!</source>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Deleted %n file(s) successfully.</source>
-        <translation>
-            <numerusform>파일 %n개를 삭제했습니다.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n file(s) could not be deleted.</source>
         <translation>
             <numerusform>파일 %n개를 삭제하지 못했습니다.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>휴지통</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) cannot go to the Recycle Bin. Delete them permanently?</source>
+        <translation>
+            <numerusform>%n개 파일은 휴지통으로 이동할 수 없습니다. 영구 삭제할까요?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the %n selected file(s) to the Recycle Bin?
+
+Total: %1</source>
+        <translation>
+            <numerusform>선택한 %n개 파일을 휴지통으로 이동할까요?
+
+합계: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n file(s) to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%n개 파일을 휴지통으로 이동했습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %n file(s) permanently.</source>
+        <translation>
+            <numerusform>%n개 파일을 영구 삭제했습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move this file to the Recycle Bin?
+
+%1
+Size: %2</source>
+        <translation>이 파일을 휴지통으로 이동할까요?
+
+%1
+크기: %2</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1576,105 @@ This action cannot be undone!</source>
             <numerusform>레지스트리 항목 %n개를 정리했습니다.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Restore…</source>
+        <translation>복원…</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restore Registry Backup</source>
+        <translation>레지스트리 백업 복원</translation>
+    </message>
+    <message>
+        <source>Backups written before registry cleans and startup entry removals, newest first.</source>
+        <translation>레지스트리 정리와 시작 항목 제거 전에 기록된 백업입니다(최신순).</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>키</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>값</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>No backups yet.</source>
+        <translation>아직 백업이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Open another file…</source>
+        <translation>다른 파일 열기…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>복원</translation>
+    </message>
+    <message>
+        <source>A copy of a Startup folder file: copy it back into the Startup folder to restore it.</source>
+        <translation>시작 프로그램 폴더 파일의 사본입니다. 복원하려면 시작 프로그램 폴더에 다시 복사하세요.</translation>
+    </message>
+    <message>
+        <source>Cannot be read: line %1: %2</source>
+        <translation>읽을 수 없음: %1번째 줄: %2</translation>
+    </message>
+    <message>
+        <source>Open registry file</source>
+        <translation>레지스트리 파일 열기</translation>
+    </message>
+    <message>
+        <source>Registry files (*.reg)</source>
+        <translation>레지스트리 파일 (*.reg)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1번째 줄: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be restored (%2). Nothing was changed.</source>
+        <translation>%1을(를) 복원할 수 없습니다(%2). 아무것도 바뀌지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Write the %1 keys and %2 values of %3 back into the registry?</source>
+        <translation>%3의 키 %1개와 값 %2개를 레지스트리에 다시 쓸까요?</translation>
+    </message>
+    <message>
+        <source>Keys created: %1
+Values set: %2
+Keys deleted: %3
+Values deleted: %4
+Already as saved: %5</source>
+        <translation>만든 키: %1
+설정한 값: %2
+삭제한 키: %3
+삭제한 값: %4
+이미 백업과 같음: %5</translation>
+    </message>
+    <message>
+        <source>%1 was not restored completely: %2</source>
+        <translation>%1이(가) 완전히 복원되지 않았습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1 was restored.</source>
+        <translation>%1을(를) 복원했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>RiskBadge</name>
@@ -1556,6 +1757,74 @@ This action cannot be undone!</source>
     <message>
         <source>Save</source>
         <translation>저장</translation>
+    </message>
+    <message>
+        <source>Move deleted files to the Recycle Bin</source>
+        <translation>삭제한 파일을 휴지통으로 이동</translation>
+    </message>
+    <message>
+        <source>Junk files</source>
+        <translation>정크 파일</translation>
+    </message>
+    <message>
+        <source>Browser data</source>
+        <translation>브라우저 데이터</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>대용량 파일</translation>
+    </message>
+    <message>
+        <source>Delete backups older than</source>
+        <translation>다음보다 오래된 백업 삭제</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>안 함</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation>일</translation>
+    </message>
+    <message>
+        <source>The newest five backups are always kept.</source>
+        <translation>최신 백업 5개는 항상 보관됩니다.</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>제외 항목</translation>
+    </message>
+    <message>
+        <source>Folders, files and name patterns (such as *.psd) the scans never list. Paths may use placeholders such as %USERPROFILE%.</source>
+        <translation>스캔이 나열하지 않는 폴더, 파일, 이름 패턴(*.psd 등). 경로에는 %USERPROFILE% 같은 자리 표시자를 쓸 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Path or pattern</source>
+        <translation>경로 또는 패턴</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>폴더 추가…</translation>
+    </message>
+    <message>
+        <source>Exclude folder</source>
+        <translation>제외할 폴더</translation>
+    </message>
+    <message>
+        <source>Add file…</source>
+        <translation>파일 추가…</translation>
+    </message>
+    <message>
+        <source>Exclude file</source>
+        <translation>제외할 파일</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
     </message>
 </context>
 <context>

@@ -110,6 +110,45 @@ Dit kan niet ongedaan worden gemaakt!</numerusform>
             <numerusform>%n items</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Move the %n selected item(s) to the Recycle Bin?</source>
+        <translation>
+            <numerusform>Het %n geselecteerde item naar de Prullenbak verplaatsen?</numerusform>
+            <numerusform>De %n geselecteerde items naar de Prullenbak verplaatsen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Prullenbak</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) cannot go to the Recycle Bin. Delete them permanently?</source>
+        <translation>
+            <numerusform>%n bestand kan niet naar de Prullenbak. Definitief verwijderen?</numerusform>
+            <numerusform>%n bestanden kunnen niet naar de Prullenbak. Definitief verwijderen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n item(s) (%1) to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%n item (%1) naar de Prullenbak verplaatst.</numerusform>
+            <numerusform>%n items (%1) naar de Prullenbak verplaatst.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted permanently, freed %1.</source>
+        <translation>
+            <numerusform>%n definitief verwijderd, %1 vrijgemaakt.</numerusform>
+            <numerusform>%n definitief verwijderd, %1 vrijgemaakt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted permanently.</source>
+        <translation>
+            <numerusform>%n definitief verwijderd.</numerusform>
+            <numerusform>%n definitief verwijderd.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BrowserCleaner</name>
@@ -544,6 +583,42 @@ Dit kan niet ongedaan worden gemaakt!</numerusform>
             <numerusform>%n item kon niet worden verwijderd.</numerusform>
             <numerusform>%n items konden niet worden verwijderd.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clean %n selected item(s) (%1 of files and browser data)?</source>
+        <translation>
+            <numerusform>%n geselecteerd item opschonen (%1 aan bestanden en browsergegevens)?</numerusform>
+            <numerusform>%n geselecteerde items opschonen (%1 aan bestanden en browsergegevens)?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n moved to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%1: %n naar de Prullenbak verplaatst.</numerusform>
+            <numerusform>%1: %n naar de Prullenbak verplaatst.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n deleted permanently.</source>
+        <translation>
+            <numerusform>%1: %n definitief verwijderd.</numerusform>
+            <numerusform>%1: %n definitief verwijderd.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) the Recycle Bin did not take were left as they were.</source>
+        <translation>
+            <numerusform>%n bestand dat de Prullenbak niet aannam, is ongemoeid gelaten.</numerusform>
+            <numerusform>%n bestanden die de Prullenbak niet aannam, zijn ongemoeid gelaten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: moved to the Recycle Bin</source>
+        <translation>%1: naar de Prullenbak</translation>
+    </message>
+    <message>
+        <source>%1: deleted permanently</source>
+        <translation>%1: definitief verwijderd</translation>
     </message>
 </context>
 <context>
@@ -1146,18 +1221,59 @@ Dit kan niet ongedaan worden gemaakt!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Deleted %n file(s) successfully.</source>
-        <translation>
-            <numerusform>%n bestand verwijderd.</numerusform>
-            <numerusform>%n bestanden verwijderd.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n file(s) could not be deleted.</source>
         <translation>
             <numerusform>%n bestand kon niet worden verwijderd.</numerusform>
             <numerusform>%n bestanden konden niet worden verwijderd.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Prullenbak</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) cannot go to the Recycle Bin. Delete them permanently?</source>
+        <translation>
+            <numerusform>%n bestand kan niet naar de Prullenbak. Definitief verwijderen?</numerusform>
+            <numerusform>%n bestanden kunnen niet naar de Prullenbak. Definitief verwijderen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the %n selected file(s) to the Recycle Bin?
+
+Total: %1</source>
+        <translation>
+            <numerusform>Het %n geselecteerde bestand naar de Prullenbak verplaatsen?
+
+Totaal: %1</numerusform>
+            <numerusform>De %n geselecteerde bestanden naar de Prullenbak verplaatsen?
+
+Totaal: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n file(s) to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%n bestand naar de Prullenbak verplaatst.</numerusform>
+            <numerusform>%n bestanden naar de Prullenbak verplaatst.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %n file(s) permanently.</source>
+        <translation>
+            <numerusform>%n bestand definitief verwijderd.</numerusform>
+            <numerusform>%n bestanden definitief verwijderd.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move this file to the Recycle Bin?
+
+%1
+Size: %2</source>
+        <translation>Dit bestand naar de Prullenbak verplaatsen?
+
+%1
+Grootte: %2</translation>
     </message>
 </context>
 <context>
@@ -1501,6 +1617,105 @@ Kopieer de link en open deze handmatig:
             <numerusform>%n registervermeldingen opgeschoond.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Herstellen…</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restore Registry Backup</source>
+        <translation>Registerback-up herstellen</translation>
+    </message>
+    <message>
+        <source>Backups written before registry cleans and startup entry removals, newest first.</source>
+        <translation>Back-ups van vóór registeropschoningen en het verwijderen van opstartitems, nieuwste eerst.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Sleutels</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Waarden</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>No backups yet.</source>
+        <translation>Nog geen back-ups.</translation>
+    </message>
+    <message>
+        <source>Open another file…</source>
+        <translation>Ander bestand openen…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>A copy of a Startup folder file: copy it back into the Startup folder to restore it.</source>
+        <translation>Kopie van een bestand uit de map Opstarten: kopieer het terug naar die map om het te herstellen.</translation>
+    </message>
+    <message>
+        <source>Cannot be read: line %1: %2</source>
+        <translation>Niet leesbaar: regel %1: %2</translation>
+    </message>
+    <message>
+        <source>Open registry file</source>
+        <translation>Registerbestand openen</translation>
+    </message>
+    <message>
+        <source>Registry files (*.reg)</source>
+        <translation>Registerbestanden (*.reg)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>regel %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be restored (%2). Nothing was changed.</source>
+        <translation>%1 kan niet worden hersteld (%2). Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Write the %1 keys and %2 values of %3 back into the registry?</source>
+        <translation>De %1 sleutels en %2 waarden uit %3 terugschrijven naar het register?</translation>
+    </message>
+    <message>
+        <source>Keys created: %1
+Values set: %2
+Keys deleted: %3
+Values deleted: %4
+Already as saved: %5</source>
+        <translation>Sleutels aangemaakt: %1
+Waarden ingesteld: %2
+Sleutels verwijderd: %3
+Waarden verwijderd: %4
+Al zoals bewaard: %5</translation>
+    </message>
+    <message>
+        <source>%1 was not restored completely: %2</source>
+        <translation>%1 is niet volledig hersteld: %2</translation>
+    </message>
+    <message>
+        <source>%1 was restored.</source>
+        <translation>%1 is hersteld.</translation>
+    </message>
 </context>
 <context>
     <name>RiskBadge</name>
@@ -1584,6 +1799,74 @@ Kopieer de link en open deze handmatig:
     <message>
         <source>Save</source>
         <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Move deleted files to the Recycle Bin</source>
+        <translation>Verwijderde bestanden naar de Prullenbak verplaatsen</translation>
+    </message>
+    <message>
+        <source>Junk files</source>
+        <translation>Overbodige bestanden</translation>
+    </message>
+    <message>
+        <source>Browser data</source>
+        <translation>Browsergegevens</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>Grote bestanden</translation>
+    </message>
+    <message>
+        <source>Delete backups older than</source>
+        <translation>Back-ups verwijderen ouder dan</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nooit</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> dagen</translation>
+    </message>
+    <message>
+        <source>The newest five backups are always kept.</source>
+        <translation>De vijf nieuwste back-ups blijven altijd bewaard.</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>Uitzonderingen</translation>
+    </message>
+    <message>
+        <source>Folders, files and name patterns (such as *.psd) the scans never list. Paths may use placeholders such as %USERPROFILE%.</source>
+        <translation>Mappen, bestanden en naampatronen (zoals *.psd) die de scans nooit tonen. Paden mogen plaatshouders als %USERPROFILE% bevatten.</translation>
+    </message>
+    <message>
+        <source>Path or pattern</source>
+        <translation>Pad of patroon</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Map toevoegen…</translation>
+    </message>
+    <message>
+        <source>Exclude folder</source>
+        <translation>Map uitzonderen</translation>
+    </message>
+    <message>
+        <source>Add file…</source>
+        <translation>Bestand toevoegen…</translation>
+    </message>
+    <message>
+        <source>Exclude file</source>
+        <translation>Bestand uitzonderen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>

@@ -110,6 +110,45 @@ Esta ação não pode ser anulada!</numerusform>
             <numerusform>%n itens</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Move the %n selected item(s) to the Recycle Bin?</source>
+        <translation>
+            <numerusform>Mover o %n item selecionado para a Lixeira?</numerusform>
+            <numerusform>Mover os %n itens selecionados para a Lixeira?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Lixeira</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) cannot go to the Recycle Bin. Delete them permanently?</source>
+        <translation>
+            <numerusform>%n arquivo não pode ir para a Lixeira. Excluí-lo permanentemente?</numerusform>
+            <numerusform>%n arquivos não podem ir para a Lixeira. Excluí-los permanentemente?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n item(s) (%1) to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%n item (%1) movido para a Lixeira.</numerusform>
+            <numerusform>%n itens (%1) movidos para a Lixeira.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted permanently, freed %1.</source>
+        <translation>
+            <numerusform>%n excluído permanentemente, %1 liberados.</numerusform>
+            <numerusform>%n excluídos permanentemente, %1 liberados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted permanently.</source>
+        <translation>
+            <numerusform>%n excluído permanentemente.</numerusform>
+            <numerusform>%n excluídos permanentemente.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BrowserCleaner</name>
@@ -544,6 +583,42 @@ Esta ação não pode ser anulada!</numerusform>
             <numerusform>Não foi possível remover %n item.</numerusform>
             <numerusform>Não foi possível remover %n itens.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clean %n selected item(s) (%1 of files and browser data)?</source>
+        <translation>
+            <numerusform>Limpar %n item selecionado (%1 de arquivos e dados do navegador)?</numerusform>
+            <numerusform>Limpar %n itens selecionados (%1 de arquivos e dados do navegador)?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n moved to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%1: %n movido para a Lixeira.</numerusform>
+            <numerusform>%1: %n movidos para a Lixeira.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n deleted permanently.</source>
+        <translation>
+            <numerusform>%1: %n excluído permanentemente.</numerusform>
+            <numerusform>%1: %n excluídos permanentemente.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) the Recycle Bin did not take were left as they were.</source>
+        <translation>
+            <numerusform>%n arquivo que a Lixeira não aceitou foi deixado como estava.</numerusform>
+            <numerusform>%n arquivos que a Lixeira não aceitou foram deixados como estavam.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: moved to the Recycle Bin</source>
+        <translation>%1: para a Lixeira</translation>
+    </message>
+    <message>
+        <source>%1: deleted permanently</source>
+        <translation>%1: exclusão permanente</translation>
     </message>
 </context>
 <context>
@@ -1146,18 +1221,59 @@ Esta ação não pode ser anulada!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Deleted %n file(s) successfully.</source>
-        <translation>
-            <numerusform>%n ficheiro eliminado com êxito.</numerusform>
-            <numerusform>%n ficheiros eliminados com êxito.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n file(s) could not be deleted.</source>
         <translation>
             <numerusform>Não foi possível eliminar %n ficheiro.</numerusform>
             <numerusform>Não foi possível eliminar %n ficheiros.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Lixeira</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) cannot go to the Recycle Bin. Delete them permanently?</source>
+        <translation>
+            <numerusform>%n arquivo não pode ir para a Lixeira. Excluí-lo permanentemente?</numerusform>
+            <numerusform>%n arquivos não podem ir para a Lixeira. Excluí-los permanentemente?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the %n selected file(s) to the Recycle Bin?
+
+Total: %1</source>
+        <translation>
+            <numerusform>Mover o %n arquivo selecionado para a Lixeira?
+
+Total: %1</numerusform>
+            <numerusform>Mover os %n arquivos selecionados para a Lixeira?
+
+Total: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n file(s) to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%n arquivo movido para a Lixeira.</numerusform>
+            <numerusform>%n arquivos movidos para a Lixeira.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %n file(s) permanently.</source>
+        <translation>
+            <numerusform>%n arquivo excluído permanentemente.</numerusform>
+            <numerusform>%n arquivos excluídos permanentemente.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move this file to the Recycle Bin?
+
+%1
+Size: %2</source>
+        <translation>Mover este arquivo para a Lixeira?
+
+%1
+Tamanho: %2</translation>
     </message>
 </context>
 <context>
@@ -1501,6 +1617,105 @@ Copie a ligação e abra-a manualmente:
             <numerusform>%n entradas do registo limpas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Restaurar…</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>Restore Registry Backup</source>
+        <translation>Restaurar backup do registro</translation>
+    </message>
+    <message>
+        <source>Backups written before registry cleans and startup entry removals, newest first.</source>
+        <translation>Backups gravados antes de limpezas do registro e remoções de itens de inicialização, o mais recente primeiro.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Chaves</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>No backups yet.</source>
+        <translation>Ainda não há backups.</translation>
+    </message>
+    <message>
+        <source>Open another file…</source>
+        <translation>Abrir outro arquivo…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>A copy of a Startup folder file: copy it back into the Startup folder to restore it.</source>
+        <translation>Cópia de um arquivo da pasta Inicializar: copie-a de volta para a pasta Inicializar para restaurá-la.</translation>
+    </message>
+    <message>
+        <source>Cannot be read: line %1: %2</source>
+        <translation>Não pode ser lido: linha %1: %2</translation>
+    </message>
+    <message>
+        <source>Open registry file</source>
+        <translation>Abrir arquivo de registro</translation>
+    </message>
+    <message>
+        <source>Registry files (*.reg)</source>
+        <translation>Arquivos de registro (*.reg)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>linha %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be restored (%2). Nothing was changed.</source>
+        <translation>%1 não pode ser restaurado (%2). Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Write the %1 keys and %2 values of %3 back into the registry?</source>
+        <translation>Gravar de volta no registro as %1 chaves e %2 valores de %3?</translation>
+    </message>
+    <message>
+        <source>Keys created: %1
+Values set: %2
+Keys deleted: %3
+Values deleted: %4
+Already as saved: %5</source>
+        <translation>Chaves criadas: %1
+Valores gravados: %2
+Chaves excluídas: %3
+Valores excluídos: %4
+Já como no backup: %5</translation>
+    </message>
+    <message>
+        <source>%1 was not restored completely: %2</source>
+        <translation>%1 não foi restaurado por completo: %2</translation>
+    </message>
+    <message>
+        <source>%1 was restored.</source>
+        <translation>%1 foi restaurado.</translation>
+    </message>
 </context>
 <context>
     <name>RiskBadge</name>
@@ -1584,6 +1799,74 @@ Copie a ligação e abra-a manualmente:
     <message>
         <source>Save</source>
         <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Move deleted files to the Recycle Bin</source>
+        <translation>Mover arquivos excluídos para a Lixeira</translation>
+    </message>
+    <message>
+        <source>Junk files</source>
+        <translation>Arquivos inúteis</translation>
+    </message>
+    <message>
+        <source>Browser data</source>
+        <translation>Dados do navegador</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>Arquivos grandes</translation>
+    </message>
+    <message>
+        <source>Delete backups older than</source>
+        <translation>Excluir backups com mais de</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> dias</translation>
+    </message>
+    <message>
+        <source>The newest five backups are always kept.</source>
+        <translation>Os cinco backups mais recentes são sempre mantidos.</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>Exclusões</translation>
+    </message>
+    <message>
+        <source>Folders, files and name patterns (such as *.psd) the scans never list. Paths may use placeholders such as %USERPROFILE%.</source>
+        <translation>Pastas, arquivos e padrões de nome (como *.psd) que as verificações nunca listam. Os caminhos aceitam marcadores como %USERPROFILE%.</translation>
+    </message>
+    <message>
+        <source>Path or pattern</source>
+        <translation>Caminho ou padrão</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Adicionar pasta…</translation>
+    </message>
+    <message>
+        <source>Exclude folder</source>
+        <translation>Excluir pasta da verificação</translation>
+    </message>
+    <message>
+        <source>Add file…</source>
+        <translation>Adicionar arquivo…</translation>
+    </message>
+    <message>
+        <source>Exclude file</source>
+        <translation>Excluir arquivo da verificação</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
     </message>
 </context>
 <context>

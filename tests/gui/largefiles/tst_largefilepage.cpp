@@ -396,7 +396,7 @@ void TestLargeFilePage::deleteToRecycleBin()
     settings->setValue(SettingKeys::TrashLargeFiles, false);
 
     QCOMPARE(watcher.seen().size(), 2);
-    QCOMPARE(watcher.seen().at(0).text, QStringLiteral("Move the selected 2 files to the Recycle Bin?\n\nTotal: 5.0 MB"));
+    QCOMPARE(watcher.seen().at(0).text, QStringLiteral("Move the 2 selected files to the Recycle Bin?\n\nTotal: 5.0 MB"));
     QCOMPARE(watcher.seen().at(1).text, QStringLiteral("Moved 2 files to the Recycle Bin."));
     const QString trash = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Trash");
     for (const QString& path : {one, two}) {
