@@ -11,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -155,10 +154,5 @@ void RegistryBackupDialog::onBackupCheckChanged(bool checked)
 void RegistryBackupDialog::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event);
-    paintShadowedCard(this, 16);
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(QLatin1String(Palette::Border)), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(rect().adjusted(0, 0, -8, -8), 16, 16);
+    paintBorderedCard(this, 16);
 }

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -204,10 +203,5 @@ bool RestoreDialog::restoreFile(const QString& path)
 void RestoreDialog::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event);
-    paintShadowedCard(this, 16);
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(QLatin1String(Palette::Border)), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(rect().adjusted(0, 0, -8, -8), 16, 16);
+    paintBorderedCard(this, 16);
 }
