@@ -28,6 +28,19 @@ const QLatin1String registryPrefix("registry_backup_");
 const QLatin1String startupPrefix("startup_backup_");
 const QLatin1String startupNote("Startup entry: ");
 
+// The backup files of a folder. System and link entries are listed too,
+// since Qt counts a Windows shortcut (a copied Startup-folder entry) as a
+// link; only real symbolic links are left out.
+QFileInfoList backupFiles(const QString& folder, bool backupsFolder)
+{
+    QFileInfoList files;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!file.isSymbolicLink() && isBackupName(file.fileName(), backupsFolder))
+            files.append(file);
+    }
+    return files;
+}
+
 bool isRegName(const QString& fileName)
 {
     return fileName.endsWith(QLatin1String(".reg"), Qt::CaseInsensitive);
@@ -169,10 +182,9 @@ QList<Entry> list(const QString& backupsFolder, const QStringList& otherFolders)
     const auto addFolder = [&](const QString& folder, bool isBackups) {
         if (folder.isEmpty())
             return;
-        const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::NoSymLinks | QDir::Hidden);
-        for (const QFileInfo& file : files) {
+        for (const QFileInfo& file : backupFiles(folder, isBackups)) {
             const QString path = QDir::cleanPath(file.absoluteFilePath());
-            if (!isBackupName(file.fileName(), isBackups) || seen.contains(path))
+            if (seen.contains(path))
                 continue;
             seen.insert(path);
             entries.append(read(path));
@@ -221,11 +233,7 @@ QStringList prune(const QString& backupsFolder, int keepDays, const QDateTime& n
         return removed;
     const QList<Entry> entries = [&] {
         QList<Entry> found;
-        const QFileInfoList files =
-            QDir(backupsFolder).entryInfoList(QDir::Files | QDir::NoSymLinks | QDir::Hidden);
-        for (const QFileInfo& file : files) {
-            if (!isBackupName(file.fileName(), true))
-                continue;
+        for (const QFileInfo& file : backupFiles(backupsFolder, true)) {
             Entry entry;
             entry.path = QDir::cleanPath(file.absoluteFilePath());
             entry.time = stampTime(file.fileName());

@@ -188,7 +188,8 @@ void TestBackupCatalog::prune()
     QStringList expected;
     for (int age : left)
         expected << (age % 2 ? QStringLiteral("registry_backup_%1.reg") : QStringLiteral("startup_backup_%1_x.lnk")).arg(stamp(age));
-    QStringList found = QDir(folder).entryList(QDir::Files);
+    // System: Qt on Windows counts a .lnk file as a link.
+    QStringList found = QDir(folder).entryList(QDir::Files | QDir::System);
     found.sort();
     expected.sort();
     QCOMPARE(found, expected);
