@@ -57,7 +57,7 @@ struct RestoreResult
     bool applied = false; // every change took
     QString error;
     int errorLine = 0; // where a file that does not parse stops
-    Changes changes;   // what the file changes in the registry as it was before
+    Changes changes;   // what it changed, counted against the registry before; meant for an applied restore
 };
 
 // Imports a registry backup through Registry::importFile, as the command

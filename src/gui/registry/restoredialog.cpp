@@ -183,6 +183,12 @@ bool RestoreDialog::restoreFile(const QString& path)
                              tr("%1 cannot be restored (%2). Nothing was changed.").arg(shown, where));
         return false;
     }
+    // A failed import may have taken nothing or (on Windows) part: the counts
+    // made before it would say more than is known.
+    if (!result.applied) {
+        QMessageBox::warning(this, tr("Restore"), tr("%1 was not restored completely: %2").arg(shown, result.error));
+        return false;
+    }
     const BackupCatalog::Changes& c = result.changes;
     QString summary = tr("Keys created: %1\nValues set: %2\nKeys deleted: %3\nValues deleted: %4\nAlready as saved: %5")
                           .arg(c.keysCreated)
@@ -190,12 +196,6 @@ bool RestoreDialog::restoreFile(const QString& path)
                           .arg(c.keysDeleted)
                           .arg(c.valuesDeleted)
                           .arg(c.unchanged);
-    if (!result.applied) {
-        QMessageBox::warning(this, tr("Restore"),
-                             tr("%1 was not restored completely: %2").arg(shown, result.error) + QStringLiteral("\n\n")
-                                 + summary);
-        return false;
-    }
     QMessageBox::information(this, tr("Restore"), tr("%1 was restored.").arg(shown) + QStringLiteral("\n\n") + summary);
     return true;
 }
