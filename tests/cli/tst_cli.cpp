@@ -344,7 +344,10 @@ void TestCli::exclusions()
         word.replace(QLatin1String("@ROOT@"), root);
     for (QString& entry : stored)
         entry.replace(QLatin1String("@ROOT@"), root);
-    {
+    if (!stored.isEmpty()) {
+#ifdef Q_OS_WIN
+        QSKIP("the application store lies in the user's AppData there, shared by the tests that run at once");
+#endif
         std::unique_ptr<QSettings> store(SettingsStore::open());
         store->setValue(QStringLiteral("clean/exclusions"), stored);
         store->sync();
@@ -354,7 +357,7 @@ void TestCli::exclusions()
                                     QStringLiteral("2K"), QStringLiteral("--json")}
                         + extra);
     qunsetenv("QUILLMONT_TEST_EXCLUDED");
-    {
+    if (!stored.isEmpty()) {
         std::unique_ptr<QSettings> store(SettingsStore::open());
         store->remove(QStringLiteral("clean/exclusions"));
     }
