@@ -1,6 +1,8 @@
 #include "cleaners/browser/browsercleaner.h"
+#include "cleaners/browser/browserrule.h"
 #include "core/logger.h"
 #include "core/registry.h"
+#include "engine/namefilter.h"
 #include "support/testmain.h"
 
 #include <QDirIterator>
@@ -148,6 +150,46 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// The tree of a profile that Chromium made (scripts/make-chromium-profile-fixture.sh),
+// paths relative to its user data folder.
+struct ProfileTree
+{
+    QString version;
+    QStringList folders;
+    QList<QPair<QString, qint64>> files;
+    QStringList databases;
+};
+
+ProfileTree readProfileTree(const QString& path)
+{
+    ProfileTree tree;
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("cannot read %s", qPrintable(path));
+    const QStringList lines = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1String("# "))) {
+            if (tree.version.isEmpty())
+                tree.version = line.mid(2);
+            continue;
+        }
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        bool ok = false;
+        if (fields.size() == 2 && fields[0] == QLatin1String("D")) {
+            tree.folders << fields[1];
+            ok = true;
+        } else if (fields.size() == 2 && fields[0] == QLatin1String("L")) {
+            tree.databases << fields[1];
+            ok = true;
+        } else if (fields.size() == 3 && fields[0] == QLatin1String("F")) {
+            tree.files.append({fields[1], fields[2].toLongLong(&ok)});
+        }
+        if (!ok)
+            qFatal("bad line in %s: %s", qPrintable(path), qPrintable(line));
+    }
+    return tree;
+}
+
 } // namespace
 
 class TestBrowserCleaner : public QObject
@@ -174,6 +216,7 @@ private Q_SLOTS:
     void allFiveBrowsersScanAndClean();
     void replacedFolderIsNotTouched();
     void logsRuleKeepsDatabases();
+    void realChromiumProfileKeepsDatabases();
     void runningBrowserWarnedBeforeFirstDeletion_data();
     void runningBrowserWarnedBeforeFirstDeletion();
     void browserOfCategory_data();
@@ -694,6 +737,118 @@ void TestBrowserCleaner::logsRuleKeepsDatabases()
         for (const char* name : {"CURRENT", "MANIFEST-000001", "000003.log"})
             QVERIFY2(QFileInfo::exists(def + "/" + db + "/" + QLatin1String(name)), qPrintable(db));
     }
+}
+
+// The tree Chromium itself left after a page stored a cookie, local and
+// session storage, Cache Storage and IndexedDB, rebuilt with filler of the
+// recorded sizes, then scanned and cleaned with the shipped rules as ticked.
+void TestBrowserCleaner::realChromiumProfileKeepsDatabases()
+{
+    const ProfileTree tree = readProfileTree(QStringLiteral(QUILLMONT_TEST_DATA "/browser/chromium-profile.txt"));
+    QVERIFY2(tree.version.startsWith(QLatin1String("Chromium ")), qPrintable(tree.version));
+
+    // The recorded databases are exactly the folders holding CURRENT and a MANIFEST-*.
+    QSet<QString> current;
+    QSet<QString> manifest;
+    for (const auto& [path, size] : tree.files) {
+        const QString name = QFileInfo(path).fileName();
+        const QString dir = QFileInfo(path).path();
+        if (name == QLatin1String("CURRENT"))
+            current.insert(dir);
+        if (name.startsWith(QLatin1String("MANIFEST-")))
+            manifest.insert(dir);
+    }
+    const QSet<QString> derived = current & manifest;
+    QCOMPARE(QSet<QString>(tree.databases.cbegin(), tree.databases.cend()), derived);
+    const auto hasDatabase = [&](const QString& pattern) {
+        for (const QString& db : tree.databases)
+            if (NameFilter::matches(db, pattern))
+                return true;
+        return false;
+    };
+    for (const char* pattern : {"Default/Local Storage/leveldb", "Default/Session Storage",
+                                "Default/IndexedDB/*.indexeddb.leveldb", "Default/Sync Data/LevelDB"})
+        QVERIFY2(hasDatabase(QLatin1String(pattern)), pattern);
+
+    const QString data = local() + QStringLiteral("/Google/Chrome/User Data");
+    for (const QString& path : tree.folders)
+        folder(data + "/" + path);
+    for (const auto& [path, size] : tree.files)
+        file(data + "/" + path, int(size));
+    // Chromium writes no log of its own into a profile unasked; one beside the
+    // databases shows the logs rule still finds what is its to take.
+    const QString ownLog = QStringLiteral("Default/chrome_debug.log");
+    file(data + "/" + ownLog, 64);
+
+    const auto inDatabase = [&](const QString& path) {
+        for (const QString& db : tree.databases)
+            if (path.startsWith(db + QLatin1Char('/')))
+                return true;
+        return false;
+    };
+    // What the ticked rules are there for: Chromium's caches, its favicon
+    // store and logs that belong to no database.
+    const QStringList cacheFolders{"Default/Cache/", "Default/Code Cache/", "Default/GPUCache/",
+                                   "Default/Service Worker/CacheStorage/"};
+    const auto targeted = [&](const QString& path) {
+        for (const QString& prefix : cacheFolders)
+            if (path.startsWith(prefix))
+                return true;
+        const QString name = QFileInfo(path).fileName();
+        return path == QLatin1String("Default/Favicons") || path == QLatin1String("Default/Favicons-journal")
+               || (name.endsWith(QLatin1String(".log")) && !inDatabase(path));
+    };
+
+    BrowserCleaner cleaner;
+    cleaner.loadRules(QStringLiteral(":/rules/browser_rules.json"));
+    QVERIFY(runScan(cleaner));
+    // No rule lists anything inside another rule's folder, unless that
+    // folder holds its own.
+    QFile table(QStringLiteral(":/rules/browser_rules.json"));
+    QVERIFY(table.open(QIODevice::ReadOnly));
+    QList<BrowserRule> rules;
+    QVERIFY(BrowserRules::parse(table.readAll(), &rules));
+    const QString def = data + QStringLiteral("/Default");
+    for (const BrowserRule& rule : std::as_const(rules)) {
+        const QString own = rule.subPath.isEmpty() ? def : def + "/" + rule.subPath;
+        const QStringList items = paths(category(cleaner, "google_chrome_" + rule.id), def);
+        for (const BrowserRule& other : std::as_const(rules)) {
+            const QString theirs = other.subPath + "/";
+            if (other.subPath.isEmpty() || (own + "/").startsWith(def + "/" + theirs))
+                continue;
+            for (const QString& item : items)
+                QVERIFY2(!item.startsWith(theirs), qPrintable(rule.id + ": " + item));
+        }
+    }
+    QCOMPARE(paths(category(cleaner, "google_chrome_logs"), data), QStringList{ownLog});
+
+    Recorder recorder(&cleaner);
+    QVERIFY(runClean(cleaner, recorder));
+    QVERIFY(cleaner.failures().isEmpty());
+
+    int kept = 0;
+    int keptInDatabases = 0;
+    int removed = 0;
+    for (const auto& [path, size] : tree.files) {
+        const QFileInfo info(data + "/" + path);
+        if (inDatabase(path)) {
+            QVERIFY2(info.isFile() && info.size() == size, qPrintable(path));
+            ++keptInDatabases;
+        } else if (targeted(path)) {
+            QVERIFY2(!info.exists(), qPrintable(path));
+            ++removed;
+        } else {
+            QVERIFY2(info.isFile() && info.size() == size, qPrintable(path));
+            ++kept;
+        }
+    }
+    QVERIFY(!QFileInfo::exists(data + "/" + ownLog));
+    // Each kind was there to be judged.
+    QVERIFY(keptInDatabases >= 5 * tree.databases.size());
+    QVERIFY(removed > 0);
+    QVERIFY(kept > 0);
+    for (const char* path : {"Default/Cookies", "Default/History", "Default/Preferences"})
+        QVERIFY2(QFileInfo::exists(data + "/" + path), qPrintable(path));
 }
 
 void TestBrowserCleaner::runningBrowserWarnedBeforeFirstDeletion_data()
