@@ -1,10 +1,13 @@
 // Scan time of the browser cleaner on a synthetic Chromium profile whose
 // "Service Worker/CacheStorage" holds 5,000 folders and 50,000 files (one
-// folder in ten holds only hidden files, so it becomes a folder item).
+// folder in ten holds only hidden files, so it becomes a folder item),
+// against `find <profile> -printf '%s'` over the same profile, runs
+// interleaved. The shipped table's scan must stay within 1.3 times find's.
 //
-//   browserscan_bench [runs]
+//   browserscan_bench [runs] [home]
 //
-// Everything lives in a temporary home that is removed at the end.
+// Everything lives in a temporary home that is removed at the end, or in
+// home, which is kept (and reused) for running quillmont-cli on it.
 
 #include "core/logger.h"
 #include "cleaners/browser/browsercleaner.h"
@@ -15,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -65,11 +69,30 @@ double scanMs(BrowserCleaner& cleaner, int* items)
     return timer.nsecsElapsed() / 1e6;
 }
 
+double median(QList<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
 void report(const char* label, QList<double> times, int items)
 {
     std::sort(times.begin(), times.end());
     std::printf("%-34s items %6d   min %8.1f ms   median %8.1f ms\n", label, items, times.first(),
                 times.at(times.size() / 2));
+}
+
+// find stats every entry for its size, as the scan must.
+double findMs(const QString& root, int* lines)
+{
+    QProcess find;
+    QElapsedTimer timer;
+    timer.start();
+    find.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("find \"$0\" -printf '%s\\n' | wc -l"), root});
+    find.waitForFinished(-1);
+    const double ms = timer.nsecsElapsed() / 1e6;
+    *lines = find.readAllStandardOutput().trimmed().toInt();
+    return ms;
 }
 
 } // namespace
@@ -83,11 +106,12 @@ int main(int argc, char* argv[])
     std::printf("browserscan_bench: runs where the home can be pointed at a temporary folder, not on Windows\n");
     return 0;
 #else
-    QTemporaryDir home;
-    if (!home.isValid())
+    QTemporaryDir temporary;
+    const QString homePath = argc > 2 ? QDir(QString::fromLocal8Bit(argv[2])).absolutePath() : temporary.path();
+    if (homePath.isEmpty() || !QDir().mkpath(homePath))
         return 1;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/.local/share")));
+    qputenv("HOME", QFile::encodeName(homePath));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(homePath + QStringLiteral("/.local/share")));
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
     // The engine logs every profile and rule to the console; keep the figures readable.
@@ -97,7 +121,8 @@ int main(int argc, char* argv[])
         + QStringLiteral("/Google/Chrome/User Data/Default");
     QElapsedTimer build;
     build.start();
-    if (!buildProfile(profile + QStringLiteral("/Service Worker/CacheStorage"))) {
+    const QString storage = profile + QStringLiteral("/Service Worker/CacheStorage");
+    if (!QFileInfo(storage).isDir() && !buildProfile(storage)) {
         std::fprintf(stderr, "cannot build the fixture\n");
         return 1;
     }
@@ -124,7 +149,7 @@ int main(int argc, char* argv[])
         report("walk only (QDirIterator)", times, entries);
     }
 
-    const QString oneRule = home.path() + QStringLiteral("/service_worker.json");
+    const QString oneRule = homePath + QStringLiteral("/service_worker.json");
     QFile rules(oneRule);
     if (!rules.open(QIODevice::WriteOnly)
         || rules.write(R"({"rules": [{"id": "service_worker", "name": "Service Workers",
@@ -132,19 +157,23 @@ int main(int argc, char* argv[])
         return 1;
     rules.close();
 
-    const struct { const char* label; QString file; } tables[] = {
-        {"service_worker rule only", oneRule},
-        {"shipped table (23 rules)", QStringLiteral(":/rules/browser_rules.json")},
-    };
-    for (const auto& table : tables) {
-        BrowserCleaner cleaner;
-        cleaner.loadRules(table.file);
-        QList<double> times;
-        int items = 0;
-        for (int i = 0; i < runs; ++i)
-            times << scanMs(cleaner, &items);
-        report(table.label, times, items);
+    BrowserCleaner single;
+    single.loadRules(oneRule);
+    BrowserCleaner shipped;
+    shipped.loadRules(QStringLiteral(":/rules/browser_rules.json"));
+    QList<double> singleTimes, shippedTimes, findTimes;
+    int singleItems = 0, shippedItems = 0, findLines = 0;
+    findMs(profile, &findLines); // warms the cache for all
+    for (int i = 0; i < runs; ++i) {
+        findTimes << findMs(profile, &findLines);
+        singleTimes << scanMs(single, &singleItems);
+        shippedTimes << scanMs(shipped, &shippedItems);
     }
+    report("find -printf %s (whole profile)", findTimes, findLines);
+    report("service_worker rule only", singleTimes, singleItems);
+    report("shipped table (23 rules)", shippedTimes, shippedItems);
+    const double ratio = median(shippedTimes) / median(findTimes);
+    std::printf("shipped table / find              %.2f (limit 1.30)\n", ratio);
 
     // For contrast: the folder test done by comparing every folder with every
     // item, as a plain list would.
@@ -171,6 +200,6 @@ int main(int argc, char* argv[])
     }
     std::printf("%-34s folders %d, covered %d: %.1f ms\n", "list comparison (not used)", int(folders.size()),
                 covered, naive.nsecsElapsed() / 1e6);
-    return 0;
+    return ratio <= 1.3 ? 0 : 2;
 #endif
 }

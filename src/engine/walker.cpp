@@ -132,7 +132,7 @@ public:
         TreeEntry item{name, kind, entry.hidden(), 0, node.id, -1};
         if (kind != Kind::Folder)
             item.size = node.type == NativeFs::Node::File && entry.hardLinks() > 1 ? 0 : node.size;
-        if (kind == Kind::Folder && m_options.recursive) {
+        if (kind == Kind::Folder && m_options.recursive && (!m_options.enter || m_options.enter(entry.path()))) {
             std::lock_guard<std::mutex> lock(m_lock);
             item.folder = int(m_tree.folders.size());
             m_tree.folders.emplace_back();

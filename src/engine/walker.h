@@ -125,6 +125,9 @@ struct TreeOptions
     // Files and links kept by name; all when empty. Only kept ones are
     // measured.
     std::function<bool(const QString&)> wanted;
+    // Folders entered by path, when recursive; all when empty. A folder left
+    // out is still kept as an entry.
+    std::function<bool(const QString&)> enter;
     std::function<bool()> cancelled;
 };
 

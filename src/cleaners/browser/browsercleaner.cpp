@@ -78,16 +78,18 @@ const char* const s_uninstallPaths[] = {
     "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall",
 };
 
-// A walk of one rule's folder, and which folders below it belong to someone
-// else: a LevelDB database (its CURRENT and MANIFEST-* files) is only ever
-// entered by a rule whose own folder holds it, never by one that covers the
-// whole profile; another rule's folder only by that rule.
+// One rule's view of a walk: the rule's folder, and which folders below it
+// belong to someone else: a LevelDB database (its CURRENT and MANIFEST-*
+// files) is only ever entered by a rule whose own folder holds it, never by
+// one that covers the whole profile; another rule's folder only by that rule.
 class RuleTree
 {
 public:
+    // A walk of the rule's folder alone.
     RuleTree(const QString& root, bool recursive, bool profileWide, QSet<QString> otherTargets,
              const std::function<bool()>& cancelled)
-        : m_profileWide(profileWide)
+        : m_recursive(recursive)
+        , m_profileWide(profileWide)
         , m_otherTargets(std::move(otherTargets))
     {
         Walker::TreeOptions options;
@@ -95,21 +97,34 @@ public:
         // Hidden entries are never items, but count in a folder item's size.
         options.hidden = true;
         options.cancelled = cancelled;
-        m_tree = Walker::listTree(root, options);
+        auto tree = std::make_shared<Walker::Tree>(Walker::listTree(root, options));
+        m_cancelled = tree->cancelled;
+        if (!tree->folders.empty() && tree->folders.front().chain)
+            m_root = &tree->folders.front();
+        m_tree = std::move(tree);
     }
 
-    const Walker::TreeFolder* root() const
+    // A folder of a walk shared with other rules.
+    RuleTree(std::shared_ptr<const Walker::Tree> tree, const Walker::TreeFolder* root, bool recursive,
+             bool profileWide, QSet<QString> otherTargets)
+        : m_tree(std::move(tree))
+        , m_root(root)
+        , m_recursive(recursive)
+        , m_profileWide(profileWide)
+        , m_otherTargets(std::move(otherTargets))
+        , m_cancelled(m_tree->cancelled)
     {
-        return m_tree.folders.empty() || !m_tree.folders.front().chain ? nullptr : &m_tree.folders.front();
     }
-    bool cancelled() const { return m_tree.cancelled; }
+
+    const Walker::TreeFolder* root() const { return m_root; }
+    bool cancelled() const { return m_cancelled; }
 
     // The folder an entry leads to, when it may be entered.
     const Walker::TreeFolder* enter(const Walker::TreeEntry& entry) const
     {
-        if (entry.folder < 0)
+        if (entry.folder < 0 || !m_recursive)
             return nullptr;
-        const Walker::TreeFolder& folder = m_tree.folders[size_t(entry.folder)];
+        const Walker::TreeFolder& folder = m_tree->folders[size_t(entry.folder)];
         if (!folder.chain || m_otherTargets.contains(folder.chain->path) || (m_profileWide && isDatabase(folder)))
             return nullptr;
         return &folder;
@@ -148,10 +163,25 @@ private:
         return current && manifest;
     }
 
-    Walker::Tree m_tree;
+    std::shared_ptr<const Walker::Tree> m_tree;
+    const Walker::TreeFolder* m_root = nullptr;
+    bool m_recursive;
     bool m_profileWide;
     QSet<QString> m_otherTargets;
+    bool m_cancelled = false;
 };
+
+// path lies inside folder, or is it.
+bool within(const QString& path, const QString& folder)
+{
+    return path.startsWith(folder) && (path.size() == folder.size() || path.at(folder.size()) == QLatin1Char('/'));
+}
+
+// The path a walk gives a folder.
+QString walkPath(const QString& folder)
+{
+    return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+}
 
 QStringList defaultFirefoxPatterns(const QString& id)
 {
@@ -308,6 +338,76 @@ private:
     const BrowserRule& m_rule;
     std::set<QString> m_paths;
     QSet<QString> m_folderItems;
+};
+
+// One walk of a profile for all the rules of a browser. Only the folders on
+// the way to a rule's folder, and those inside the ones walked whole, are
+// entered. A rule's folder the walk did not reach as a plain folder (a link,
+// another drive) is walked on its own, as a walk from its path would.
+class BrowserCleaner::ProfileWalk
+{
+public:
+    // whole: every folder is entered; otherwise those inside deep ones and
+    // those on the way to listed ones.
+    ProfileWalk(const QString& profile, bool whole, QStringList deep, QStringList listed,
+                const std::function<bool()>& cancelled)
+        : m_cancelled(cancelled)
+    {
+        Walker::TreeOptions options;
+        options.hidden = true;
+        options.cancelled = cancelled;
+        if (!whole) {
+            listed += deep;
+            options.enter = [deep = std::move(deep), listed = std::move(listed)](const QString& path) {
+                for (const QString& folder : deep) {
+                    if (within(path, folder))
+                        return true;
+                }
+                for (const QString& folder : listed) {
+                    if (within(folder, path))
+                        return true;
+                }
+                return false;
+            };
+        }
+        m_tree = std::make_shared<Walker::Tree>(Walker::listTree(profile, options));
+    }
+
+    RuleTree tree(const QString& folder, bool recursive, bool profileWide, QSet<QString> otherTargets) const
+    {
+        if (const Walker::TreeFolder* found = find(walkPath(folder)))
+            return RuleTree(m_tree, found, recursive, profileWide, std::move(otherTargets));
+        return RuleTree(QDir::cleanPath(folder), recursive, profileWide, std::move(otherTargets), m_cancelled);
+    }
+
+private:
+    // The walked folder at path, reached through plain folders only.
+    const Walker::TreeFolder* find(const QString& path) const
+    {
+        if (m_tree->folders.empty() || !m_tree->folders.front().chain)
+            return nullptr;
+        const Walker::TreeFolder* at = &m_tree->folders.front();
+        const QString& root = at->chain->path;
+        if (!within(path, root) || root.endsWith(QLatin1Char('/')))
+            return nullptr;
+        const QStringList names = path.mid(root.size() + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        for (const QString& name : names) {
+            const Walker::TreeFolder* next = nullptr;
+            for (const Walker::TreeEntry& entry : at->entries) {
+                if (entry.kind == Walker::Kind::Folder && entry.folder >= 0 && entry.name == name) {
+                    next = &m_tree->folders[size_t(entry.folder)];
+                    break;
+                }
+            }
+            if (!next || !next->chain)
+                return nullptr;
+            at = next;
+        }
+        return at->chain->path == path ? at : nullptr;
+    }
+
+    std::shared_ptr<Walker::Tree> m_tree;
+    std::function<bool()> m_cancelled;
 };
 
 QString Browsers::sourceName(int type)
@@ -554,6 +654,18 @@ void BrowserCleaner::doScan()
 
 void BrowserCleaner::scanBrowser(const BrowserInfo& browser)
 {
+    if (m_rules.isEmpty())
+        return;
+    const bool firefox = browser.type == Firefox;
+    const QStringList profiles = firefox ? firefoxProfiles() : chromiumProfiles(browser);
+    std::vector<ProfileWalk> walks;
+    walks.reserve(size_t(profiles.size()));
+    for (const QString& profile : profiles) {
+        if (isCancelled())
+            return;
+        walks.push_back(firefox ? firefoxWalk(profile) : chromiumWalk(profile));
+    }
+
     const QString key = Browsers::key(browser.type);
     for (const BrowserRule& rule : std::as_const(m_rules)) {
         if (isCancelled())
@@ -565,19 +677,43 @@ void BrowserCleaner::scanBrowser(const BrowserInfo& browser)
         category.description = RuleTexts::description(RuleTexts::Table::Browser, rule.id, rule.description);
 
         Collector out(category, rule);
-        if (browser.type == Firefox) {
-            scanFirefox(out, rule);
+        if (firefox) {
+            scanFirefox(out, rule, profiles, walks);
         } else {
-            const QStringList profiles = chromiumProfiles(browser);
-            for (const QString& profile : profiles)
-                scanChromiumProfile(out, profile, rule);
+            for (int i = 0; i < profiles.size(); ++i)
+                scanChromiumProfile(out, profiles.at(i), walks[size_t(i)], rule);
         }
         if (!category.items.isEmpty())
             result().categories.append(category);
     }
 }
 
-void BrowserCleaner::scanChromiumProfile(Collector& out, const QString& profile, const BrowserRule& rule)
+BrowserCleaner::ProfileWalk BrowserCleaner::chromiumWalk(const QString& profile) const
+{
+    bool whole = false;
+    QStringList deep;
+    for (const BrowserRule& rule : std::as_const(m_rules)) {
+        whole = whole || rule.subPath.isEmpty();
+        deep << walkPath(profile + QLatin1Char('/') + rule.subPath);
+    }
+    return ProfileWalk(profile, whole, deep, {}, [this] { return isCancelled(); });
+}
+
+BrowserCleaner::ProfileWalk BrowserCleaner::firefoxWalk(const QString& profile) const
+{
+    QStringList deep;
+    QStringList listed;
+    for (const BrowserRule& rule : std::as_const(m_rules)) {
+        const bool recursive = isRecursiveFirefoxRule(rule.id);
+        const QList<QPair<QString, QStringList>> folders = firefoxFolders(rule, profile);
+        for (const auto& folder : folders)
+            (recursive ? deep : listed) << walkPath(folder.first);
+    }
+    return ProfileWalk(profile, false, deep, listed, [this] { return isCancelled(); });
+}
+
+void BrowserCleaner::scanChromiumProfile(Collector& out, const QString& profile, const ProfileWalk& walk,
+                                         const BrowserRule& rule)
 {
     const QString folder = rule.subPath.isEmpty() ? profile : profile + QLatin1Char('/') + rule.subPath;
     if (!QFileInfo(folder).isDir())
@@ -589,8 +725,7 @@ void BrowserCleaner::scanChromiumProfile(Collector& out, const QString& profile,
         if (!other.subPath.isEmpty() && target != QDir::cleanPath(folder))
             otherTargets.insert(target);
     }
-    const RuleTree tree(QDir::cleanPath(folder), true, rule.subPath.isEmpty(), otherTargets,
-                        [this] { return isCancelled(); });
+    const RuleTree tree = walk.tree(QDir::cleanPath(folder), true, rule.subPath.isEmpty(), otherTargets);
     const Walker::TreeFolder* root = tree.root();
     if (!root || tree.cancelled())
         return;
@@ -626,14 +761,54 @@ void BrowserCleaner::scanChromiumProfile(Collector& out, const QString& profile,
     }
 }
 
-void BrowserCleaner::scanFirefox(Collector& out, const BrowserRule& rule)
+QList<QPair<QString, QStringList>> BrowserCleaner::firefoxFolders(const BrowserRule& rule, const QString& profile)
 {
-    const QStringList profiles = firefoxProfiles();
+    const QStringList patterns = rule.firefoxPatterns.isEmpty() ? rule.patterns : rule.firefoxPatterns;
+    QList<QPair<QString, QStringList>> folders;
+    QString target;
+    if (rule.id == QLatin1String("crash_reports"))
+        return folders; // kept beside the profiles
+    if (rule.id == QLatin1String("cache")) {
+        if (QFileInfo(profile + QStringLiteral("/cache2/entries")).isDir())
+            target = profile + QStringLiteral("/cache2/entries");
+        else if (QFileInfo(profile + QStringLiteral("/cache2")).isDir())
+            target = profile + QStringLiteral("/cache2");
+        else
+            target = profile + QStringLiteral("/Cache");
+    } else if (rule.id == QLatin1String("shader_cache")) {
+        target = profile + QStringLiteral("/shader-cache");
+    } else if (rule.id == QLatin1String("local_storage") || rule.id == QLatin1String("indexeddb")) {
+        target = profile + QStringLiteral("/storage/default");
+    } else if (rule.id == QLatin1String("thumbnails")) {
+        target = profile + QStringLiteral("/thumbnails");
+    } else if (rule.id == QLatin1String("session")) {
+        const QString backups = profile + QStringLiteral("/sessionstore-backups");
+        if (QFileInfo(backups).isDir())
+            folders.append({backups, {QStringLiteral("*")}});
+        target = profile;
+    } else if (rule.id == QLatin1String("cookies") || rule.id == QLatin1String("history")
+               || rule.id == QLatin1String("downloads") || rule.id == QLatin1String("form_data")
+               || rule.id == QLatin1String("favicons")) {
+        target = profile;
+    } else if (!rule.firefoxSubPath.isEmpty()) {
+        target = profile + QLatin1Char('/') + rule.firefoxSubPath;
+    } else if (!rule.subPath.isEmpty()) {
+        target = profile + QLatin1Char('/') + rule.subPath;
+    } else {
+        target = profile;
+    }
+    folders.append({target, patterns});
+    return folders;
+}
+
+void BrowserCleaner::scanFirefox(Collector& out, const BrowserRule& rule, const QStringList& profiles,
+                                 const std::vector<ProfileWalk>& walks)
+{
     const QStringList patterns = rule.firefoxPatterns.isEmpty() ? rule.patterns : rule.firefoxPatterns;
     const QString& base = m_firefoxRoaming;
 
     if (rule.id == QLatin1String("crash_reports")) {
-        scanFirefoxFolder(out, base + QStringLiteral("/Crash Reports"), rule, patterns);
+        scanFirefoxFolder(out, nullptr, base + QStringLiteral("/Crash Reports"), rule, patterns);
         return;
     }
     if (rule.id == QLatin1String("logs")) {
@@ -647,46 +822,19 @@ void BrowserCleaner::scanFirefox(Collector& out, const BrowserRule& rule)
         }
     }
 
-    for (const QString& profile : profiles) {
+    for (int i = 0; i < profiles.size(); ++i) {
         if (isCancelled())
             return;
-        QString target;
-        if (rule.id == QLatin1String("cache")) {
-            if (QFileInfo(profile + QStringLiteral("/cache2/entries")).isDir())
-                target = profile + QStringLiteral("/cache2/entries");
-            else if (QFileInfo(profile + QStringLiteral("/cache2")).isDir())
-                target = profile + QStringLiteral("/cache2");
-            else
-                target = profile + QStringLiteral("/Cache");
-        } else if (rule.id == QLatin1String("shader_cache")) {
-            target = profile + QStringLiteral("/shader-cache");
-        } else if (rule.id == QLatin1String("local_storage") || rule.id == QLatin1String("indexeddb")) {
-            target = profile + QStringLiteral("/storage/default");
-        } else if (rule.id == QLatin1String("thumbnails")) {
-            target = profile + QStringLiteral("/thumbnails");
-        } else if (rule.id == QLatin1String("session")) {
-            const QString backups = profile + QStringLiteral("/sessionstore-backups");
-            if (QFileInfo(backups).isDir())
-                scanFirefoxFolder(out, backups, rule, {QStringLiteral("*")});
-            target = profile;
-        } else if (rule.id == QLatin1String("cookies") || rule.id == QLatin1String("history")
-                   || rule.id == QLatin1String("downloads") || rule.id == QLatin1String("form_data")
-                   || rule.id == QLatin1String("favicons")) {
-            target = profile;
-        } else if (!rule.firefoxSubPath.isEmpty()) {
-            target = profile + QLatin1Char('/') + rule.firefoxSubPath;
-        } else if (!rule.subPath.isEmpty()) {
-            target = profile + QLatin1Char('/') + rule.subPath;
-        } else {
-            target = profile;
+        const QList<QPair<QString, QStringList>> folders = firefoxFolders(rule, profiles.at(i));
+        for (const auto& [folder, folderPatterns] : folders) {
+            if (QFileInfo(folder).isDir())
+                scanFirefoxFolder(out, &walks[size_t(i)], folder, rule, folderPatterns);
         }
-        if (QFileInfo(target).isDir())
-            scanFirefoxFolder(out, target, rule, patterns);
     }
 }
 
-void BrowserCleaner::scanFirefoxFolder(Collector& out, const QString& folder, const BrowserRule& rule,
-                                       const QStringList& patterns)
+void BrowserCleaner::scanFirefoxFolder(Collector& out, const ProfileWalk* walk, const QString& folder,
+                                       const BrowserRule& rule, const QStringList& patterns)
 {
     if (!QFileInfo(folder).isDir())
         return;
@@ -697,7 +845,8 @@ void BrowserCleaner::scanFirefoxFolder(Collector& out, const QString& folder, co
         filters = defaultFirefoxPatterns(rule.id);
     const bool recursive = isRecursiveFirefoxRule(rule.id);
     const NameFilter filter(filters);
-    const RuleTree tree(QDir::cleanPath(folder), recursive, false, {}, [this] { return isCancelled(); });
+    const RuleTree tree = walk ? walk->tree(folder, recursive, false, {})
+                               : RuleTree(QDir::cleanPath(folder), recursive, false, {}, [this] { return isCancelled(); });
     const Walker::TreeFolder* root = tree.root();
     if (!root || tree.cancelled())
         return;

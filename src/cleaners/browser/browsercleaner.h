@@ -11,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <vector>
 
 // The engine for browser caches and private data. The installed browsers are
 // detected once, at construction; every scan applies each rule to every
@@ -64,12 +65,18 @@ protected:
 
 private:
     class Collector;
+    class ProfileWalk;
 
     void detectBrowsers();
     void scanBrowser(const BrowserInfo& browser);
-    void scanChromiumProfile(Collector& out, const QString& profile, const BrowserRule& rule);
-    void scanFirefox(Collector& out, const BrowserRule& rule);
-    void scanFirefoxFolder(Collector& out, const QString& folder, const BrowserRule& rule,
+    ProfileWalk chromiumWalk(const QString& profile) const;
+    ProfileWalk firefoxWalk(const QString& profile) const;
+    void scanChromiumProfile(Collector& out, const QString& profile, const ProfileWalk& walk, const BrowserRule& rule);
+    // The folders a rule looks at in a Firefox profile, with their patterns.
+    static QList<QPair<QString, QStringList>> firefoxFolders(const BrowserRule& rule, const QString& profile);
+    void scanFirefox(Collector& out, const BrowserRule& rule, const QStringList& profiles,
+                     const std::vector<ProfileWalk>& walks);
+    void scanFirefoxFolder(Collector& out, const ProfileWalk* walk, const QString& folder, const BrowserRule& rule,
                            const QStringList& patterns);
 
     QList<BrowserInfo> m_browsers;
