@@ -3,6 +3,7 @@
 #include "core/logger.h"
 #include "core/registry.h"
 #include "engine/namefilter.h"
+#include "engine/walker.h"
 #include "support/testmain.h"
 
 #include <QDirIterator>
@@ -12,6 +13,7 @@
 #include <QTranslator>
 
 #include <atomic>
+#include <mutex>
 
 namespace {
 
@@ -217,6 +219,8 @@ private Q_SLOTS:
     void replacedFolderIsNotTouched();
     void logsRuleKeepsDatabases();
     void realChromiumProfileKeepsDatabases();
+    void eachFolderReadOnce_data();
+    void eachFolderReadOnce();
     void runningBrowserWarnedBeforeFirstDeletion_data();
     void runningBrowserWarnedBeforeFirstDeletion();
     void browserOfCategory_data();
@@ -849,6 +853,56 @@ void TestBrowserCleaner::realChromiumProfileKeepsDatabases()
     QVERIFY(kept > 0);
     for (const char* path : {"Default/Cookies", "Default/History", "Default/Preferences"})
         QVERIFY2(QFileInfo::exists(data + "/" + path), qPrintable(path));
+
+void TestBrowserCleaner::eachFolderReadOnce_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<QStringList>("unread");
+    QTest::newRow("shipped table") << QStringLiteral(":/rules/browser_rules.json") << QStringList();
+    // No rule covers the whole profile: folders off the rule's way stay shut.
+    QTest::newRow("one rule below the profile")
+        << QStringLiteral(R"({"rules": [{"id": "network_cache", "name": "N", "subPath": "Cache/Cache_Data"}]})")
+        << QStringList{"Extensions", "Extensions/ext", "Code Cache"};
+}
+
+// Overlapping rule folders (Cache and Cache/Cache_Data), the rules that cover
+// the whole profile and every Firefox rule read each folder of a profile once.
+void TestBrowserCleaner::eachFolderReadOnce()
+{
+    QFETCH(QString, rules);
+    QFETCH(QStringList, unread);
+    const QString def = chromeProfile();
+    for (const char* name : {"Cache/index", "Cache/Cache_Data/f1", "Cache/Cache_Data/sub/f2", "Code Cache/js/a",
+                             "Local Storage/leveldb/CURRENT", "Local Storage/leveldb/MANIFEST-1", "Extensions/ext/x.log",
+                             "History", "Service Worker/CacheStorage/o/c/e"})
+        file(def + '/' + QLatin1String(name));
+    const QString fox = firefoxLocal() + "/p.default";
+    for (const char* name : {"cache2/entries/e1", "cache2/entries/sub/e2", "storage/default/site/ls/data.sqlite",
+                             "sessionstore-backups/r.jsonlz4", "places.sqlite", "thumbnails/t.png"})
+        file(fox + '/' + QLatin1String(name));
+    QString table = rules;
+    if (!rules.startsWith(QLatin1Char(':'))) {
+        table = TestSandbox::current()->path("rules/table.json");
+        QVERIFY(TestSandbox::writeFile(table, rules.toUtf8()));
+    }
+
+    std::mutex lock;
+    QHash<QString, int> reads;
+    Walker::setOpenedHook([&](const FolderChain& chain) {
+        std::lock_guard<std::mutex> guard(lock);
+        ++reads[chain->path];
+    });
+    BrowserCleaner cleaner;
+    cleaner.loadRules(table);
+    const bool scanned = runScan(cleaner);
+    Walker::setOpenedHook({});
+    QVERIFY(scanned);
+    QVERIFY(category(cleaner, "google_chrome_network_cache"));
+    QVERIFY(reads.contains(def + "/Cache/Cache_Data/sub"));
+    for (auto it = reads.cbegin(); it != reads.cend(); ++it)
+        QVERIFY2(it.value() == 1, qPrintable(QStringLiteral("%1 read %2 times").arg(it.key()).arg(it.value())));
+    for (const QString& name : std::as_const(unread))
+        QVERIFY2(!reads.contains(def + '/' + name), qPrintable(name));
 }
 
 void TestBrowserCleaner::runningBrowserWarnedBeforeFirstDeletion_data()
