@@ -18,7 +18,9 @@
 #include <QStandardPaths>
 
 #include <functional>
-#include <set>
+#include <string_view>
+#include <thread>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -125,7 +127,7 @@ public:
         if (entry.folder < 0 || !m_recursive)
             return nullptr;
         const Walker::TreeFolder& folder = m_tree->folders[size_t(entry.folder)];
-        if (!folder.chain || m_otherTargets.contains(folder.chain->path) || (m_profileWide && isDatabase(folder)))
+        if (!folder.chain || isOtherTarget(folder.chain->path) || (m_profileWide && isDatabase(folder)))
             return nullptr;
         return &folder;
     }
@@ -150,6 +152,16 @@ public:
     }
 
 private:
+    // A few paths, asked for every folder: cheaper than hashing each.
+    bool isOtherTarget(const QString& path) const
+    {
+        for (const QString& target : m_otherTargets) {
+            if (target.size() == path.size() && target == path)
+                return true;
+        }
+        return false;
+    }
+
     static bool isDatabase(const Walker::TreeFolder& folder)
     {
         bool current = false;
@@ -281,6 +293,8 @@ void appendSubFolders(const QString& folder, QStringList* list)
 class BrowserCleaner::Collector
 {
 public:
+    using Found = std::vector<std::pair<const Walker::TreeFolder*, const Walker::TreeEntry*>>;
+
     Collector(CleanCategory& category, const BrowserRule& rule)
         : m_category(category)
         , m_rule(rule)
@@ -289,13 +303,39 @@ public:
 
     void addFile(const Walker::TreeFolder& holder, const Walker::TreeEntry& entry)
     {
-        add(holder, entry, entry.size, false);
+        addFiles({{&holder, &entry}});
+    }
+
+    // In the order given. The items of a large batch are made on several
+    // threads: with tens of thousands of cache files, making them costs more
+    // than the walk.
+    void addFiles(const Found& files)
+    {
+        const qsizetype base = m_category.items.size();
+        const qsizetype count = qsizetype(files.size());
+        m_category.items.resize(base + count);
+        CleanItem* items = m_category.items.data() + base;
+        const auto fill = [&](qsizetype from, qsizetype to) {
+            for (qsizetype i = from; i < to; ++i)
+                make(items[i], *files[size_t(i)].first, *files[size_t(i)].second, files[size_t(i)].second->size, false);
+        };
+        const qsizetype threads = qMin<qsizetype>(Walker::walkThreads(), count / 4096 + 1);
+        std::vector<std::thread> helpers;
+        for (qsizetype t = 1; t < threads; ++t)
+            helpers.emplace_back(fill, count * t / threads, count * (t + 1) / threads);
+        fill(0, count / threads);
+        for (std::thread& helper : helpers)
+            helper.join();
+        for (qsizetype i = 0; i < count; ++i)
+            index(*files[size_t(i)].first, items[i].path);
     }
 
     void addFolder(const Walker::TreeFolder& holder, const Walker::TreeEntry& entry, qint64 size)
     {
-        const QString path = add(holder, entry, size, true);
-        m_folderItems.insert(path);
+        CleanItem& item = m_category.items.emplaceBack();
+        make(item, holder, entry, size, true);
+        index(holder, item.path);
+        m_folderItems.insert(item.path);
     }
 
     // True when an item is this folder or lies inside it, or when the folder
@@ -303,41 +343,69 @@ public:
     // twice.
     bool covers(const QString& folder) const
     {
-        const QString prefix = folder + QLatin1Char('/');
-        if (m_paths.count(folder))
+        if (m_paths.count(folder) || m_holders.count(folder))
             return true;
-        const auto it = m_paths.lower_bound(prefix);
-        if (it != m_paths.end() && it->startsWith(prefix))
-            return true;
-        if (m_folderItems.isEmpty())
+        if (m_folderItems.empty())
             return false;
         for (int cut = folder.lastIndexOf(QLatin1Char('/')); cut > 0;
              cut = folder.lastIndexOf(QLatin1Char('/'), cut - 1)) {
-            if (m_folderItems.contains(folder.left(cut)))
+            if (m_folderItems.count(folder.left(cut)))
                 return true;
         }
         return false;
     }
 
 private:
-    QString add(const Walker::TreeFolder& holder, const Walker::TreeEntry& entry, qint64 size, bool isDirectory)
+    void make(CleanItem& item, const Walker::TreeFolder& holder, const Walker::TreeEntry& entry, qint64 size,
+              bool isDirectory) const
     {
-        SafeDelete::Target target{holder.chain, entry.name, entry.id, isDirectory};
-        const QString path = target.path();
-        CleanItem item(entry.name, path, size);
+        item.target = SafeDelete::Target{holder.chain, entry.name, entry.id, isDirectory};
+        item.name = entry.name;
+        item.path = item.target.path();
+        item.size = size;
         item.isDirectory = isDirectory;
         item.selected = m_rule.defaultChecked;
         item.riskLevel = m_rule.riskLevel;
-        item.target = std::move(target);
-        m_category.items.append(item);
-        m_paths.insert(path);
-        return path;
     }
+
+    void index(const Walker::TreeFolder& holder, const QString& path)
+    {
+        m_paths.insert(path);
+        if (holder.chain.get() == m_lastHolder)
+            return;
+        m_lastHolder = holder.chain.get();
+        // Every folder above the item; those above a known one are known.
+        const ChainFolder* at = holder.chain.get();
+        for (; at; at = at->parent.get()) {
+            if (m_holders.count(at->path))
+                return;
+            m_holders.insert(at->path);
+            if (!at->parent)
+                break;
+        }
+        // Above the walk's root: by name.
+        const QString& top = at->path;
+        for (int cut = top.lastIndexOf(QLatin1Char('/')); cut > 0; cut = top.lastIndexOf(QLatin1Char('/'), cut - 1))
+            m_holders.insert(top.left(cut));
+    }
+
+    // Qt's string hash is slow on long paths; these are hashed once per item.
+    struct PathHash
+    {
+        size_t operator()(const QString& path) const
+        {
+            return std::hash<std::u16string_view>()(
+                std::u16string_view(reinterpret_cast<const char16_t*>(path.constData()), size_t(path.size())));
+        }
+    };
+    using PathSet = std::unordered_set<QString, PathHash>;
 
     CleanCategory& m_category;
     const BrowserRule& m_rule;
-    std::set<QString> m_paths;
-    QSet<QString> m_folderItems;
+    PathSet m_paths;
+    PathSet m_holders; // folders with an item somewhere below
+    const ChainFolder* m_lastHolder = nullptr;
+    PathSet m_folderItems;
 };
 
 // One walk of a profile for all the rules of a browser. Only the folders on
@@ -732,14 +800,15 @@ void BrowserCleaner::scanChromiumProfile(Collector& out, const QString& profile,
 
     // Files as the walk meets them, each folder's contents right after it;
     // the matching folders afterwards, where no item covers them already.
-    std::vector<std::pair<const Walker::TreeFolder*, const Walker::TreeEntry*>> folders;
+    Collector::Found files;
+    Collector::Found folders;
     std::function<void(const Walker::TreeFolder&)> pass = [&](const Walker::TreeFolder& at) {
         for (const Walker::TreeEntry& entry : at.entries) {
             if (entry.hidden)
                 continue;
             if (entry.kind != Walker::Kind::Folder) {
                 if (filter.matches(entry.name))
-                    out.addFile(at, entry);
+                    files.emplace_back(&at, &entry);
                 continue;
             }
             const Walker::TreeFolder* sub = tree.enter(entry);
@@ -751,6 +820,7 @@ void BrowserCleaner::scanChromiumProfile(Collector& out, const QString& profile,
         }
     };
     pass(*root);
+    out.addFiles(files);
     for (const auto& [holder, entry] : folders) {
         if (isCancelled())
             return;
@@ -852,13 +922,14 @@ void BrowserCleaner::scanFirefoxFolder(Collector& out, const ProfileWalk* walk, 
         return;
 
     // Every matching file first, then every folder no item covers yet.
+    Collector::Found found;
     std::function<void(const Walker::TreeFolder&, bool)> pass = [&](const Walker::TreeFolder& at, bool files) {
         for (const Walker::TreeEntry& entry : at.entries) {
             if (entry.hidden)
                 continue;
             if (entry.kind != Walker::Kind::Folder) {
                 if (files && filter.matches(entry.name))
-                    out.addFile(at, entry);
+                    found.emplace_back(&at, &entry);
                 continue;
             }
             const Walker::TreeFolder* sub = tree.enter(entry);
@@ -874,6 +945,7 @@ void BrowserCleaner::scanFirefoxFolder(Collector& out, const ProfileWalk* walk, 
         }
     };
     pass(*root, true);
+    out.addFiles(found);
     if (recursive && !isCancelled())
         pass(*root, false);
 }
