@@ -523,19 +523,31 @@ QString StartupManager::findExecutableInFolder(const QString& folder, const QStr
     const QString base = QDir::cleanPath(QDir::fromNativeSeparators(folder));
     const QString key = matchKey(displayName);
 
+    // Only the folder itself and its direct sub-folders, nothing below them
+    // read. Each sub-folder's files come where the folder is listed, as a
+    // walk into the folder would put them; hidden folders and links to
+    // folders are not looked into.
     QStringList candidates;
-    QDirIterator it(base, {QStringLiteral("*.exe")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QString relative = path.mid(base.length());
-        if (relative.startsWith(QLatin1Char('/')))
-            relative.remove(0, 1);
-        // Only the folder itself and its direct subfolders.
-        if (relative.count(QLatin1Char('/')) + relative.count(QLatin1Char('\\')) > 1)
+    const auto consider = [&candidates](const QFileInfo& file) {
+        if (file.fileName().endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)
+            && !isInstallerTool(file.fileName().toLower()))
+            candidates.append(file.filePath());
+    };
+    QDirIterator top(base, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    while (top.hasNext()) {
+        top.next();
+        const QFileInfo entry = top.fileInfo();
+        if (!entry.isDir()) {
+            consider(entry);
             continue;
-        if (isInstallerTool(it.fileInfo().fileName().toLower()))
+        }
+        if (entry.isSymLink())
             continue;
-        candidates.append(path);
+        QDirIterator sub(entry.filePath(), {QStringLiteral("*.exe")}, QDir::Files);
+        while (sub.hasNext()) {
+            sub.next();
+            consider(sub.fileInfo());
+        }
     }
     if (candidates.isEmpty())
         return QString();

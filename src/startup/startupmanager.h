@@ -57,8 +57,8 @@ struct StartupEntry
 // off Windows, the XDG autostart folder) and the installed programs from
 // the Uninstall keys, and switches them. Entries are switched the way
 // Windows' own switches do it, through the StartupApproved values, so the
-// Run value or the file itself is never changed by a switch. Synchronous,
-// GUI thread.
+// Run value or the file itself is never changed by a switch. Synchronous;
+// one thread at a time (the startup page loads it on a worker thread).
 class StartupManager : public QObject
 {
     Q_OBJECT
@@ -66,7 +66,7 @@ class StartupManager : public QObject
 public:
     explicit StartupManager(QObject* parent = nullptr);
 
-    // Reloads everything; walks installation folders, so it may be slow.
+    // Reloads everything; reads installation folders, so it may take a while.
     void loadInstalledApps();
     // Loads first when nothing is loaded.
     QList<InstalledApp> installedApps();
@@ -96,8 +96,9 @@ public:
     // A free path in the backups folder for the entry's backup.
     static QString defaultBackupPath(const StartupEntry& entry);
 
-    // The executable to start for a program installed in folder, chosen by
-    // its display name; empty when the folder holds none.
+    // The executable to start for a program installed in folder or one of its
+    // direct sub-folders (nothing deeper is read), chosen by its display
+    // name; empty when there is none.
     static QString findExecutableInFolder(const QString& folder, const QString& displayName);
     // The executable a Run command starts, environment variables expanded.
     static QString commandExecutable(const QString& command);
