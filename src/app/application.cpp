@@ -50,7 +50,8 @@ void Application::initialize()
 
     delete m_junkCleaner;
     m_junkCleaner = new JunkCleaner;
-    // Detects the installed browsers, so it comes after the translator.
+    // Starts finding the installed browsers, whose names are translated, so
+    // it comes after the translator.
     delete m_browserCleaner;
     m_browserCleaner = new BrowserCleaner;
     delete m_registryCleaner;

@@ -86,7 +86,9 @@ void TestApplication::initializeCreatesBrowserCleaner()
     const int detected = text.indexOf(QLatin1String("[INFO] Detected 0 browsers"));
     const int loaded = text.indexOf(QLatin1String("[INFO] Loaded 23 browser rules"));
     const int last = text.indexOf(QLatin1String("[INFO] Application initialized successfully"));
-    QVERIFY(first >= 0 && detected > first && loaded > detected && last > loaded);
+    // The browsers are found on a thread of their own, started here: after
+    // the start of the initialization, in any order with the rules.
+    QVERIFY(first >= 0 && detected > first && loaded > first && last > loaded);
 }
 
 void TestApplication::showMainWindowTwiceKeepsOneWindow()

@@ -498,20 +498,47 @@ QString Browsers::executableName(int type)
 BrowserCleaner::BrowserCleaner(QObject* parent)
     : CleanEngine(parent)
 {
-    detectBrowsers();
-    for (const BrowserInfo& browser : std::as_const(m_browsers))
-        m_enabled[browser.type] = browser.installed;
+    m_detection = std::thread([this] {
+        detectBrowsers();
+        for (const BrowserInfo& browser : std::as_const(m_browsers))
+            m_enabled[browser.type] = browser.installed;
+        {
+            std::lock_guard<std::mutex> lock(m_detectionLock);
+            m_detected = true;
+        }
+        m_detectionDone.notify_all();
+        QMetaObject::invokeMethod(this, &BrowserCleaner::browsersDetected, Qt::QueuedConnection);
+    });
 }
 
 BrowserCleaner::~BrowserCleaner()
 {
     stopWorker();
+    m_detection.join();
+}
+
+const QList<BrowserInfo>& BrowserCleaner::browsers() const
+{
+    waitForDetection();
+    return m_browsers;
+}
+
+bool BrowserCleaner::hasDetected() const
+{
+    std::lock_guard<std::mutex> lock(m_detectionLock);
+    return m_detected;
+}
+
+void BrowserCleaner::waitForDetection() const
+{
+    std::unique_lock<std::mutex> lock(m_detectionLock);
+    m_detectionDone.wait(lock, [this] { return m_detected; });
 }
 
 void BrowserCleaner::detectBrowsers()
 {
     m_browsers.clear();
-    // Worked out here, on the GUI thread, once: the worker only uses them.
+    // Worked out once, before anything reads them.
     const QString local = localDataDir();
     const QString roaming = roamingDataDir();
     m_firefoxRoaming = roaming + QStringLiteral("/Mozilla/Firefox");
@@ -558,6 +585,8 @@ void BrowserCleaner::detectBrowsers()
 
 void BrowserCleaner::setBrowserEnabled(int type, bool enabled)
 {
+    // The detection's own switches must not come after the caller's.
+    waitForDetection();
     if (type >= 0 && type < int(m_enabled.size()))
         m_enabled[type] = enabled;
 }
@@ -645,6 +674,7 @@ QStringList BrowserCleaner::chromiumProfiles(const BrowserInfo& browser)
 
 QStringList BrowserCleaner::firefoxProfiles() const
 {
+    waitForDetection();
     QStringList profiles;
     const QString& base = m_firefoxRoaming;
     const QString ini = base + QStringLiteral("/profiles.ini");
@@ -686,6 +716,7 @@ void BrowserCleaner::loadRules(const QString& path)
 
 void BrowserCleaner::doScan()
 {
+    waitForDetection();
     Logger::instance()->info(QStringLiteral("Starting browser scan..."));
 
     // One reading of the switches, so the total and the loop agree.
@@ -954,6 +985,7 @@ void BrowserCleaner::doClean()
 {
     Logger* log = Logger::instance();
     log->info(QStringLiteral("Starting browser clean..."));
+    waitForDetection();
 
     for (const BrowserInfo& browser : std::as_const(m_browsers)) {
         if (isBrowserEnabled(browser.type) && isRunning(browser.type)) {

@@ -11,12 +11,17 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 // The engine for browser caches and private data. The installed browsers are
-// detected once, at construction; every scan applies each rule to every
-// profile of every installed and enabled browser, one category per browser
-// and rule.
+// detected once, on a thread of its own started at construction (they read
+// the registry and the disk); browsersDetected() tells when they are known,
+// and everything that needs them waits for that. Every scan applies each rule
+// to every profile of every installed and enabled browser, one category per
+// browser and rule, walking each profile once for all the rules.
 class BrowserCleaner : public CleanEngine
 {
     Q_OBJECT
@@ -27,10 +32,13 @@ public:
 
     void loadRules(const QString& path) override;
 
-    const QList<BrowserInfo>& browsers() const { return m_browsers; }
+    // Waits for the detection when it is still running.
+    const QList<BrowserInfo>& browsers() const;
+    bool hasDetected() const;
     const QList<BrowserRule>& rules() const { return m_rules; }
 
-    // Takes effect at the next scan or clean; unknown types are ignored.
+    // Takes effect at the next scan or clean; unknown types are ignored. Waits
+    // for the detection when it is still running.
     void setBrowserEnabled(int type, bool enabled);
     bool isBrowserEnabled(int type) const;
 
@@ -59,6 +67,10 @@ public:
     // each folder once.
     QStringList firefoxProfiles() const;
 
+Q_SIGNALS:
+    // The installed browsers are known; queued to the engine's thread.
+    void browsersDetected();
+
 protected:
     void doScan() override;
     void doClean() override;
@@ -68,6 +80,7 @@ private:
     class ProfileWalk;
 
     void detectBrowsers();
+    void waitForDetection() const;
     void scanBrowser(const BrowserInfo& browser);
     ProfileWalk chromiumWalk(const QString& profile) const;
     ProfileWalk firefoxWalk(const QString& profile) const;
@@ -86,4 +99,8 @@ private:
     // Written by the GUI thread, read by the worker.
     std::array<std::atomic<bool>, 5> m_enabled{};
     std::function<bool(int type)> m_runningProbe;
+    std::thread m_detection;
+    mutable std::mutex m_detectionLock;
+    mutable std::condition_variable m_detectionDone;
+    bool m_detected = false; // under m_detectionLock
 };

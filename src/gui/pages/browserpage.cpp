@@ -36,23 +36,37 @@ void BrowserPage::createBrowserSelector()
     auto* label = new QLabel(tr("Select Browser:"), m_selectorRow);
     label->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QLatin1String(Palette::SecondaryText)));
     layout->addWidget(label);
-    if (m_browserCleaner) {
-        for (const BrowserInfo& browser : m_browserCleaner->browsers()) {
-            if (!browser.installed)
-                continue;
-            auto* box = new QCheckBox(browser.name, m_selectorRow);
-            box->setChecked(true);
-            box->setProperty("browserType", int(browser.type));
-            box->setStyleSheet(QStringLiteral("QCheckBox { color: %1; font-size: 13px; spacing: 8px; }"
-                                              "QCheckBox::indicator { width: 16px; height: 16px; }")
-                                   .arg(QLatin1String(Palette::Text)));
-            connect(box, &QCheckBox::toggled, this, &BrowserPage::onBrowserToggled);
-            m_browserCheckBoxes.append(box);
-            layout->addWidget(box);
-        }
-    }
     layout->addStretch();
     pageLayout()->insertWidget(1, m_selectorRow);
+    if (!m_browserCleaner)
+        return;
+    // The window never waits for the browsers to be found.
+    if (m_browserCleaner->hasDetected())
+        addBrowserBoxes();
+    else
+        connect(m_browserCleaner, &BrowserCleaner::browsersDetected, this, &BrowserPage::addBrowserBoxes,
+                Qt::SingleShotConnection);
+}
+
+void BrowserPage::addBrowserBoxes()
+{
+    if (!m_browserCheckBoxes.isEmpty())
+        return;
+    auto* layout = static_cast<QHBoxLayout*>(m_selectorRow->layout());
+    for (const BrowserInfo& browser : m_browserCleaner->browsers()) {
+        if (!browser.installed)
+            continue;
+        auto* box = new QCheckBox(browser.name, m_selectorRow);
+        box->setChecked(true);
+        box->setProperty("browserType", int(browser.type));
+        box->setStyleSheet(QStringLiteral("QCheckBox { color: %1; font-size: 13px; spacing: 8px; }"
+                                          "QCheckBox::indicator { width: 16px; height: 16px; }")
+                               .arg(QLatin1String(Palette::Text)));
+        connect(box, &QCheckBox::toggled, this, &BrowserPage::onBrowserToggled);
+        m_browserCheckBoxes.append(box);
+        // Before the stretch.
+        layout->insertWidget(layout->count() - 1, box);
+    }
 }
 
 QString BrowserPage::browserKeyForCategory(const QString& id)

@@ -9,8 +9,9 @@ class BrowserCleaner;
 class BrowserGroupWidget;
 class QCheckBox;
 
-// The browser cleaner's page: a row of browser check boxes for the next scan,
-// and the scan's categories grouped into one card per browser.
+// The browser cleaner's page: a row of browser check boxes for the next scan
+// (added once the engine has found the browsers), and the scan's categories
+// grouped into one card per browser.
 class BrowserPage : public BasePage
 {
     Q_OBJECT
@@ -42,6 +43,7 @@ private:
 
     void createBrowserSelector();
     RunningChoice askAboutRunning(int type);
+    void addBrowserBoxes();
 
     BrowserCleaner* m_browserCleaner = nullptr;
     QWidget* m_selectorRow = nullptr;

@@ -17,11 +17,39 @@
 #include <QLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
 
+#include <atomic>
+#include <memory>
+
+#include "core/portableregistry.h"
+#include "core/registry.h"
 #include "support/englishtexts.h"
 #include "support/testmain.h"
+
+namespace {
+
+// Holds the first key listing until the gate opens.
+class GatedRegistry : public PortableRegistry
+{
+public:
+    mutable QSemaphore gate;
+    mutable QSemaphore waiting;
+    mutable std::atomic<bool> open{false};
+
+    QStringList subKeys(RegistryHive hive, const QString& path) const override
+    {
+        if (!open.exchange(true)) {
+            waiting.release();
+            gate.tryAcquire(1, 10000);
+        }
+        return PortableRegistry::subKeys(hive, path);
+    }
+};
+
+} // namespace
 
 class TestBrowserPage : public QObject
 {
@@ -163,6 +191,7 @@ private Q_SLOTS:
     void selectorChoosesTheNextScan()
     {
         BrowserPage page;
+        QTRY_COMPARE(page.browserCheckBoxes().size(), 2);
         QStringList names;
         for (QCheckBox* box : page.browserCheckBoxes())
             names.append(box->text());
@@ -267,6 +296,28 @@ private Q_SLOTS:
         }
         QCOMPARE(QFile::exists(chromeFile), !chromeCleaned);
         QCOMPARE(QFile::exists(edgeFile), !cleans);
+    }
+
+    // The page is built while the registry holds the detection up; the
+    // boxes come once the browsers are known.
+    void boxesComeWithTheDetection()
+    {
+        auto gated = std::make_unique<GatedRegistry>();
+        GatedRegistry* registry = gated.get();
+        Registry::setBackend(std::move(gated));
+        Application::instance()->initialize();
+        QVERIFY(registry->waiting.tryAcquire(1, 10000));
+        {
+            BrowserPage page;
+            QVERIFY(page.browserCheckBoxes().isEmpty());
+            QVERIFY(!engine()->hasDetected());
+            registry->gate.release();
+            QTRY_COMPARE(page.browserCheckBoxes().size(), 2);
+            QCOMPARE(page.browserCheckBoxes().at(0)->text(), QStringLiteral("Google Chrome"));
+        }
+        // Done with the registry before it goes.
+        engine()->browsers();
+        Registry::setBackend(std::make_unique<PortableRegistry>());
     }
 };
 
