@@ -622,7 +622,7 @@ bool BrowserCleaner::isRunning(int type) const
 {
     if (m_runningProbe)
         return m_runningProbe(type);
-    for (const BrowserInfo& browser : m_browsers)
+    for (const BrowserInfo& browser : browsers())
         if (browser.type == type)
             return isBrowserRunning(browser);
     return false;
@@ -648,7 +648,7 @@ QList<int> BrowserCleaner::runningWithSelection() const
         if (category.selected && category.selectedCount() > 0)
             ticked.insert(browserOfCategory(category.id));
     QList<int> running;
-    for (const BrowserInfo& browser : m_browsers)
+    for (const BrowserInfo& browser : browsers())
         if (ticked.contains(browser.type) && isRunning(browser.type))
             running.append(browser.type);
     return running;
