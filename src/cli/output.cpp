@@ -4,10 +4,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
-#include <functional>
 #include <cstring>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -111,52 +115,197 @@ QString riskText(int level)
     return label.isEmpty() ? QStringLiteral("-") : label;
 }
 
-QJsonObject itemJson(const CleanItem& item)
+// A JSON object whose large members are written as they are reached: the
+// small ones sit in scalars, the others write themselves. Keys come out in
+// the order a QJsonObject gives them.
+class JsonStream;
+struct Doc
 {
-    return QJsonObject{
-        {QStringLiteral("name"), item.name},
-        {QStringLiteral("path"), item.path},
-        {QStringLiteral("size"), double(item.size)},
-        {QStringLiteral("selected"), item.selected},
-        {QStringLiteral("riskLevel"), item.riskLevel},
-        {QStringLiteral("isDirectory"), item.isDirectory},
-        {QStringLiteral("description"), item.description},
-        {QStringLiteral("registryRoot"), item.registryRoot},
-        {QStringLiteral("registryKey"), item.registryKey},
-    };
+    QJsonObject scalars;
+    std::vector<std::pair<QString, std::function<void(JsonStream&)>>> streamed;
+};
+
+// Writes to standard output through a buffer, one line per array element.
+class JsonStream
+{
+public:
+    JsonStream() { Console::endProgress(); }
+    ~JsonStream()
+    {
+        m_buffer += '\n';
+        flush();
+    }
+
+    void object(const Doc& doc)
+    {
+        QList<QString> keys = doc.scalars.keys();
+        for (const auto& member : doc.streamed)
+            keys.append(member.first);
+        std::sort(keys.begin(), keys.end());
+        m_buffer += '{';
+        bool first = true;
+        for (const QString& key : std::as_const(keys)) {
+            m_buffer += first ? "" : ",";
+            first = false;
+            m_buffer += '"' + key.toUtf8() + "\":";
+            const auto streamed = std::find_if(doc.streamed.begin(), doc.streamed.end(),
+                                               [&](const auto& member) { return member.first == key; });
+            if (streamed != doc.streamed.end())
+                streamed->second(*this);
+            else
+                value(doc.scalars.value(key));
+        }
+        m_buffer += '}';
+    }
+
+    // count elements, each written by element(i).
+    void array(qsizetype count, const std::function<void(qsizetype)>& element)
+    {
+        m_buffer += '[';
+        for (qsizetype i = 0; i < count; ++i) {
+            m_buffer += i == 0 ? "\n" : ",\n";
+            element(i);
+            if (m_buffer.size() > (1 << 20))
+                flush();
+        }
+        m_buffer += count > 0 ? "\n]" : "]";
+    }
+
+    // One item, written by hand: a QJsonObject per item costs more than the
+    // scan. Keys in the order a QJsonObject would give them.
+    void item(const CleanItem& item)
+    {
+        m_buffer += "{\"description\":";
+        string(item.description);
+        m_buffer += item.isDirectory ? ",\"isDirectory\":true,\"name\":" : ",\"isDirectory\":false,\"name\":";
+        string(item.name);
+        m_buffer += ",\"path\":";
+        string(item.path);
+        m_buffer += ",\"registryKey\":";
+        string(item.registryKey);
+        m_buffer += ",\"registryRoot\":";
+        string(item.registryRoot);
+        m_buffer += ",\"riskLevel\":" + QByteArray::number(item.riskLevel);
+        m_buffer += item.selected ? ",\"selected\":true,\"size\":" : ",\"selected\":false,\"size\":";
+        number(double(item.size));
+        m_buffer += '}';
+    }
+
+    // Qt's own form of the value, so the document reads as before.
+    void value(const QJsonValue& value)
+    {
+        if (value.isObject()) {
+            m_buffer += QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
+            return;
+        }
+        const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+        m_buffer += wrapped.mid(1, wrapped.size() - 2);
+    }
+
+private:
+    // As QJsonDocument writes a string; a lone surrogate is left to Qt.
+    void string(const QString& text)
+    {
+        static const char hex[] = "0123456789abcdef";
+        bool ascii = true;
+        for (const QChar c : text) {
+            if (c.isSurrogate()) {
+                value(QJsonValue(text));
+                return;
+            }
+            ascii = ascii && c.unicode() < 0x80;
+        }
+        const QByteArray utf8 = ascii ? QByteArray() : text.toUtf8();
+        const qsizetype length = ascii ? text.size() : utf8.size();
+        // Room for the worst case, six bytes a character, cut back after.
+        const qsizetype start = m_buffer.size();
+        m_buffer.resize(start + 6 * length + 2);
+        char* out = m_buffer.data() + start;
+        *out++ = '"';
+        for (qsizetype i = 0; i < length; ++i) {
+            const char c = ascii ? char(text.at(i).unicode()) : utf8.at(i);
+            const uchar u = uchar(c);
+            if (c == '"' || c == '\\') {
+                *out++ = '\\';
+                *out++ = c;
+            } else if (u >= 0x20) {
+                *out++ = c;
+            } else {
+                *out++ = '\\';
+                switch (c) {
+                case '\b': *out++ = 'b'; break;
+                case '\f': *out++ = 'f'; break;
+                case '\n': *out++ = 'n'; break;
+                case '\r': *out++ = 'r'; break;
+                case '\t': *out++ = 't'; break;
+                default:
+                    *out++ = 'u';
+                    *out++ = '0';
+                    *out++ = '0';
+                    *out++ = hex[u >> 4];
+                    *out++ = hex[u & 0xf];
+                }
+            }
+        }
+        *out++ = '"';
+        m_buffer.resize(out - m_buffer.constData());
+    }
+
+    // Whole numbers that fit 64 bits as integers, as Qt writes them.
+    void number(double d)
+    {
+        if (d == std::floor(d) && d > -9.2e18 && d < 9.2e18)
+            m_buffer += QByteArray::number(qint64(d));
+        else
+            value(QJsonValue(d));
+    }
+
+    void flush()
+    {
+        std::fwrite(m_buffer.constData(), 1, size_t(m_buffer.size()), stdout);
+        std::fflush(stdout);
+        m_buffer.clear();
+    }
+
+    QByteArray m_buffer;
+};
+
+Doc categoryDoc(const CleanCategory& category, bool items)
+{
+    Doc doc{QJsonObject{
+                {QStringLiteral("id"), category.id},
+                {QStringLiteral("name"), category.name},
+                {QStringLiteral("description"), category.description},
+                {QStringLiteral("riskLevel"), category.riskLevel},
+                {QStringLiteral("selected"), category.selected},
+                {QStringLiteral("count"), int(category.items.size())},
+                {QStringLiteral("totalSize"), double(category.totalSize())},
+                {QStringLiteral("selectedSize"), double(category.selectedSize())},
+            },
+            {}};
+    if (items) {
+        doc.streamed.emplace_back(QStringLiteral("items"), [&category](JsonStream& out) {
+            out.array(category.items.size(), [&](qsizetype i) { out.item(category.items.at(i)); });
+        });
+    }
+    return doc;
 }
 
-QJsonObject resultJson(const QString& engine, const ScanResult& result, bool items)
+Doc resultDoc(const QString& engine, const ScanResult& result, bool items)
 {
-    QJsonArray categories;
-    for (const CleanCategory& category : result.categories) {
-        QJsonObject object{
-            {QStringLiteral("id"), category.id},
-            {QStringLiteral("name"), category.name},
-            {QStringLiteral("description"), category.description},
-            {QStringLiteral("riskLevel"), category.riskLevel},
-            {QStringLiteral("selected"), category.selected},
-            {QStringLiteral("count"), int(category.items.size())},
-            {QStringLiteral("totalSize"), double(category.totalSize())},
-            {QStringLiteral("selectedSize"), double(category.selectedSize())},
-        };
-        if (items) {
-            QJsonArray list;
-            for (const CleanItem& item : category.items)
-                list.append(itemJson(item));
-            object.insert(QStringLiteral("items"), list);
-        }
-        categories.append(object);
-    }
-    return QJsonObject{
-        {QStringLiteral("engine"), engine},
-        {QStringLiteral("scanTime"), result.scanTime.toString(Qt::ISODateWithMs)},
-        {QStringLiteral("totalCount"), result.totalCount()},
-        {QStringLiteral("totalSize"), double(result.totalSize())},
-        {QStringLiteral("selectedCount"), result.selectedCount()},
-        {QStringLiteral("selectedSize"), double(result.selectedSize())},
-        {QStringLiteral("categories"), categories},
-    };
+    Doc doc{QJsonObject{
+                {QStringLiteral("engine"), engine},
+                {QStringLiteral("scanTime"), result.scanTime.toString(Qt::ISODateWithMs)},
+                {QStringLiteral("totalCount"), result.totalCount()},
+                {QStringLiteral("totalSize"), double(result.totalSize())},
+                {QStringLiteral("selectedCount"), result.selectedCount()},
+                {QStringLiteral("selectedSize"), double(result.selectedSize())},
+            },
+            {}};
+    doc.streamed.emplace_back(QStringLiteral("categories"), [&result, items](JsonStream& out) {
+        out.array(result.categories.size(), [&](qsizetype i) { out.object(categoryDoc(result.categories.at(i), items)); });
+    });
+    return doc;
 }
 
 QString toText(const QJsonObject& object)
@@ -177,9 +326,10 @@ QJsonArray failuresJson(const QList<CleanEngine::Failure>& list)
     return failures;
 }
 
-QJsonObject cleanObject(const QString& engine, const ScanResult& result, const CleanTotals& totals)
+Doc cleanObject(const QString& engine, const ScanResult& result, const CleanTotals& totals)
 {
-    QJsonObject object = resultJson(engine, result, true);
+    Doc doc = resultDoc(engine, result, true);
+    QJsonObject& object = doc.scalars;
     object.insert(QStringLiteral("cleanedCount"), totals.cleaned);
     object.insert(QStringLiteral("failedCount"), totals.failed);
     object.insert(QStringLiteral("freedBytes"), double(totals.freed));
@@ -187,14 +337,14 @@ QJsonObject cleanObject(const QString& engine, const ScanResult& result, const C
     object.insert(QStringLiteral("failures"), failuresJson(totals.failures));
     object.insert(QStringLiteral("disposal"), totals.disposal);
     object.insert(QStringLiteral("refusedCount"), totals.refused);
-    return object;
+    return doc;
 }
 
-QJsonObject planObject(const QString& engine, const ScanResult& result)
+Doc planObject(const QString& engine, const ScanResult& result)
 {
-    QJsonObject object = cleanObject(engine, result, CleanTotals());
-    object.insert(QStringLiteral("dryRun"), true);
-    return object;
+    Doc doc = cleanObject(engine, result, CleanTotals());
+    doc.scalars.insert(QStringLiteral("dryRun"), true);
+    return doc;
 }
 
 struct Selection
@@ -214,10 +364,10 @@ Selection selectionOf(const QList<EngineResult>& engines)
 }
 
 // The totals over every engine, with each engine's own document.
-QJsonObject allObject(const QList<EngineResult>& engines, const CleanTotals& totals, const QJsonArray& parts)
+Doc allObject(const QList<EngineResult>& engines, const CleanTotals& totals, const std::vector<Doc>& parts)
 {
     const Selection selection = selectionOf(engines);
-    return QJsonObject{
+    Doc doc{QJsonObject{
         {QStringLiteral("engine"), QStringLiteral("all")},
         {QStringLiteral("selectedCount"), selection.count},
         {QStringLiteral("selectedSize"), double(selection.size)},
@@ -226,8 +376,11 @@ QJsonObject allObject(const QList<EngineResult>& engines, const CleanTotals& tot
         {QStringLiteral("freedBytes"), double(totals.freed)},
         {QStringLiteral("backupPath"), totals.backupPath},
         {QStringLiteral("failures"), failuresJson(totals.failures)},
-        {QStringLiteral("engines"), parts},
-    };
+    }, {}};
+    doc.streamed.emplace_back(QStringLiteral("engines"), [&parts](JsonStream& out) {
+        out.array(qsizetype(parts.size()), [&](qsizetype i) { out.object(parts[size_t(i)]); });
+    });
+    return doc;
 }
 
 // The engine's part of the run; null when it took none.
@@ -298,9 +451,9 @@ QString scanText(const QString& engine, const ScanResult& result, bool items)
     return text;
 }
 
-QString scanJson(const QString& engine, const ScanResult& result, bool items)
+void scanJson(const QString& engine, const ScanResult& result, bool items)
 {
-    return toText(resultJson(engine, result, items));
+    JsonStream().object(resultDoc(engine, result, items));
 }
 
 QString planText(const QString& engine, const ScanResult& result)
@@ -317,11 +470,11 @@ QString planText(const QString& engine, const ScanResult& result)
     return text;
 }
 
-QString planJson(const QString& engine, const ScanResult& result, const QStringList& skippedBrowsers)
+void planJson(const QString& engine, const ScanResult& result, const QStringList& skippedBrowsers)
 {
-    QJsonObject object = planObject(engine, result);
-    noteSkippedBrowsers(engine, skippedBrowsers, &object);
-    return toText(object);
+    Doc doc = planObject(engine, result);
+    noteSkippedBrowsers(engine, skippedBrowsers, &doc.scalars);
+    JsonStream().object(doc);
 }
 
 QString cleanText(const QString& engine, const CleanTotals& totals)
@@ -342,12 +495,12 @@ QString cleanText(const QString& engine, const CleanTotals& totals)
     return text;
 }
 
-QString cleanJson(const QString& engine, const ScanResult& result, const CleanTotals& totals,
-                  const QStringList& skippedBrowsers)
+void cleanJson(const QString& engine, const ScanResult& result, const CleanTotals& totals,
+               const QStringList& skippedBrowsers)
 {
-    QJsonObject object = cleanObject(engine, result, totals);
-    noteSkippedBrowsers(engine, skippedBrowsers, &object);
-    return toText(object);
+    Doc doc = cleanObject(engine, result, totals);
+    noteSkippedBrowsers(engine, skippedBrowsers, &doc.scalars);
+    JsonStream().object(doc);
 }
 
 QString planAllText(const QList<EngineResult>& engines)
@@ -359,15 +512,15 @@ QString planAllText(const QList<EngineResult>& engines)
     return text + QStringLiteral("Total of all: %1 items, %2\n").arg(selection.count).arg(formatSizeEnglish(selection.size));
 }
 
-QString planAllJson(const QList<EngineResult>& engines, const QStringList& skippedBrowsers)
+void planAllJson(const QList<EngineResult>& engines, const QStringList& skippedBrowsers)
 {
-    QJsonArray parts;
+    std::vector<Doc> parts;
     for (const EngineResult& engine : engines)
-        parts.append(planObject(engine.engine, *engine.result));
-    QJsonObject object = allObject(engines, CleanTotals(), parts);
-    object.insert(QStringLiteral("dryRun"), true);
-    noteSkippedBrowsers(QStringLiteral("all"), skippedBrowsers, &object);
-    return toText(object);
+        parts.push_back(planObject(engine.engine, *engine.result));
+    Doc doc = allObject(engines, CleanTotals(), parts);
+    doc.scalars.insert(QStringLiteral("dryRun"), true);
+    noteSkippedBrowsers(QStringLiteral("all"), skippedBrowsers, &doc.scalars);
+    JsonStream().object(doc);
 }
 
 QString cleanAllText(const QList<EngineResult>& engines, const CleanAllSequence::Summary& summary)
@@ -393,29 +546,30 @@ QString cleanAllText(const QList<EngineResult>& engines, const CleanAllSequence:
     return text + cleanText(QStringLiteral("all"), {summary.cleaned, summary.failed, summary.freed, QString(), {}});
 }
 
-QString cleanAllJson(const QList<EngineResult>& engines, const CleanAllSequence::Summary& summary,
-                     const QStringList& skippedBrowsers)
+void cleanAllJson(const QList<EngineResult>& engines, const CleanAllSequence::Summary& summary,
+                  const QStringList& skippedBrowsers)
 {
-    QJsonArray parts;
+    std::vector<Doc> parts;
     for (int slot = 0; slot < engines.size(); ++slot) {
         const CleanAllSequence::Part* part = partOf(summary, slot);
         CleanTotals totals = part ? partTotals(summary, part) : CleanTotals();
         totals.disposal = engines[slot].disposal;
         totals.refused = engines[slot].refused;
-        QJsonObject object = cleanObject(engines[slot].engine, *engines[slot].result, totals);
+        Doc doc = cleanObject(engines[slot].engine, *engines[slot].result, totals);
+        QJsonObject& object = doc.scalars;
         object.insert(QStringLiteral("status"), !part                   ? QStringLiteral("notSelected")
                                                 : part->skipped         ? QStringLiteral("skipped")
                                                 : !part->error.isEmpty() ? QStringLiteral("error")
                                                                          : QStringLiteral("cleaned"));
         object.insert(QStringLiteral("error"), part ? part->error : QString());
-        parts.append(object);
+        parts.push_back(std::move(doc));
     }
     QList<CleanEngine::Failure> failures;
     for (const CleanAllSequence::Part& part : summary.parts)
         failures += part.failures;
-    QJsonObject object = allObject(engines, {summary.cleaned, summary.failed, summary.freed, summary.backupPath, failures}, parts);
-    noteSkippedBrowsers(QStringLiteral("all"), skippedBrowsers, &object);
-    return toText(object);
+    Doc doc = allObject(engines, {summary.cleaned, summary.failed, summary.freed, summary.backupPath, failures}, parts);
+    noteSkippedBrowsers(QStringLiteral("all"), skippedBrowsers, &doc.scalars);
+    JsonStream().object(doc);
 }
 
 QString largeText(const QList<LargeFileInfo>& files)

@@ -31,7 +31,8 @@ void quietDiagnostics(const QProcessEnvironment& environment);
 
 } // namespace Console
 
-// Text and JSON renderings of what the engines produced.
+// Text and JSON renderings of what the engines produced. The scan, plan and
+// clean documents are written to standard output as they are made.
 namespace Output {
 
 struct CleanTotals
@@ -46,12 +47,12 @@ struct CleanTotals
 };
 
 QString scanText(const QString& engine, const ScanResult& result, bool items);
-QString scanJson(const QString& engine, const ScanResult& result, bool items);
+void scanJson(const QString& engine, const ScanResult& result, bool items);
 QString planText(const QString& engine, const ScanResult& result);
 // skippedBrowsers: the keys of the browsers left out because they ran.
-QString planJson(const QString& engine, const ScanResult& result, const QStringList& skippedBrowsers);
+void planJson(const QString& engine, const ScanResult& result, const QStringList& skippedBrowsers);
 QString cleanText(const QString& engine, const CleanTotals& totals);
-QString cleanJson(const QString& engine, const ScanResult& result, const CleanTotals& totals,
+void cleanJson(const QString& engine, const ScanResult& result, const CleanTotals& totals,
                   const QStringList& skippedBrowsers);
 
 // The engines of a clean all, in the order they run.
@@ -64,9 +65,9 @@ struct EngineResult
 };
 
 QString planAllText(const QList<EngineResult>& engines);
-QString planAllJson(const QList<EngineResult>& engines, const QStringList& skippedBrowsers);
+void planAllJson(const QList<EngineResult>& engines, const QStringList& skippedBrowsers);
 QString cleanAllText(const QList<EngineResult>& engines, const CleanAllSequence::Summary& summary);
-QString cleanAllJson(const QList<EngineResult>& engines, const CleanAllSequence::Summary& summary,
+void cleanAllJson(const QList<EngineResult>& engines, const CleanAllSequence::Summary& summary,
                      const QStringList& skippedBrowsers);
 
 QString largeText(const QList<LargeFileInfo>& files);

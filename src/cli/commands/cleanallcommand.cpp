@@ -53,7 +53,10 @@ int CleanAllCommand::execute(const Invocation& call)
     const QStringList skippedBrowsers = skipRunningBrowsers(call, engines[CleanAllSequence::Browser].browser);
     const bool json = call.isSet("json");
     if (!call.isSet("yes")) {
-        Console::out(json ? Output::planAllJson(results, skippedBrowsers) : Output::planAllText(results));
+        if (json)
+            Output::planAllJson(results, skippedBrowsers);
+        else
+            Console::out(Output::planAllText(results));
         return Success;
     }
 
@@ -70,7 +73,10 @@ int CleanAllCommand::execute(const Invocation& call)
     const CleanAllSequence::Summary& summary = sequence.summary();
     for (qsizetype slot = 0; slot < results.size(); ++slot)
         results[slot].refused = int(engines[slot].engine->refusedItems().size());
-    Console::out(json ? Output::cleanAllJson(results, summary, skippedBrowsers) : Output::cleanAllText(results, summary));
+    if (json)
+        Output::cleanAllJson(results, summary, skippedBrowsers);
+    else
+        Console::out(Output::cleanAllText(results, summary));
     bool refused = false;
     bool skipped = false;
     for (const CleanAllSequence::Part& part : summary.parts) {

@@ -131,7 +131,10 @@ int CleanCommand::execute(const Invocation& call)
     const QStringList skipped = skipRunningBrowsers(call, built.browser);
     const bool json = call.isSet("json");
     if (!call.isSet("yes")) {
-        Console::out(json ? Output::planJson(built.name, result, skipped) : Output::planText(built.name, result));
+        if (json)
+            Output::planJson(built.name, result, skipped);
+        else
+            Console::out(Output::planText(built.name, result));
         return Success;
     }
 
@@ -151,7 +154,10 @@ int CleanCommand::execute(const Invocation& call)
     totals.freed = outcome.freed;
     totals.disposal = disposalName(built.engine->disposal());
     totals.refused = int(built.engine->refusedItems().size());
-    Console::out(json ? Output::cleanJson(built.name, result, totals, skipped) : Output::cleanText(built.name, totals));
+    if (json)
+        Output::cleanJson(built.name, result, totals, skipped);
+    else
+        Console::out(Output::cleanText(built.name, totals));
     // A running browser's data left out is not done either.
     return totals.failures.isEmpty() && skipped.isEmpty() ? Success : SomeFailed;
 }

@@ -22,8 +22,10 @@ int ScanCommand::execute(const Invocation& call)
         return couldNotRun(QStringLiteral("the scan did not finish"));
     const bool items = call.isSet("items");
     const ScanResult& result = built.engine->result();
-    Console::out(call.isSet("json") ? Output::scanJson(built.name, result, items)
-                                    : Output::scanText(built.name, result, items));
+    if (call.isSet("json"))
+        Output::scanJson(built.name, result, items);
+    else
+        Console::out(Output::scanText(built.name, result, items));
     return Success;
 }
 
