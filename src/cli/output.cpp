@@ -35,14 +35,18 @@ bool stderrIsTerminal()
     return terminal;
 }
 
-void write(FILE* stream, const QString& text)
+void write(FILE* stream, const QByteArray& bytes)
 {
-    const QByteArray bytes = text.toUtf8();
     errno = 0;
     const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
     if ((!std::fflush(stream) && written) || stream != stdout || !s_outputError.isEmpty())
         return;
     s_outputError = errno ? QString::fromLocal8Bit(std::strerror(errno)) : QStringLiteral("write failed");
+}
+
+void write(FILE* stream, const QString& text)
+{
+    write(stream, text.toUtf8());
 }
 
 void messageHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -64,6 +68,12 @@ void out(const QString& text)
 {
     endProgress();
     write(stdout, text);
+}
+
+void outUtf8(const QByteArray& bytes)
+{
+    endProgress();
+    write(stdout, bytes);
 }
 
 void error(const QString& line)
@@ -129,7 +139,7 @@ struct Doc
 class JsonStream
 {
 public:
-    JsonStream() { Console::endProgress(); }
+    JsonStream() = default;
     ~JsonStream()
     {
         m_buffer += '\n';
@@ -262,9 +272,8 @@ private:
 
     void flush()
     {
-        std::fwrite(m_buffer.constData(), 1, size_t(m_buffer.size()), stdout);
-        std::fflush(stdout);
-        m_buffer.clear();
+        Console::outUtf8(m_buffer);
+        m_buffer.resize(0); // keeps the room
     }
 
     QByteArray m_buffer;

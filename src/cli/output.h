@@ -16,6 +16,8 @@
 namespace Console {
 
 void out(const QString& text);
+// Text already in UTF-8, the same way.
+void outUtf8(const QByteArray& bytes);
 // Why writing the results failed (a full disk, a closed pipe); empty while
 // every write went through.
 QString outputError();

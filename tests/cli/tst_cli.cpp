@@ -33,6 +33,8 @@ class TestCli : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void jsonKeepsEveryName_data();
+    void jsonKeepsEveryName();
     void badUsage_data();
     void badUsage();
     void helpAndVersion();
@@ -189,6 +191,50 @@ void TestCli::badUsage()
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.out.isEmpty());
     QVERIFY2(run.err.contains("Usage:"), run.err.constData());
+}
+
+void TestCli::jsonKeepsEveryName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("portable"); // a name Windows allows
+    QTest::newRow("plain") << QStringLiteral("plain.tmp") << true;
+    QTest::newRow("accents") << QStringLiteral("d\u00e9j\u00e0 vu.tmp") << true;
+    QTest::newRow("outside the first plane") << QStringLiteral("clef \U0001D11E.tmp") << true;
+    QTest::newRow("line separator") << QStringLiteral("a\u2028b.tmp") << true;
+    QTest::newRow("quote and backslash") << QStringLiteral("say \"hi\" \\ bye.tmp") << false;
+    QTest::newRow("control characters") << QStringLiteral("tab\tnew\nline\x01\x1f.tmp") << false;
+}
+
+// Every item name and path comes back from the streamed document as the
+// engine has it.
+void TestCli::jsonKeepsEveryName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, portable);
+#ifdef Q_OS_WIN
+    if (!portable)
+        QSKIP("Windows allows no such file name");
+#else
+    Q_UNUSED(portable);
+#endif
+    makeJunkFixture();
+    const QString path = m_tempDir + QLatin1Char('/') + name;
+    QVERIFY(TestSandbox::writeFile(path, "x"));
+    const Run run = cli({QStringLiteral("scan"), QStringLiteral("junk"), QStringLiteral("--json"), QStringLiteral("--items")});
+    QCOMPARE(run.exitCode, 0);
+    QJsonParseError error;
+    const QJsonObject json = QJsonDocument::fromJson(run.out, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QStringList names;
+    for (const QJsonValue& category : json.value(QStringLiteral("categories")).toArray()) {
+        for (const QJsonValue& item : category.toObject().value(QStringLiteral("items")).toArray()) {
+            const QJsonObject object = item.toObject();
+            if (object.value(QStringLiteral("name")).toString() == name)
+                QCOMPARE(QDir::fromNativeSeparators(object.value(QStringLiteral("path")).toString()), path);
+            names << object.value(QStringLiteral("name")).toString();
+        }
+    }
+    QVERIFY2(names.contains(name), qPrintable(names.join(QLatin1Char('|'))));
 }
 
 void TestCli::helpAndVersion()
