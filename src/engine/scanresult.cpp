@@ -1,10 +1,11 @@
 #include "engine/scanresult.h"
 
+#include "engine/pathset.h"
+
 #include "core/registry.h"
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QSet>
 
 namespace RiskLevel {
 
@@ -180,16 +181,14 @@ namespace {
 template<typename Visit>
 void forEachEntry(const QList<CleanCategory>& categories, bool onlySelected, Visit visit)
 {
-    QSet<QString> seen;
+    PathSet seen;
     for (const CleanCategory& category : categories) {
         if (onlySelected && !category.selected)
             continue;
         for (const CleanItem& item : category.items) {
             if (onlySelected && !item.selected)
                 continue;
-            const qsizetype before = seen.size();
-            seen.insert(item.identity());
-            if (seen.size() != before)
+            if (seen.insert(item.identity()).second)
                 visit(item);
         }
     }

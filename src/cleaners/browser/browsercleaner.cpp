@@ -2,6 +2,7 @@
 
 #include "cleaners/ruletexts.h"
 #include "engine/namefilter.h"
+#include "engine/pathset.h"
 
 #include "core/logger.h"
 #include "core/platform.h"
@@ -18,9 +19,7 @@
 #include <QStandardPaths>
 
 #include <functional>
-#include <string_view>
 #include <thread>
-#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -389,16 +388,6 @@ private:
             m_holders.insert(top.left(cut));
     }
 
-    // Qt's string hash is slow on long paths; these are hashed once per item.
-    struct PathHash
-    {
-        size_t operator()(const QString& path) const
-        {
-            return std::hash<std::u16string_view>()(
-                std::u16string_view(reinterpret_cast<const char16_t*>(path.constData()), size_t(path.size())));
-        }
-    };
-    using PathSet = std::unordered_set<QString, PathHash>;
 
     CleanCategory& m_category;
     const BrowserRule& m_rule;
