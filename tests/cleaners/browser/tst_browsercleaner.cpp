@@ -853,6 +853,7 @@ void TestBrowserCleaner::realChromiumProfileKeepsDatabases()
     QVERIFY(kept > 0);
     for (const char* path : {"Default/Cookies", "Default/History", "Default/Preferences"})
         QVERIFY2(QFileInfo::exists(data + "/" + path), qPrintable(path));
+}
 
 void TestBrowserCleaner::eachFolderReadOnce_data()
 {

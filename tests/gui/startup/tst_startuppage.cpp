@@ -495,11 +495,12 @@ void TestStartupPage::longTextsKeepSwitchVisible()
     QVERIFY(inside.contains(boxOf(card)->geometry()));
     auto* status = card->findChild<QLabel*>(QStringLiteral("statusLabel"));
     QVERIFY(!status->isHidden());
-    QVERIFY(inside.contains(status->geometry()));
+    // The card's own rows are laid out a turn after the card got its width.
+    QTRY_VERIFY(inside.contains(status->geometry()));
     auto* name = card->findChild<ElidedLabel*>(QStringLiteral("nameLabel"));
+    QTRY_VERIFY(name->geometry().right() < status->geometry().left());
     QVERIFY(name->text() != longName);
     QVERIFY(name->text().endsWith(QChar(0x2026)));
-    QVERIFY(name->geometry().right() < status->geometry().left());
     auto* command = card->findChild<ElidedLabel*>(QStringLiteral("commandLabel"));
     QVERIFY(command->text().contains(QChar(0x2026)));
     QVERIFY(command->text().startsWith(command->toolTip().left(3)));
