@@ -149,6 +149,13 @@ Dies kann nicht rückgängig gemacht werden!</numerusform>
             <numerusform>%n endgültig gelöscht.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be removed.</source>
+        <translation>
+            <numerusform>%n Element konnte nicht entfernt werden.</numerusform>
+            <numerusform>%n Elemente konnten nicht entfernt werden.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BrowserCleaner</name>
@@ -620,6 +627,10 @@ Dies kann nicht rückgängig gemacht werden!</numerusform>
         <source>%1: deleted permanently</source>
         <translation>%1: endgültig gelöscht</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CleanItemWidget</name>
@@ -753,6 +764,41 @@ Dies kann nicht rückgängig gemacht werden!</numerusform>
             <numerusform>%1  |  %n Datei</numerusform>
             <numerusform>%1  |  %n Dateien</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Not removed</source>
+        <translation>Nicht entfernt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be removed</source>
+        <translation>
+            <numerusform>%n Element konnte nicht entfernt werden</numerusform>
+            <numerusform>%n Elemente konnten nicht entfernt werden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>changed since the scan</source>
+        <translation>seit dem Scan geändert</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>in Verwendung</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>could not be removed</source>
+        <translation>konnte nicht entfernt werden</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1409,10 @@ Bitte kopieren Sie den Link und öffnen Sie ihn manuell:
         <source>Program minimized to system tray. Double-click the icon to restore.</source>
         <translation>Das Programm wurde in den Infobereich minimiert. Doppelklicken Sie auf das Symbol, um es wiederherzustellen.</translation>
     </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scan</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -1409,6 +1459,10 @@ Bitte kopieren Sie den Link und öffnen Sie ihn manuell:
     <message>
         <source>操作失败</source>
         <translation>Vorgang fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
     </message>
 </context>
 <context>
@@ -1574,6 +1628,10 @@ Bitte kopieren Sie den Link und öffnen Sie ihn manuell:
     <message>
         <source>The registry cannot be changed (%1). Nothing was deleted.</source>
         <translation>Die Registry kann nicht geändert werden (%1). Es wurde nichts gelöscht.</translation>
+    </message>
+    <message>
+        <source>The registry file %1 cannot be read: %2</source>
+        <translation>Die Registrierungsdatei %1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>

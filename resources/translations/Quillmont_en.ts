@@ -149,6 +149,13 @@ This action cannot be undone!</numerusform>
             <numerusform>%n deleted permanently.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be removed.</source>
+        <translation>
+            <numerusform>%n item could not be removed.</numerusform>
+            <numerusform>%n items could not be removed.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BrowserCleaner</name>
@@ -620,6 +627,10 @@ This action cannot be undone!</numerusform>
         <source>%1: deleted permanently</source>
         <translation>%1: deleted permanently</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CleanItemWidget</name>
@@ -753,6 +764,41 @@ This action cannot be undone!</numerusform>
             <numerusform>%1  |  %n file</numerusform>
             <numerusform>%1  |  %n files</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Not removed</source>
+        <translation>Not removed</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be removed</source>
+        <translation>
+            <numerusform>%n item could not be removed</numerusform>
+            <numerusform>%n items could not be removed</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>changed since the scan</source>
+        <translation>changed since the scan</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>access denied</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>in use</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>not found</translation>
+    </message>
+    <message>
+        <source>could not be removed</source>
+        <translation>could not be removed</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1409,10 @@ Please manually copy the link to visit:
         <source>Program minimized to system tray. Double-click the icon to restore.</source>
         <translation>Program minimized to system tray. Double-click the icon to restore.</translation>
     </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scan</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -1409,6 +1459,10 @@ Please manually copy the link to visit:
     <message>
         <source>%1%</source>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
     </message>
 </context>
 <context>
@@ -1574,6 +1628,10 @@ Please manually copy the link to visit:
     <message>
         <source>The registry cannot be changed (%1). Nothing was deleted.</source>
         <translation>The registry cannot be changed (%1). Nothing was deleted.</translation>
+    </message>
+    <message>
+        <source>The registry file %1 cannot be read: %2</source>
+        <translation>The registry file %1 cannot be read: %2</translation>
     </message>
 </context>
 <context>

@@ -149,6 +149,13 @@ This action cannot be undone!</source>
             <numerusform>%n eliminados permanentemente.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be removed.</source>
+        <translation>
+            <numerusform>No se pudo eliminar %n elemento.</numerusform>
+            <numerusform>No se pudieron eliminar %n elementos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BrowserCleaner</name>
@@ -620,6 +627,10 @@ This action cannot be undone!</source>
         <source>%1: deleted permanently</source>
         <translation>%1: eliminación permanente</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CleanItemWidget</name>
@@ -753,6 +764,41 @@ This action cannot be undone!</source>
             <numerusform>%1  |  %n archivo</numerusform>
             <numerusform>%1  |  %n archivos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Not removed</source>
+        <translation>No eliminados</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be removed</source>
+        <translation>
+            <numerusform>No se pudo eliminar %n elemento</numerusform>
+            <numerusform>No se pudieron eliminar %n elementos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>changed since the scan</source>
+        <translation>modificado desde el análisis</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>acceso denegado</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>en uso</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>no encontrado</translation>
+    </message>
+    <message>
+        <source>could not be removed</source>
+        <translation>no se pudo eliminar</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1409,10 @@ Copie el enlace y ábralo manualmente:
         <source>Program minimized to system tray. Double-click the icon to restore.</source>
         <translation>El programa se ha minimizado en la bandeja del sistema. Haga doble clic en el icono para restaurarlo.</translation>
     </message>
+    <message>
+        <source>Scan</source>
+        <translation>Análisis</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -1409,6 +1459,10 @@ Copie el enlace y ábralo manualmente:
     <message>
         <source>操作失败</source>
         <translation>La operación ha fallado</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
     </message>
 </context>
 <context>
@@ -1574,6 +1628,10 @@ Copie el enlace y ábralo manualmente:
     <message>
         <source>The registry cannot be changed (%1). Nothing was deleted.</source>
         <translation>No se puede modificar el registro (%1). No se eliminó nada.</translation>
+    </message>
+    <message>
+        <source>The registry file %1 cannot be read: %2</source>
+        <translation>No se puede leer el archivo del registro %1: %2</translation>
     </message>
 </context>
 <context>

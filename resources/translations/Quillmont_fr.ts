@@ -149,6 +149,13 @@ Cette action est irréversible !</numerusform>
             <numerusform>%n supprimés définitivement.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be removed.</source>
+        <translation>
+            <numerusform>%n élément n&apos;a pas pu être supprimé.</numerusform>
+            <numerusform>%n éléments n&apos;ont pas pu être supprimés.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BrowserCleaner</name>
@@ -620,6 +627,10 @@ Cette action est irréversible !</numerusform>
         <source>%1: deleted permanently</source>
         <translation>%1 : suppression définitive</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>CleanItemWidget</name>
@@ -753,6 +764,41 @@ Cette action est irréversible !</numerusform>
             <numerusform>%1  |  %n fichier</numerusform>
             <numerusform>%1  |  %n fichiers</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Not removed</source>
+        <translation>Non supprimés</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be removed</source>
+        <translation>
+            <numerusform>%n élément n&apos;a pas pu être supprimé</numerusform>
+            <numerusform>%n éléments n&apos;ont pas pu être supprimés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Raison</translation>
+    </message>
+    <message>
+        <source>changed since the scan</source>
+        <translation>modifié depuis l&apos;analyse</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>accès refusé</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>en cours d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>introuvable</translation>
+    </message>
+    <message>
+        <source>could not be removed</source>
+        <translation>n&apos;a pas pu être supprimé</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1409,10 @@ Veuillez copier le lien et l’ouvrir manuellement :
         <source>Program minimized to system tray. Double-click the icon to restore.</source>
         <translation>Le programme a été réduit dans la zone de notification. Double-cliquez sur l’icône pour le restaurer.</translation>
     </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analyse</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -1409,6 +1459,10 @@ Veuillez copier le lien et l’ouvrir manuellement :
     <message>
         <source>操作失败</source>
         <translation>Échec de l’opération</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
     </message>
 </context>
 <context>
@@ -1573,7 +1627,11 @@ Veuillez copier le lien et l’ouvrir manuellement :
     </message>
     <message>
         <source>The registry cannot be changed (%1). Nothing was deleted.</source>
-        <translation>Le registre ne peut pas être modifié (%1). Rien n'a été supprimé.</translation>
+        <translation>Le registre ne peut pas être modifié (%1). Rien n&apos;a été supprimé.</translation>
+    </message>
+    <message>
+        <source>The registry file %1 cannot be read: %2</source>
+        <translation>Impossible de lire le fichier du registre %1 : %2</translation>
     </message>
 </context>
 <context>

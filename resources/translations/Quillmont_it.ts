@@ -149,6 +149,13 @@ L’operazione non può essere annullata!</numerusform>
             <numerusform>%n eliminati definitivamente.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be removed.</source>
+        <translation>
+            <numerusform>Non è stato possibile rimuovere %n elemento.</numerusform>
+            <numerusform>Non è stato possibile rimuovere %n elementi.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BrowserCleaner</name>
@@ -620,6 +627,10 @@ L’operazione non può essere annullata!</numerusform>
         <source>%1: deleted permanently</source>
         <translation>%1: eliminazione definitiva</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CleanItemWidget</name>
@@ -753,6 +764,41 @@ L’operazione non può essere annullata!</numerusform>
             <numerusform>%1  |  %n file</numerusform>
             <numerusform>%1  |  %n file</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Not removed</source>
+        <translation>Non rimossi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be removed</source>
+        <translation>
+            <numerusform>Non è stato possibile rimuovere %n elemento</numerusform>
+            <numerusform>Non è stato possibile rimuovere %n elementi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>changed since the scan</source>
+        <translation>modificato dopo la scansione</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>accesso negato</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>in uso</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>non trovato</translation>
+    </message>
+    <message>
+        <source>could not be removed</source>
+        <translation>non è stato possibile rimuoverlo</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1409,10 @@ Copia il collegamento e aprilo manualmente:
         <source>Program minimized to system tray. Double-click the icon to restore.</source>
         <translation>Il programma è stato ridotto a icona nell’area di notifica. Fai doppio clic sull’icona per ripristinarlo.</translation>
     </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scansione</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -1409,6 +1459,10 @@ Copia il collegamento e aprilo manualmente:
     <message>
         <source>操作失败</source>
         <translation>Operazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Dettagli</translation>
     </message>
 </context>
 <context>
@@ -1574,6 +1628,10 @@ Copia il collegamento e aprilo manualmente:
     <message>
         <source>The registry cannot be changed (%1). Nothing was deleted.</source>
         <translation>Impossibile modificare il registro (%1). Non è stato eliminato nulla.</translation>
+    </message>
+    <message>
+        <source>The registry file %1 cannot be read: %2</source>
+        <translation>Impossibile leggere il file del registro %1: %2</translation>
     </message>
 </context>
 <context>

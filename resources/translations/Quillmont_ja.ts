@@ -138,6 +138,12 @@ This action cannot be undone!</source>
             <numerusform>%n 項目を完全に削除しました。</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be removed.</source>
+        <translation>
+            <numerusform>%n 個の項目を削除できませんでした。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BrowserCleaner</name>
@@ -597,6 +603,10 @@ This action cannot be undone!</source>
         <source>%1: deleted permanently</source>
         <translation>%1: 完全に削除</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CleanItemWidget</name>
@@ -728,6 +738,40 @@ This action cannot be undone!</source>
         <translation>
             <numerusform>%1  |  %n 個のファイル</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Not removed</source>
+        <translation>削除できなかった項目</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be removed</source>
+        <translation>
+            <numerusform>%n 個の項目を削除できませんでした</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>理由</translation>
+    </message>
+    <message>
+        <source>changed since the scan</source>
+        <translation>スキャン後に変更されました</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>could not be removed</source>
+        <translation>削除できませんでした</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1368,10 @@ Size: %2</source>
         <source>Program minimized to system tray. Double-click the icon to restore.</source>
         <translation>プログラムはシステム トレイに最小化されました。アイコンをダブルクリックすると元に戻ります。</translation>
     </message>
+    <message>
+        <source>Scan</source>
+        <translation>スキャン</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -1370,6 +1418,10 @@ Size: %2</source>
     <message>
         <source>操作失败</source>
         <translation>操作に失敗しました</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +1586,10 @@ Size: %2</source>
     <message>
         <source>The registry cannot be changed (%1). Nothing was deleted.</source>
         <translation>レジストリを変更できません (%1)。何も削除されていません。</translation>
+    </message>
+    <message>
+        <source>The registry file %1 cannot be read: %2</source>
+        <translation>レジストリ ファイル %1 を読み取れません: %2</translation>
     </message>
 </context>
 <context>

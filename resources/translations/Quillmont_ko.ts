@@ -138,6 +138,12 @@ This action cannot be undone!</source>
             <numerusform>%n개를 영구 삭제했습니다.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be removed.</source>
+        <translation>
+            <numerusform>%n개 항목을 제거할 수 없습니다.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BrowserCleaner</name>
@@ -597,6 +603,10 @@ This action cannot be undone!</source>
         <source>%1: deleted permanently</source>
         <translation>%1: 영구 삭제</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CleanItemWidget</name>
@@ -728,6 +738,40 @@ This action cannot be undone!</source>
         <translation>
             <numerusform>%1  |  파일 %n개</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Not removed</source>
+        <translation>제거되지 않은 항목</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be removed</source>
+        <translation>
+            <numerusform>%n개 항목을 제거할 수 없습니다</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>이유</translation>
+    </message>
+    <message>
+        <source>changed since the scan</source>
+        <translation>검사 이후 변경됨</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>액세스 거부됨</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>사용 중</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>could not be removed</source>
+        <translation>제거할 수 없음</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1368,10 @@ Size: %2</source>
         <source>Program minimized to system tray. Double-click the icon to restore.</source>
         <translation>프로그램이 시스템 트레이로 최소화되었습니다. 아이콘을 두 번 클릭하면 복원됩니다.</translation>
     </message>
+    <message>
+        <source>Scan</source>
+        <translation>검사</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -1370,6 +1418,10 @@ Size: %2</source>
     <message>
         <source>操作失败</source>
         <translation>작업 실패</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>자세히</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +1586,10 @@ Size: %2</source>
     <message>
         <source>The registry cannot be changed (%1). Nothing was deleted.</source>
         <translation>레지스트리를 변경할 수 없습니다(%1). 아무것도 삭제되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The registry file %1 cannot be read: %2</source>
+        <translation>레지스트리 파일 %1을(를) 읽을 수 없습니다: %2</translation>
     </message>
 </context>
 <context>

@@ -149,6 +149,13 @@ Dit kan niet ongedaan worden gemaakt!</numerusform>
             <numerusform>%n definitief verwijderd.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be removed.</source>
+        <translation>
+            <numerusform>%n item kon niet worden verwijderd.</numerusform>
+            <numerusform>%n items konden niet worden verwijderd.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BrowserCleaner</name>
@@ -620,6 +627,10 @@ Dit kan niet ongedaan worden gemaakt!</numerusform>
         <source>%1: deleted permanently</source>
         <translation>%1: definitief verwijderd</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CleanItemWidget</name>
@@ -753,6 +764,41 @@ Dit kan niet ongedaan worden gemaakt!</numerusform>
             <numerusform>%1  |  %n bestand</numerusform>
             <numerusform>%1  |  %n bestanden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Not removed</source>
+        <translation>Niet verwijderd</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be removed</source>
+        <translation>
+            <numerusform>%n item kon niet worden verwijderd</numerusform>
+            <numerusform>%n items konden niet worden verwijderd</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Reden</translation>
+    </message>
+    <message>
+        <source>changed since the scan</source>
+        <translation>gewijzigd sinds de scan</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>in gebruik</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>niet gevonden</translation>
+    </message>
+    <message>
+        <source>could not be removed</source>
+        <translation>kon niet worden verwijderd</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1409,10 @@ Kopieer de link en open deze handmatig:
         <source>Program minimized to system tray. Double-click the icon to restore.</source>
         <translation>Het programma is naar het systeemvak geminimaliseerd. Dubbelklik op het pictogram om het te herstellen.</translation>
     </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scan</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -1409,6 +1459,10 @@ Kopieer de link en open deze handmatig:
     <message>
         <source>操作失败</source>
         <translation>Bewerking mislukt</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
     </message>
 </context>
 <context>
@@ -1574,6 +1628,10 @@ Kopieer de link en open deze handmatig:
     <message>
         <source>The registry cannot be changed (%1). Nothing was deleted.</source>
         <translation>Het register kan niet worden gewijzigd (%1). Er is niets verwijderd.</translation>
+    </message>
+    <message>
+        <source>The registry file %1 cannot be read: %2</source>
+        <translation>Het registerbestand %1 kan niet worden gelezen: %2</translation>
     </message>
 </context>
 <context>

@@ -149,6 +149,13 @@ Esta ação não pode ser anulada!</numerusform>
             <numerusform>%n excluídos permanentemente.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be removed.</source>
+        <translation>
+            <numerusform>Não foi possível remover %n item.</numerusform>
+            <numerusform>Não foi possível remover %n itens.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BrowserCleaner</name>
@@ -620,6 +627,10 @@ Esta ação não pode ser anulada!</numerusform>
         <source>%1: deleted permanently</source>
         <translation>%1: exclusão permanente</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CleanItemWidget</name>
@@ -753,6 +764,41 @@ Esta ação não pode ser anulada!</numerusform>
             <numerusform>%1  |  %n ficheiro</numerusform>
             <numerusform>%1  |  %n ficheiros</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Not removed</source>
+        <translation>Não removidos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be removed</source>
+        <translation>
+            <numerusform>Não foi possível remover %n item</numerusform>
+            <numerusform>Não foi possível remover %n itens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>changed since the scan</source>
+        <translation>alterado desde a verificação</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>acesso negado</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>em uso</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>não encontrado</translation>
+    </message>
+    <message>
+        <source>could not be removed</source>
+        <translation>não foi possível remover</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1409,10 @@ Copie a ligação e abra-a manualmente:
         <source>Program minimized to system tray. Double-click the icon to restore.</source>
         <translation>O programa foi minimizado para a área de notificação. Faça duplo clique no ícone para o restaurar.</translation>
     </message>
+    <message>
+        <source>Scan</source>
+        <translation>Verificação</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -1409,6 +1459,10 @@ Copie a ligação e abra-a manualmente:
     <message>
         <source>操作失败</source>
         <translation>A operação falhou</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
     </message>
 </context>
 <context>
@@ -1574,6 +1628,10 @@ Copie a ligação e abra-a manualmente:
     <message>
         <source>The registry cannot be changed (%1). Nothing was deleted.</source>
         <translation>Não é possível alterar o registro (%1). Nada foi excluído.</translation>
+    </message>
+    <message>
+        <source>The registry file %1 cannot be read: %2</source>
+        <translation>Não é possível ler o arquivo do registro %1: %2</translation>
     </message>
 </context>
 <context>

@@ -350,6 +350,16 @@ void RegistryCleaner::doScan()
 {
     Logger::instance()->info(QStringLiteral("Starting registry scan..."));
     registry().refresh();
+    // Nothing found in a registry that could not be read is no finding.
+    const QString unusable = registry().unusableReason();
+    if (!unusable.isEmpty()) {
+        Logger::instance()->error(QStringLiteral("Registry scan refused: the registry file %1 cannot be read: %2")
+                                      .arg(QDir::toNativeSeparators(registry().storageFile()), unusable));
+        setState(Error);
+        Q_EMIT errorOccurred(tr("The registry file %1 cannot be read: %2")
+                                 .arg(QDir::toNativeSeparators(registry().storageFile()), unusable));
+        return;
+    }
 
     const QList<Step>& table = steps();
     for (int i = 0; i < table.size(); ++i) {

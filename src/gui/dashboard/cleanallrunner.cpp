@@ -7,6 +7,7 @@
 #include "cleaners/registry/registrycleaner.h"
 #include "core/identity.h"
 #include "gui/common/appservices.h"
+#include "gui/pages/itemdetaildialog.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -160,6 +161,12 @@ void CleanAllRunner::showSummary()
 
     auto* box = new QMessageBox(problem ? QMessageBox::Warning : QMessageBox::Information, tr("Clean All"),
                                 lines.join(QLatin1Char('\n')), QMessageBox::Ok, m_dialogParent);
+    QStringList failures;
+    for (const CleanAllSequence::Part& part : summary.parts)
+        for (const CleanEngine::Failure& failure : part.failures)
+            failures << tr("%1: %2").arg(QDir::toNativeSeparators(failure.path), ItemDetailDialog::reasonText(failure.reason));
+    if (!failures.isEmpty())
+        box->setDetailedText(failures.join(QLatin1Char('\n')));
     box->setAttribute(Qt::WA_DeleteOnClose);
     m_summary = box;
     // Not exec(): this runs inside an engine's signal.

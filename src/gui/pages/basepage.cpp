@@ -95,11 +95,12 @@ QWidget* BasePage::createContent()
     auto* glass = new QLabel(QStringLiteral("\U0001F50D"), m_emptyState);
     glass->setStyleSheet(QStringLiteral("font-size: 48px;"));
     glass->setAlignment(Qt::AlignCenter);
-    auto* hint = new QLabel(tr("Click \"Start Scanning\" to find cleanable items"), m_emptyState);
-    hint->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(QLatin1String(Palette::TertiaryText)));
-    hint->setAlignment(Qt::AlignCenter);
+    m_emptyHint = new QLabel(m_emptyState);
+    m_emptyHint->setAlignment(Qt::AlignCenter);
+    m_emptyHint->setWordWrap(true);
     emptyLayout->addWidget(glass);
-    emptyLayout->addWidget(hint);
+    emptyLayout->addWidget(m_emptyHint);
+    showEmptyState();
     m_contentLayout->addWidget(m_emptyState);
 
     m_scrollArea->setWidget(m_contentWidget);
@@ -144,6 +145,14 @@ QWidget* BasePage::createBottomBar()
     connect(m_cleanButton, &QPushButton::clicked, this, [this] { startClean(); });
     layout->addWidget(m_cleanButton);
     return m_bottomBar;
+}
+
+void BasePage::showEmptyState(const QString& error)
+{
+    m_emptyHint->setText(error.isEmpty() ? tr("Click \"Start Scanning\" to find cleanable items") : error);
+    m_emptyHint->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;")
+                                   .arg(QLatin1String(error.isEmpty() ? Palette::TertiaryText : Palette::Danger)));
+    m_emptyState->show();
 }
 
 void BasePage::setEngine(CleanEngine* engine)
@@ -210,7 +219,7 @@ void BasePage::startScan()
     m_cleanButton->setEnabled(false);
     discardProgressDialog();
     clearResults();
-    m_emptyState->show();
+    showEmptyState();
 
     m_progressDialog = new ProgressDialog(ProgressDialog::Scan, this);
     connect(m_progressDialog, &ProgressDialog::cancelRequested, this, &BasePage::cancelOperation);
@@ -304,7 +313,7 @@ void BasePage::displayResults()
 {
     clearResults();
     if (!m_engine || m_engine->result().categories.isEmpty()) {
-        m_emptyState->show();
+        showEmptyState();
         return;
     }
     m_emptyState->hide();
@@ -361,6 +370,19 @@ bool BasePage::cleansToTrash() const
     return !key.isEmpty() && SettingKeys::isOn(key);
 }
 
+QString BasePage::failureLine() const
+{
+    if (!m_engine || m_engine->failures().isEmpty())
+        return QString();
+    return tr("%n item(s) could not be removed.", "", int(m_engine->failures().size()));
+}
+
+void BasePage::offerFailureDetails(ProgressDialog* dialog) const
+{
+    if (dialog && m_engine && !m_engine->failures().isEmpty())
+        dialog->addFailureDetailsButton(m_engine->failures());
+}
+
 void BasePage::onCleanFinished(qint64 totalCleaned, int itemsCleaned)
 {
     if (m_progressDialog) {
@@ -386,14 +408,19 @@ void BasePage::onCleanFinished(qint64 totalCleaned, int itemsCleaned)
             text = tr("Cleaned %n item(s), freed %1", "", itemsCleaned).arg(formatSize(totalCleaned)) + QLatin1Char('\n')
                 + tr("%n deleted permanently.", "", itemsCleaned);
         }
-        if (m_progressDialog)
+        const QString failed = failureLine();
+        if (!failed.isEmpty())
+            text += QLatin1Char('\n') + failed;
+        if (m_progressDialog) {
             m_progressDialog->setFinished(true, text);
+            offerFailureDetails(m_progressDialog);
+        }
     }
     setContentLocked(false);
     m_scanButton->setEnabled(!(m_engine && m_engine->isBusy()));
     m_cleanButton->setEnabled(false);
     clearResults();
-    m_emptyState->show();
+    showEmptyState();
     m_statCard->setValue(QStringLiteral("--"));
     m_selectionLabel->setText(tr("Selected: --"));
     Q_EMIT cleanFinished();
@@ -403,6 +430,9 @@ void BasePage::onEngineError(const QString& error)
 {
     if (m_progressDialog)
         m_progressDialog->setFinished(false, error);
+    // A failed scan leaves no rows; the list says why rather than look empty.
+    if (!m_showsFinishedScan && m_rows.isEmpty())
+        showEmptyState(error);
     setContentLocked(false);
     enableButtonsAfterOperation();
 }
@@ -414,7 +444,7 @@ void BasePage::onEngineStateChanged(CleanEngine::State state)
         // Also when the page started the scan itself: then nothing is left.
         clearResults();
         setContentLocked(false);
-        m_emptyState->show();
+        showEmptyState();
         m_scanButton->setEnabled(false);
         m_cleanButton->setEnabled(false);
         break;

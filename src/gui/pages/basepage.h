@@ -46,6 +46,7 @@ public:
     QPushButton* scanButton() const { return m_scanButton; }
     QPushButton* cleanButton() const { return m_cleanButton; }
     QWidget* emptyStateWidget() const { return m_emptyState; }
+    QLabel* emptyStateHint() const { return m_emptyHint; }
     QWidget* contentWidget() const { return m_contentWidget; }
     QScrollArea* scrollArea() const { return m_scrollArea; }
     const QList<CategoryWidget*>& rows() const { return m_rows; }
@@ -86,6 +87,10 @@ protected:
     // for a page whose cleans never do.
     virtual QString trashSettingKey() const { return QString(); }
     bool cleansToTrash() const;
+    // "N items could not be removed" after the last clean, empty when all went.
+    QString failureLine() const;
+    // Puts the list of what could not be removed behind a button of the dialog.
+    void offerFailureDetails(ProgressDialog* dialog) const;
 
     // The stat card's figure: what is ticked, as size or count.
     virtual QString statCardValue() const;
@@ -102,6 +107,8 @@ private Q_SLOTS:
 
 private:
     void setContentLocked(bool locked);
+    // The empty list tells why a scan found nothing, or how to start one.
+    void showEmptyState(const QString& error = QString());
 
     CleanEngine* m_engine = nullptr;
     bool m_showSize = true;
@@ -118,6 +125,7 @@ private:
     QVBoxLayout* m_contentLayout = nullptr;
     QList<CategoryWidget*> m_rows;
     QWidget* m_emptyState = nullptr;
+    QLabel* m_emptyHint = nullptr;
     QWidget* m_bottomBar = nullptr;
     QPushButton* m_scanButton = nullptr;
     QPushButton* m_cleanButton = nullptr;

@@ -4,6 +4,7 @@
 #include "gui/common/palette.h"
 #include "engine/scanresult.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -56,6 +57,38 @@ DetailItemWidget::DetailItemWidget(const CleanItem& item, QWidget* parent)
     layout->addWidget(m_openButton);
 }
 
+DetailItemWidget::DetailItemWidget(const CleanEngine::Failure& failure, QWidget* parent)
+    : QWidget(parent)
+    , m_path(failure.path)
+{
+    setFixedHeight(40);
+    setAttribute(Qt::WA_StyledBackground, true);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(16, 6, 16, 6);
+    layout->setSpacing(12);
+
+    const QString shown = QDir::toNativeSeparators(failure.path);
+    m_nameLabel = new QLabel(shown, this);
+    m_nameLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QLatin1String(Palette::Text)));
+    m_nameLabel->setToolTip(shown);
+    m_nameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    layout->addWidget(m_nameLabel, 3);
+
+    const QString reason = ItemDetailDialog::reasonText(failure.reason);
+    m_sizeLabel = new QLabel(reason, this);
+    m_sizeLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QLatin1String(Palette::Danger)));
+    m_sizeLabel->setToolTip(reason);
+    m_sizeLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_sizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(m_sizeLabel, 2);
+}
+
+QString DetailItemWidget::secondColumnText() const
+{
+    return m_sizeLabel->text();
+}
+
 void DetailItemWidget::onOpenLocation()
 {
     FileManager::showInFolder(m_path);
@@ -65,7 +98,53 @@ ItemDetailDialog::ItemDetailDialog(CleanCategory* category, QWidget* parent)
     : QDialog(parent)
     , m_category(category)
 {
-    setWindowTitle(m_category->name);
+    setupUi(m_category->name,
+            tr("%1  |  %n file(s)", "", int(m_category->items.size())).arg(formatSize(m_category->totalSize())),
+            tr("Size"), true);
+}
+
+ItemDetailDialog::ItemDetailDialog(const QList<CleanEngine::Failure>& failures, QWidget* parent)
+    : QDialog(parent)
+    , m_failures(failures)
+{
+    setupUi(tr("Not removed"), tr("%n item(s) could not be removed", "", int(failures.size())), tr("Reason"), false);
+}
+
+ItemDetailDialog::~ItemDetailDialog() = default;
+
+QString ItemDetailDialog::reasonText(const QString& reason)
+{
+    struct Known
+    {
+        const char* english;
+        QString shown;
+    };
+    const Known known[] = {
+        {"changed since the scan", tr("changed since the scan")},
+        {"access denied", tr("access denied")},
+        {"in use", tr("in use")},
+        {"not found", tr("not found")},
+        {"could not be removed", tr("could not be removed")},
+        {"could not be deleted", tr("could not be removed")},
+    };
+    for (const Known& entry : known) {
+        const QLatin1String english(entry.english);
+        if (reason == english)
+            return entry.shown;
+        if (reason.startsWith(english + QLatin1String(" (")))
+            return entry.shown + reason.mid(english.size());
+    }
+    return reason;
+}
+
+int ItemDetailDialog::totalCount() const
+{
+    return m_category ? int(m_category->items.size()) : int(m_failures.size());
+}
+
+void ItemDetailDialog::setupUi(const QString& title, const QString& info, const QString& secondColumn, bool withAction)
+{
+    setWindowTitle(title);
     setMinimumSize(600, 400);
     setMaximumSize(800, 600);
     resize(650, 450);
@@ -94,14 +173,12 @@ ItemDetailDialog::ItemDetailDialog(CleanCategory* category, QWidget* parent)
                             .arg(QLatin1String(Palette::HeaderButton), QLatin1String(Palette::HeaderButtonHover)));
     connect(back, &QPushButton::clicked, this, &QDialog::close);
     headerLayout->addWidget(back);
-    m_titleLabel = new QLabel(m_category->name, header);
+    m_titleLabel = new QLabel(title, header);
     m_titleLabel->setStyleSheet(
         QStringLiteral("color: %1; font-size: 14px; font-weight: 500;").arg(QLatin1String(Palette::InverseText)));
     headerLayout->addWidget(m_titleLabel);
     headerLayout->addStretch();
-    m_infoLabel = new QLabel(tr("%1  |  %n file(s)", "", int(m_category->items.size())).arg(formatSize(m_category->totalSize())),
-                             header);
-
+    m_infoLabel = new QLabel(info, header);
     m_infoLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(QLatin1String(Palette::HeaderSubtext)));
     headerLayout->addWidget(m_infoLabel);
     layout->addWidget(header);
@@ -115,26 +192,34 @@ ItemDetailDialog::ItemDetailDialog(CleanCategory* category, QWidget* parent)
     const QString columnStyle = QLatin1String(kColumnStyle).arg(QLatin1String(Palette::SecondaryText));
     auto* nameColumn = new QLabel(tr("Name"), columns);
     nameColumn->setStyleSheet(columnStyle);
-    auto* sizeColumn = new QLabel(tr("Size"), columns);
+    auto* sizeColumn = new QLabel(secondColumn, columns);
     sizeColumn->setStyleSheet(columnStyle);
     sizeColumn->setMinimumWidth(80);
     sizeColumn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* actionColumn = new QLabel(tr("Action"), columns);
-    actionColumn->setStyleSheet(columnStyle);
-    actionColumn->setAlignment(Qt::AlignCenter);
-    // The titles line up with the rows' name, size and 28-pixel button; a
-    // title wider than the button stays centred over it.
-    actionColumn->ensurePolished();
-    const int actionWidth = qMax(28, actionColumn->fontMetrics().horizontalAdvance(actionColumn->text()) + 4);
-    const int overhang = (actionWidth - 28) / 2;
-    actionColumn->setFixedWidth(actionWidth);
-    m_columnRightMargin = 16 - overhang;
-    columnLayout->setContentsMargins(16, 0, m_columnRightMargin, 0);
-    columnLayout->addWidget(nameColumn, 1);
-    columnLayout->addSpacing(12);
-    columnLayout->addWidget(sizeColumn);
-    columnLayout->addSpacing(12 - overhang);
-    columnLayout->addWidget(actionColumn);
+    if (!withAction) {
+        // The same 3 : 2 split as the lines below.
+        columnLayout->setContentsMargins(16, 0, m_columnRightMargin, 0);
+        columnLayout->addWidget(nameColumn, 3);
+        columnLayout->addSpacing(12);
+        columnLayout->addWidget(sizeColumn, 2);
+    } else {
+        auto* actionColumn = new QLabel(tr("Action"), columns);
+        actionColumn->setStyleSheet(columnStyle);
+        actionColumn->setAlignment(Qt::AlignCenter);
+        // The titles line up with the rows' name, size and 28-pixel button; a
+        // title wider than the button stays centred over it.
+        actionColumn->ensurePolished();
+        const int actionWidth = qMax(28, actionColumn->fontMetrics().horizontalAdvance(actionColumn->text()) + 4);
+        const int overhang = (actionWidth - 28) / 2;
+        actionColumn->setFixedWidth(actionWidth);
+        m_columnRightMargin = 16 - overhang;
+        columnLayout->setContentsMargins(16, 0, m_columnRightMargin, 0);
+        columnLayout->addWidget(nameColumn, 1);
+        columnLayout->addSpacing(12);
+        columnLayout->addWidget(sizeColumn);
+        columnLayout->addSpacing(12 - overhang);
+        columnLayout->addWidget(actionColumn);
+    }
     m_columnLayout = columnLayout;
     layout->addWidget(columns);
 
@@ -172,13 +257,14 @@ void ItemDetailDialog::loadMoreItems()
 {
     if (m_loading)
         return;
-    const int total = m_category->items.size();
+    const int total = totalCount();
     if (m_loadedCount >= total)
         return;
     m_loading = true;
     const int end = qMin(m_loadedCount + m_batchSize, total);
     for (int i = m_loadedCount; i < end; ++i) {
-        auto* row = new DetailItemWidget(m_category->items.at(i), m_listContainer);
+        auto* row = m_category ? new DetailItemWidget(m_category->items.at(i), m_listContainer)
+                               : new DetailItemWidget(m_failures.at(i), m_listContainer);
         row->setStyleSheet(
             QStringLiteral("background: %1;").arg(QLatin1String(i % 2 == 1 ? Palette::AlternateRow : Palette::Card)));
         m_listLayout->addWidget(row);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/cleanengine.h"
+
 #include <QDialog>
+#include <QStringList>
 
 struct CleanCategory;
 struct CleanItem;
@@ -18,8 +21,12 @@ class DetailItemWidget : public QWidget
 
 public:
     explicit DetailItemWidget(const CleanItem& item, QWidget* parent = nullptr);
+    // A line of what a clean could not remove: the entry and why, with no
+    // button, since the entry may be gone or no file at all.
+    DetailItemWidget(const CleanEngine::Failure& failure, QWidget* parent);
 
     QString path() const { return m_path; }
+    QString secondColumnText() const;
 
 public Q_SLOTS:
     void onOpenLocation();
@@ -41,6 +48,13 @@ public:
     static constexpr int BatchSize = 50;
 
     explicit ItemDetailDialog(CleanCategory* category, QWidget* parent = nullptr);
+    // Lists what the last clean could not remove, with the reasons.
+    ItemDetailDialog(const QList<CleanEngine::Failure>& failures, QWidget* parent);
+    ~ItemDetailDialog() override;
+
+    // An engine's reason in the user's language: the known phrase is
+    // translated, the system's own text after it kept.
+    static QString reasonText(const QString& reason);
 
     int loadedCount() const { return m_loadedCount; }
     QScrollArea* scrollArea() const { return m_scrollArea; }
@@ -50,9 +64,12 @@ public Q_SLOTS:
     void loadMoreItems();
 
 private:
+    void setupUi(const QString& title, const QString& info, const QString& secondColumn, bool withAction);
     void fillWhileShort();
+    int totalCount() const;
 
-    CleanCategory* m_category;
+    CleanCategory* m_category = nullptr;
+    QList<CleanEngine::Failure> m_failures;
     QLabel* m_titleLabel = nullptr;
     QLabel* m_infoLabel = nullptr;
     QScrollArea* m_scrollArea = nullptr;

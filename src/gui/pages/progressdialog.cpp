@@ -6,6 +6,7 @@
 #include "engine/scanresult.h"
 #include "gui/common/palette.h"
 #include "gui/common/tint.h"
+#include "gui/pages/itemdetaildialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -109,18 +110,37 @@ ProgressDialog::ProgressDialog(int mode, QWidget* parent)
     layout->addLayout(buttons);
 }
 
-void ProgressDialog::addShowInFolderButton(const QString& text, const QString& path)
+QPushButton* ProgressDialog::addSideButton(const QString& text, const char* objectName)
 {
     auto* button = new QPushButton(text, this);
-    button->setObjectName(QStringLiteral("showInFolderBtn"));
+    button->setObjectName(QLatin1String(objectName));
     button->setMinimumSize(100, 36);
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(
         QStringLiteral("QPushButton { background-color: %1; color: %2; border: none; border-radius: 8px; font-size: 14px; padding: 0 12px; }"
                        "QPushButton:hover { background-color: %3; }")
             .arg(QLatin1String(Palette::LightFill), QLatin1String(Palette::Text), QLatin1String(Palette::Border)));
-    connect(button, &QPushButton::clicked, this, [path] { FileManager::showInFolder(path); });
     m_buttons->insertWidget(m_buttons->indexOf(m_closeButton), button);
+    // Three buttons of a long language do not fit the usual width.
+    const int needed = m_buttons->sizeHint().width() + 48;
+    if (needed > width())
+        setFixedWidth(needed);
+    return button;
+}
+
+void ProgressDialog::addShowInFolderButton(const QString& text, const QString& path)
+{
+    QPushButton* button = addSideButton(text, "showInFolderBtn");
+    connect(button, &QPushButton::clicked, this, [path] { FileManager::showInFolder(path); });
+}
+
+void ProgressDialog::addFailureDetailsButton(const QList<CleanEngine::Failure>& failures)
+{
+    QPushButton* button = addSideButton(tr("Details"), "failureDetailsBtn");
+    connect(button, &QPushButton::clicked, this, [this, failures] {
+        ItemDetailDialog dialog(failures, this);
+        dialog.exec();
+    });
 }
 
 void ProgressDialog::setProgress(int current, int total)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/cleanengine.h"
 #include "gui/common/framelessdialog.h"
 
 class QHBoxLayout;
@@ -26,6 +27,8 @@ public:
     // A button beside the close button that shows the file at path in the
     // file manager, for a result that wrote one.
     void addShowInFolderButton(const QString& text, const QString& path);
+    // A button that lists what the clean could not remove, and why.
+    void addFailureDetailsButton(const QList<CleanEngine::Failure>& failures);
 
     int mode() const { return m_mode; }
     bool isFinished() const { return m_finished; }
@@ -37,6 +40,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QPushButton* addSideButton(const QString& text, const char* objectName);
+
     int m_mode;
     bool m_finished = false;
     QLabel* m_iconLabel = nullptr;

@@ -89,6 +89,9 @@ void RegistryPage::onCleanFinished(qint64 totalCleaned, int itemsCleaned)
         text += QLatin1Char('\n') + tr("Backup: %1").arg(elideMiddle(QDir::toNativeSeparators(m_backupPath), 48, 20, 25));
     else
         text += QLatin1Char('\n') + tr("No backup was written.");
+    const QString failed = failureLine();
+    if (!failed.isEmpty())
+        text += QLatin1Char('\n') + failed;
     dialog->setFinished(true, text);
     if (backedUp) {
         dialog->setToolTip(QDir::toNativeSeparators(m_backupPath));

@@ -346,6 +346,7 @@ void MainWindow::onDashboardScanRequested()
 {
     DashboardPage* dashboard = dashboardPage();
     dashboard->setScanning(true);
+    m_dashboardScanErrors.clear();
     m_junkPercent = 0;
     m_browserPercent = 0;
     m_registryPercent = 0;
@@ -362,6 +363,7 @@ void MainWindow::onDashboardScanRequested()
         // Repeated requests must never stack handlers.
         disconnect(engine, &CleanEngine::scanProgress, this, nullptr);
         disconnect(engine, &CleanEngine::scanFinished, this, nullptr);
+        disconnect(engine, &CleanEngine::errorOccurred, this, nullptr);
         connect(engine, &CleanEngine::scanProgress, this,
                 [this, percent](int current, int total, const QString& currentPath) {
                     *percent = total >= 1 ? int(qint64(current) * 100 / total) : 0;
@@ -370,6 +372,14 @@ void MainWindow::onDashboardScanRequested()
                 });
         connect(engine, &CleanEngine::scanFinished, this, [this, percent] {
             *percent = 100;
+            checkDashboardScanComplete();
+        });
+        // Only while this scan runs: a clean's error is the clean's to report.
+        connect(engine, &CleanEngine::errorOccurred, this, [this, engine, percent](const QString& error) {
+            if (*percent == 100 || m_cleanAll->isRunning() || engine->state() != CleanEngine::Error)
+                return;
+            *percent = 100;
+            m_dashboardScanErrors << error;
             checkDashboardScanComplete();
         });
         engine->startScan();
@@ -384,10 +394,18 @@ void MainWindow::checkDashboardScanComplete()
         return;
     const auto engines = dashboardEngines();
     for (const CleanEngine* engine : engines)
-        if (engine && engine->state() != CleanEngine::Finished)
+        if (engine && engine->state() != CleanEngine::Finished && engine->state() != CleanEngine::Error)
             return;
     dashboardPage()->setScanning(false);
     dashboardPage()->setResults(m_cleanAll->figures());
+    if (m_dashboardScanErrors.isEmpty())
+        return;
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Scan"), m_dashboardScanErrors.join(QLatin1Char('\n')),
+                                QMessageBox::Ok, this);
+    m_dashboardScanErrors.clear();
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // Not exec(): this runs inside an engine's signal.
+    box->open();
 }
 
 void MainWindow::onDashboardNavigate(int pageId)

@@ -91,6 +91,8 @@ private:
     QMenu* m_trayMenu = nullptr;
     bool m_dragging = false;
     QPoint m_dragOffset;
+    // Why engines of the running dashboard scan failed, said once at its end.
+    QStringList m_dashboardScanErrors;
     int m_junkPercent = 0;
     int m_browserPercent = 0;
     int m_registryPercent = 0;

@@ -3,6 +3,7 @@
 #include "engine/cleanengine.h"
 
 #include <QList>
+#include <QMap>
 #include <QSemaphore>
 
 // An engine whose scan returns a prepared list of categories and whose clean
@@ -28,6 +29,8 @@ public:
     QString failure;
     // When set, the scan reports this error after the categories it found.
     QString scanFailure;
+    // Entries the clean cannot remove, with the reason it records.
+    QMap<QString, QString> unremovable;
     // Flags as the clean saw them, one per item of selected categories.
     QList<bool> seenFlags;
 
@@ -85,6 +88,10 @@ protected:
                 if (!item.selected)
                     continue;
                 Q_EMIT cleanProgress(++current, total, freed);
+                if (unremovable.contains(item.path)) {
+                    addFailure(item.path, unremovable.value(item.path));
+                    continue;
+                }
                 freed += item.size;
                 ++count;
             }

@@ -5,6 +5,7 @@
 #include "gui/pages/basepage.h"
 #include "gui/pages/categorywidget.h"
 #include "gui/pages/cleanitemwidget.h"
+#include "gui/pages/itemdetaildialog.h"
 #include "gui/pages/progressdialog.h"
 
 #include <QApplication>
@@ -454,6 +455,78 @@ private Q_SLOTS:
         }
         delete page;
         delete engine;
+    }
+
+    // Entries the clean could not remove are counted in the result and
+    // listed with their reasons behind its details button.
+    void unremovedEntriesAreListed_data()
+    {
+        QTest::addColumn<QStringList>("reasons");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("none") << QStringList() << QStringLiteral("Cleaned 3 items, freed 3.0 KB\n3 deleted permanently.");
+        QTest::newRow("one") << QStringList{QStringLiteral("in use (Text file busy)")}
+                             << QStringLiteral("Cleaned 2 items, freed 2.0 KB\n2 deleted permanently.\n1 item could not be removed.");
+        QTest::newRow("two") << QStringList{QStringLiteral("access denied"), QStringLiteral("changed since the scan")}
+                             << QStringLiteral("Cleaned 1 item, freed 1.0 KB\n1 deleted permanently.\n2 items could not be removed.");
+    }
+
+    void unremovedEntriesAreListed()
+    {
+        QFETCH(QStringList, reasons);
+        QFETCH(QString, status);
+        Fixture f;
+        setConfirm(false);
+        f.engine.fixture = {makeCategory("cache", "Cache", 3)};
+        for (int i = 0; i < reasons.size(); ++i)
+            f.engine.unremovable.insert(f.engine.fixture[0].items[i].path, reasons.at(i));
+        scan(f);
+        QSignalSpy cleaned(&f.page, &BasePage::cleanFinished);
+        QTest::mouseClick(f.page.cleanButton(), Qt::LeftButton);
+        QTRY_COMPARE(cleaned.count(), 1);
+        ProgressDialog* dialog = f.page.progressDialog();
+        QCOMPARE(dialog->findChildren<QLabel*>().at(2)->text(), status);
+        auto* details = dialog->findChild<QPushButton*>(QStringLiteral("failureDetailsBtn"));
+        QCOMPARE(details != nullptr, !reasons.isEmpty());
+        if (!details)
+            return;
+        QCOMPARE(details->text(), QStringLiteral("Details"));
+        QStringList listed;
+        ModalAnswerer<ItemDetailDialog> answer([&](ItemDetailDialog* shown) {
+            QTRY_COMPARE(shown->loadedCount(), int(reasons.size()));
+            for (DetailItemWidget* row : shown->findChildren<DetailItemWidget*>())
+                listed << row->path() + QStringLiteral(" | ") + row->secondColumnText();
+            shown->reject();
+        });
+        clickShown(details);
+        QTRY_VERIFY(answer.seen());
+        QStringList expected;
+        for (int i = 0; i < reasons.size(); ++i)
+            expected << f.engine.fixture[0].items[i].path + QStringLiteral(" | ") + reasons.at(i);
+        QCOMPARE(listed, expected);
+    }
+
+    // A scan that fails leaves no rows; the list says why.
+    void scanErrorShowsInTheEmptyList()
+    {
+        Fixture f;
+        f.engine.scanFailure = QStringLiteral("The registry file /x/registry.reg cannot be read: line 2: no header");
+        QTest::mouseClick(f.page.scanButton(), Qt::LeftButton);
+        ProgressDialog* dialog = f.page.progressDialog();
+        QTRY_VERIFY(dialog->isFinished());
+        QCOMPARE(dialog->findChildren<QLabel*>().at(1)->text(), QStringLiteral("Operation failed"));
+        QCOMPARE(dialog->findChildren<QLabel*>().at(2)->text(), f.engine.scanFailure);
+        QCOMPARE(f.engine.state(), CleanEngine::Error);
+        QVERIFY(f.page.rows().isEmpty());
+        QVERIFY(f.page.emptyStateWidget()->isVisible());
+        QCOMPARE(f.page.emptyStateHint()->text(), f.engine.scanFailure);
+        QVERIFY(f.page.scanButton()->isEnabled());
+        QVERIFY(!f.page.cleanButton()->isEnabled());
+
+        // The next scan that works no longer speaks of the error.
+        f.engine.scanFailure.clear();
+        f.engine.fixture = {};
+        scan(f);
+        QCOMPARE(f.page.emptyStateHint()->text(), QStringLiteral("Click \"Start Scanning\" to find cleanable items"));
     }
 
     void engineErrorKeepsRows()

@@ -289,6 +289,25 @@ private Q_SLOTS:
         QVERIFY(reason->toolTip().contains(QStringLiteral("HKEY_CURRENT_USER\\")));
     }
 
+    // An entry gone before the clean reached it is counted and listed.
+    void entryThatCannotBeRemovedIsReported()
+    {
+        RegistryPage page;
+        page.show();
+        showFindings(page, 2);
+        QVERIFY(Registry::backend().deleteKey(RegistryHive::CurrentUser, kBase + QStringLiteral("\\Stale1")));
+        QSignalSpy cleaned(&page, &BasePage::cleanFinished);
+        std::unique_ptr<ModalAnswerer<RegistryBackupDialog>> backup(acceptBackup(false, QString()));
+        QTest::mouseClick(page.cleanButton(), Qt::LeftButton);
+        QTRY_COMPARE(cleaned.count(), 1);
+        ProgressDialog* dialog = page.progressDialog();
+        QCOMPARE(dialog->findChildren<QLabel*>().at(2)->text(),
+                 QStringLiteral("Cleaned 1 registry entry.\nNo backup was written.\n1 item could not be removed."));
+        QCOMPARE(engine()->failures().size(), 1);
+        QCOMPARE(engine()->failures().first().reason, QStringLiteral("not found"));
+        QVERIFY(dialog->findChild<QPushButton*>(QStringLiteral("failureDetailsBtn")));
+    }
+
     void failedBackupShowsTheFailureAndKeepsRows()
     {
         RegistryPage page;
