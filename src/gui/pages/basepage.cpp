@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace {
@@ -97,7 +98,6 @@ QWidget* BasePage::createContent()
     glass->setAlignment(Qt::AlignCenter);
     m_emptyHint = new QLabel(m_emptyState);
     m_emptyHint->setAlignment(Qt::AlignCenter);
-    m_emptyHint->setWordWrap(true);
     emptyLayout->addWidget(glass);
     emptyLayout->addWidget(m_emptyHint);
     showEmptyState();
@@ -149,6 +149,8 @@ QWidget* BasePage::createBottomBar()
 
 void BasePage::showEmptyState(const QString& error)
 {
+    // Only an error, which can be long, wraps: the hint keeps one line.
+    m_emptyHint->setWordWrap(!error.isEmpty());
     m_emptyHint->setText(error.isEmpty() ? tr("Click \"Start Scanning\" to find cleanable items") : error);
     m_emptyHint->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;")
                                    .arg(QLatin1String(error.isEmpty() ? Palette::TertiaryText : Palette::Danger)));
@@ -370,17 +372,33 @@ bool BasePage::cleansToTrash() const
     return !key.isEmpty() && SettingKeys::isOn(key);
 }
 
+QList<CleanEngine::Failure> BasePage::reportedFailures() const
+{
+    if (!m_engine)
+        return {};
+    // Files the Recycle Bin refused and the user chose to keep are kept on
+    // purpose; the question about them was the report.
+    QSet<QString> kept;
+    for (const CleanItem& item : m_engine->refusedItems())
+        kept.insert(item.path);
+    QList<CleanEngine::Failure> failures;
+    for (const CleanEngine::Failure& failure : m_engine->failures())
+        if (!kept.contains(failure.path))
+            failures << failure;
+    return failures;
+}
+
 QString BasePage::failureLine() const
 {
-    if (!m_engine || m_engine->failures().isEmpty())
-        return QString();
-    return tr("%n item(s) could not be removed.", "", int(m_engine->failures().size()));
+    const int count = int(reportedFailures().size());
+    return count > 0 ? tr("%n item(s) could not be removed.", "", count) : QString();
 }
 
 void BasePage::offerFailureDetails(ProgressDialog* dialog) const
 {
-    if (dialog && m_engine && !m_engine->failures().isEmpty())
-        dialog->addFailureDetailsButton(m_engine->failures());
+    const QList<CleanEngine::Failure> failures = reportedFailures();
+    if (dialog && !failures.isEmpty())
+        dialog->addFailureDetailsButton(failures);
 }
 
 void BasePage::onCleanFinished(qint64 totalCleaned, int itemsCleaned)

@@ -87,6 +87,8 @@ protected:
     // for a page whose cleans never do.
     virtual QString trashSettingKey() const { return QString(); }
     bool cleansToTrash() const;
+    // What the last clean could not remove, less what the user chose to keep.
+    QList<CleanEngine::Failure> reportedFailures() const;
     // "N items could not be removed" after the last clean, empty when all went.
     QString failureLine() const;
     // Puts the list of what could not be removed behind a button of the dialog.
