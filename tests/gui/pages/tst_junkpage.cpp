@@ -147,6 +147,9 @@ private Q_SLOTS:
         QFETCH(bool, binRefuses);
         QFETCH(bool, deleteRefused);
         QFETCH(QString, summary);
+#ifdef Q_OS_WIN
+        QSKIP("The test steers the freedesktop Trash folder; on Windows the bin is the shell's");
+#endif
         const QString trash = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Trash");
         QDir(trash).removeRecursively();
         QFile::remove(trash);

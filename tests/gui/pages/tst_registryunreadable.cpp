@@ -30,6 +30,9 @@ class TestRegistryUnreadable : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has its own registry; the stand-in file that can be unreadable exists elsewhere only");
+#endif
         Application::instance()->initialize();
         QVERIFY(!Registry::backend().unusableReason().isEmpty());
     }
