@@ -57,8 +57,8 @@ struct StartupEntry
 // off Windows, the XDG autostart folder) and the installed programs from
 // the Uninstall keys, and switches them. Entries are switched the way
 // Windows' own switches do it, through the StartupApproved values, so the
-// Run value or the file itself is never changed by a switch. Synchronous;
-// one thread at a time (the startup page loads it on a worker thread).
+// Run value or the file itself is never changed by a switch. Synchronous,
+// one thread at a time.
 class StartupManager : public QObject
 {
     Q_OBJECT

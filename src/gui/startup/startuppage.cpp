@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -158,10 +157,6 @@ StartupPage::StartupPage(QWidget* parent)
 StartupPage::~StartupPage()
 {
     m_animationTimer->stop();
-    if (m_loader) {
-        m_loader->wait();
-        delete m_loader;
-    }
 }
 
 QString StartupPage::sourceText(StartupSource source)
@@ -197,15 +192,15 @@ void StartupPage::showEvent(QShowEvent* event)
     m_loaded = true;
     m_manager = new StartupManager(this);
     showLoading(true);
-    doLoadApps();
+    QTimer::singleShot(100, this, &StartupPage::doLoadApps);
 }
 
 void StartupPage::onRefreshClicked()
 {
-    if (!m_manager || m_loader)
+    if (!m_manager)
         return;
     showLoading(true);
-    doLoadApps();
+    QTimer::singleShot(100, this, &StartupPage::doLoadApps);
 }
 
 void StartupPage::onSearchChanged(const QString&)
@@ -215,26 +210,10 @@ void StartupPage::onSearchChanged(const QString&)
 
 void StartupPage::doLoadApps()
 {
-    if (!m_manager || m_loader)
+    if (!m_manager)
         return;
-    showLoading(true);
-    // The registry and the installation folders are read on a thread of
-    // their own; the manager is left alone here until the list is back.
-    StartupManager* manager = m_manager;
-    m_loader = QThread::create([this, manager] {
-        manager->loadInstalledApps();
-        const QList<StartupEntry> items = manager->items();
-        QMetaObject::invokeMethod(this, [this, items] { finishLoad(items); }, Qt::QueuedConnection);
-    });
-    m_loader->start();
-}
-
-void StartupPage::finishLoad(const QList<StartupEntry>& items)
-{
-    m_loader->wait();
-    delete m_loader;
-    m_loader = nullptr;
-    showItems(items);
+    m_manager->loadInstalledApps();
+    showItems(m_manager->items());
 }
 
 void StartupPage::showItems(const QList<StartupEntry>& items)

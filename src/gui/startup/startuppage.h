@@ -10,13 +10,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
-class QThread;
 class QTimer;
 class QVBoxLayout;
 
 // Every start-at-log-on entry and every installed program without one, a
-// card each, with a check box that switches it. Loaded on the first show, on
-// a thread of its own behind the loading panel.
+// card each, with a check box that switches it. Loaded on the first show.
 class StartupPage : public QWidget
 {
     Q_OBJECT
@@ -57,7 +55,6 @@ protected:
 
 private:
     void showLoading(bool show);
-    void finishLoad(const QList<StartupEntry>& items);
     QWidget* createCard(const StartupEntry& item, int index);
     void updateCard(QWidget* card, const StartupEntry& item);
     QPixmap loadAppIcon(const QString& exePath, int size);
@@ -73,7 +70,6 @@ private:
     QList<StartupEntry> m_items;
     QLabel* m_emptyLabel = nullptr;
     bool m_loaded = false;
-    QThread* m_loader = nullptr; // while a load runs
     QWidget* m_loadingWidget = nullptr;
     QLabel* m_loadingTextLabel = nullptr;
     QLabel* m_loadingIconLabel = nullptr;

@@ -16,10 +16,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QThread>
 
 #include <algorithm>
-#include <atomic>
 
 #include "support/englishtexts.h"
 #include "support/testmain.h"
@@ -43,20 +41,11 @@ bool logged(const QString& message)
                        [&](const QString& line) { return line.endsWith(QStringLiteral("] [INFO] ") + message); });
 }
 
-// A registry whose writes can be made to fail, and which counts the key
-// listings asked for on the GUI thread and on any other.
+// A registry whose writes can be made to fail.
 class FlakyRegistry : public PortableRegistry
 {
 public:
     bool failWrites = false;
-    mutable std::atomic<int> guiListings{0};
-    mutable std::atomic<int> otherListings{0};
-
-    QStringList subKeys(RegistryHive hive, const QString& path) const override
-    {
-        ++(QThread::currentThread() == qApp->thread() ? guiListings : otherListings);
-        return PortableRegistry::subKeys(hive, path);
-    }
 
     bool setValue(RegistryHive hive, const QString& path, const RegistryValue& value) override
     {
@@ -83,7 +72,6 @@ private Q_SLOTS:
 
     void loadsOnFirstShowOnly();
     void refreshBeforeFirstShowDoesNothing();
-    void listReadOffTheGuiThread();
     void sortedCards();
     void search_data();
     void search();
@@ -202,17 +190,6 @@ void TestStartupPage::refreshBeforeFirstShowDoesNothing()
     QVERIFY(page.loadingPanel()->isHidden());
     QVERIFY(page.items().isEmpty());
     QCOMPARE(page.countLabel()->text(), QStringLiteral("0 programs"));
-}
-
-void TestStartupPage::listReadOffTheGuiThread()
-{
-    StartupPage page;
-    showLoaded(page);
-    page.refreshButton()->click();
-    QTRY_VERIFY(!page.scrollArea()->isHidden());
-    QCOMPARE(page.cards().size(), 4);
-    QVERIFY(m_registry->otherListings > 0);
-    QCOMPARE(m_registry->guiListings.load(), 0);
 }
 
 void TestStartupPage::sortedCards()
