@@ -3,8 +3,9 @@
 #include <QLayout>
 #include <QWidget>
 
-// Fixes a dialog at the size it was designed for, or larger where the
-// language's texts or a wider font need more, so that no text is cut.
+// Fixes a dialog, or any widget with a layout, at the size it was designed
+// for, or larger where the language's texts or a wider font need more, so
+// that no text is cut.
 // Call once every child is in the layout; the style sheets, the window's
 // too, are applied first so that the fonts measured are the ones shown.
 inline void fixSizeToContents(QWidget* dialog, const QSize& designed)

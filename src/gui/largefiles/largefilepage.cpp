@@ -1,6 +1,7 @@
 #include "gui/largefiles/largefilepage.h"
 
 #include "gui/common/settingkeys.h"
+#include "gui/common/dialogfit.h"
 
 #include "gui/common/filemanager.h"
 #include "core/platform.h"
@@ -247,8 +248,7 @@ QWidget* LargeFilePage::createDriveCard(const QString& rootPath, const QString& 
                            .arg(colour(Palette::Track), usageColour(percent)));
     layout->addWidget(bar);
     // Large drives and wide fonts make the figures longer than the card.
-    card->ensurePolished();
-    card->setFixedSize(qMax(140, layout->minimumSize().width()), 110);
+    fixSizeToContents(card, QSize(140, 110));
     return card;
 }
 
