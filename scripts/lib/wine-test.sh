@@ -36,4 +36,18 @@ cp --remove-destination "$QUILLMONT_WINE_TEMPLATE"/drive_c/windows/*.ini "$prefi
 # prefix has none in; the host's DejaVu gives widget tests the sizes they
 # have on Linux.
 export QUILLMONT_TEST_FONTDIR='Z:\usr\share\fonts\truetype\dejavu'
-HOME=$work/home WINEPREFIX=$prefix wine64 "$@"
+run() { HOME=$work/home WINEPREFIX=$prefix wine64 "$@" >"$work/output" 2>&1; }
+trap 'cat "$work/output" 2>/dev/null; exit 143' TERM INT
+run "$@"
+status=$?
+# With many prefixes starting at once, Wine now and then fails to start the
+# program at all: it exits at once having printed nothing, which a test never
+# does. That start alone is tried again.
+if [ $status -ne 0 ] && [ ! -s "$work/output" ]; then
+    echo "[wine-test] $1 did not start (status $status); starting it again" >&2
+    WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1
+    run "$@"
+    status=$?
+fi
+cat "$work/output"
+exit $status
