@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "core/portableregistry.h"
 #include "core/registry.h"
+#include "cleaners/browser/browsercleaner.h"
 #include "cleaners/junk/junkcleaner.h"
 #include "support/registrydata.h"
 #include "support/sandbox.h"
@@ -73,6 +74,9 @@ inline PortableRegistry* prepare()
     TestSandbox::writeFile(rules, json.toUtf8());
     Application::instance()->junkCleaner()->loadRules(rules);
     Application::instance()->settings()->clear();
+    // The browser detection reads the registry on a thread of its own; it
+    // must be done before the registry it reads is replaced.
+    Application::instance()->browserCleaner()->browsers();
     return installRegistry();
 }
 
