@@ -19,9 +19,18 @@ void ElidedLabel::setFullText(const QString& text)
     updateShownText();
 }
 
+void ElidedLabel::setKeptText(const QString& text)
+{
+    m_keptText = text;
+    updateGeometry();
+}
+
 QSize ElidedLabel::minimumSizeHint() const
 {
-    return QSize(0, QLabel::minimumSizeHint().height());
+    const int kept = m_keptText.isEmpty() ? 0
+                                          : fontMetrics().horizontalAdvance(m_keptText) + contentsMargins().left()
+                                                + contentsMargins().right();
+    return QSize(kept, QLabel::minimumSizeHint().height());
 }
 
 QSize ElidedLabel::sizeHint() const

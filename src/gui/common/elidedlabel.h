@@ -14,6 +14,10 @@ public:
 
     void setFullText(const QString& text);
     QString fullText() const { return m_fullText; }
+    // The part of the text that must always show whole, such as the
+    // program's own words beside a name read from elsewhere: the label never
+    // asks for less than its width.
+    void setKeptText(const QString& text);
 
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
@@ -26,5 +30,6 @@ private:
     void updateShownText();
 
     QString m_fullText;
+    QString m_keptText;
     Qt::TextElideMode m_mode;
 };

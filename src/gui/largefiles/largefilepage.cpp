@@ -155,11 +155,14 @@ void LargeFilePage::buildSetupScreen()
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     m_startBtn = new QPushButton(tr("🔍 Start Scan"), m_setupPage);
-    m_startBtn->setFixedSize(140, 48);
+    // At least the designed size; wider where the language's label needs it.
+    m_startBtn->setMinimumWidth(140);
+    m_startBtn->setFixedHeight(48);
     m_startBtn->setCursor(Qt::PointingHandCursor);
     m_startBtn->setStyleSheet(
-        QStringLiteral("QPushButton {  background-color: %1;  color: %2;  border: none;  border-radius: 12px;"
-                       "  font-size: 16px;  font-weight: 600;}QPushButton:hover { background-color: %3; }")
+        QStringLiteral(
+            "QPushButton {  background-color: %1;  color: %2;  border: none;  border-radius: 12px;"
+            "  padding: 0 16px;  font-size: 16px;  font-weight: 600;}QPushButton:hover { background-color: %3; }")
             .arg(colour(Palette::Primary), colour(Palette::InverseText), colour(Palette::PrimaryDark)));
     connect(m_startBtn, &QPushButton::clicked, this, &LargeFilePage::onStartScan);
     bottom->addWidget(m_startBtn);
@@ -280,10 +283,12 @@ void LargeFilePage::buildResultsScreen()
     titles->addWidget(m_resultSummary);
     header->addLayout(titles);
     header->addStretch();
-    const QString toggleStyle = QStringLiteral(
-        "QPushButton {  background-color: %1;  color: %2;  border: none;  padding: 6px 16px;  font-size: 13px;}"
-        "QPushButton:checked {  background-color: %3;  color: %4;  font-weight: 600;}")
-                                    .arg(colour(Palette::LightFill), colour(Palette::Text), colour(Palette::Primary), colour(Palette::InverseText));
+    const QString toggleStyle =
+        QStringLiteral(
+            "QPushButton {  background-color: %1;  color: %2;  border: none;  padding: 6px 16px;  font-size: 13px;}"
+            "QPushButton:checked {  background-color: %3;  color: %4;}")
+            .arg(colour(Palette::LightFill), colour(Palette::Text), colour(Palette::Primary),
+                 colour(Palette::InverseText));
     m_listBtn = new QPushButton(tr("List"), m_resultPage);
     m_listBtn->setObjectName(QStringLiteral("listViewButton"));
     m_mapBtn = new QPushButton(tr("Map"), m_resultPage);
@@ -303,13 +308,12 @@ void LargeFilePage::buildResultsScreen()
     // The breakdown by type: a bar per type found, which narrows the list.
     m_breakdown = new QWidget(m_resultPage);
     m_breakdown->setObjectName(QStringLiteral("typeBreakdown"));
-    auto* bars = new QHBoxLayout(m_breakdown);
+    auto* bars = new QGridLayout(m_breakdown);
     bars->setContentsMargins(0, 0, 0, 0);
     bars->setSpacing(8);
     for (const QString& type : FileTypes::all()) {
         auto* bar = new TypeBar(type, m_breakdown);
         m_typeBars.insert(type, bar);
-        bars->addWidget(bar, 1);
         connect(bar, &TypeBar::toggled, this, [this, type](bool on) {
             if (on)
                 setTypeFilter(type);
@@ -317,7 +321,6 @@ void LargeFilePage::buildResultsScreen()
                 setTypeFilter(QString());
         });
     }
-    bars->addStretch();
     layout->addWidget(m_breakdown);
 
     // Thousands of files are usual here, so the cards are painted by a
@@ -339,11 +342,12 @@ void LargeFilePage::buildResultsScreen()
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(12);
     m_backBtn = new QPushButton(tr("← Back"), m_resultPage);
-    m_backBtn->setFixedSize(80, 40);
+    m_backBtn->setMinimumWidth(80);
+    m_backBtn->setFixedHeight(40);
     m_backBtn->setCursor(Qt::PointingHandCursor);
     m_backBtn->setStyleSheet(
         QStringLiteral("QPushButton {  background-color: %1;  color: %2;  border: none;  border-radius: 10px;"
-                       "  font-size: 14px;}QPushButton:hover { background-color: %3; }")
+                       "  padding: 0 16px;  font-size: 14px;}QPushButton:hover { background-color: %3; }")
             .arg(colour(Palette::LightFill), colour(Palette::Text), colour(Palette::LightFillHover)));
     connect(m_backBtn, &QPushButton::clicked, this, &LargeFilePage::onBackClicked);
     m_selectedInfo = new QLabel(tr("Selected: 0 files (0 B)"), m_resultPage);
@@ -354,12 +358,11 @@ void LargeFilePage::buildResultsScreen()
     m_deleteBtn->setEnabled(false);
     m_deleteBtn->setStyleSheet(
         QStringLiteral("QPushButton {  background-color: %1;  color: %2;  border: none;  border-radius: 10px;"
-                       "  font-size: 14px;  font-weight: 500;}QPushButton:hover { background-color: %3; }"
+                       "  padding: 0 16px;  font-size: 14px;  font-weight: 500;}QPushButton:hover { background-color: %3; }"
                        "QPushButton:disabled { background-color: %4; color: %5; }")
             .arg(colour(Palette::DangerFill), colour(Palette::DangerText), colour(Palette::DangerHover),
                  colour(Palette::LightFill), colour(Palette::TertiaryText)));
-    // 120 pixels do not hold the label in every font; it never gets narrower.
-    m_deleteBtn->setFixedWidth(qMax(120, m_deleteBtn->sizeHint().width()));
+    m_deleteBtn->setMinimumWidth(120);
     connect(m_deleteBtn, &QPushButton::clicked, this, &LargeFilePage::onDeleteSelected);
     bottom->addWidget(m_backBtn);
     bottom->addStretch();
@@ -511,10 +514,28 @@ void LargeFilePage::refreshSpaceViews()
         it.value()->setFigures(sums.first, sums.second, largest);
         it.value()->setVisible(sums.first > 0);
     }
+    placeTypeBars();
     if (!m_typeFilter.isEmpty() && !byType.contains(m_typeFilter))
         setTypeFilter(QString());
     else
         setTypeFilter(m_typeFilter);
+}
+
+void LargeFilePage::placeTypeBars()
+{
+    // Up to three bars share a row: six in one row leave too little room for
+    // a type's name and figures in most languages.
+    constexpr int kBarsPerRow = 3;
+    auto* grid = static_cast<QGridLayout*>(m_breakdown->layout());
+    const QList<TypeBar*> shown = typeBars();
+    for (TypeBar* bar : m_typeBars)
+        grid->removeWidget(bar);
+    const int rows = (int(shown.size()) + kBarsPerRow - 1) / kBarsPerRow;
+    const int columns = rows > 0 ? (int(shown.size()) + rows - 1) / rows : 0;
+    for (int i = 0; i < shown.size(); ++i)
+        grid->addWidget(shown.at(i), i / qMax(1, columns), i % qMax(1, columns));
+    for (int column = 0; column < kBarsPerRow; ++column)
+        grid->setColumnStretch(column, column < columns ? 1 : 0);
 }
 
 bool LargeFilePage::isMapShown() const

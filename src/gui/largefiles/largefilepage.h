@@ -96,6 +96,8 @@ private:
     void updateSummary();
     // The map and the breakdown follow the files the list holds.
     void refreshSpaceViews();
+    // The shown type bars in rows of at most three.
+    void placeTypeBars();
     void showMap(bool map);
     void onMapContextMenu(const QString& path, bool isFile, const QPoint& globalPos);
     QMenu* createMenu();

@@ -695,10 +695,41 @@ void TypeBar::setFigures(int count, qint64 bytes, qint64 largest)
     m_count = count;
     m_bytes = bytes;
     m_largest = largest;
-    const QString figures = SpaceMap::tr("%n file(s), %1", "", count).arg(formatSize(bytes));
+    const QString figures = figuresText();
     setAccessibleName(QStringLiteral("%1: %2").arg(text(), figures));
     setToolTip(figures);
+    updateGeometry();
     update();
+}
+
+QString TypeBar::figuresText() const
+{
+    return SpaceMap::tr("%n file(s), %1", "", m_count).arg(formatSize(m_bytes));
+}
+
+QFont TypeBar::nameFont() const
+{
+    QFont bold(font());
+    bold.setPixelSize(12);
+    bold.setWeight(QFont::DemiBold);
+    return bold;
+}
+
+QFont TypeBar::figuresFont() const
+{
+    QFont small(font());
+    small.setPixelSize(11);
+    return small;
+}
+
+// The paint event's insets: 1 for the frame, 10 inside it on each side.
+constexpr int kTypeBarInset = 2 * (1 + 10);
+
+QSize TypeBar::sizeHint() const
+{
+    const int widest = qMax(QFontMetrics(nameFont()).horizontalAdvance(text()),
+                            QFontMetrics(figuresFont()).horizontalAdvance(figuresText()));
+    return {widest + kTypeBarInset, 52};
 }
 
 void TypeBar::paintEvent(QPaintEvent*)
@@ -713,21 +744,16 @@ void TypeBar::paintEvent(QPaintEvent*)
         painter.drawRoundedRect(box, 8, 8);
     }
     const QRect inner = box.adjusted(10, 5, -10, -5);
-    QFont bold(font());
-    bold.setPixelSize(12);
-    bold.setWeight(QFont::DemiBold);
+    const QFont bold = nameFont();
     painter.setFont(bold);
     painter.setPen(QColor(QLatin1String(Palette::Text)));
     painter.drawText(inner, Qt::AlignLeft | Qt::AlignTop, QFontMetrics(bold).elidedText(text(), Qt::ElideRight, inner.width()));
-    QFont small(font());
-    small.setPixelSize(11);
+    const QFont small = figuresFont();
     painter.setFont(small);
     painter.setPen(QColor(QLatin1String(Palette::SecondaryText)));
     const QRect figures(inner.left(), inner.top() + QFontMetrics(bold).height(), inner.width(), QFontMetrics(small).height());
     painter.drawText(figures, Qt::AlignLeft | Qt::AlignTop,
-                     QFontMetrics(small).elidedText(SpaceMap::tr("%n file(s), %1", "", m_count).arg(formatSize(m_bytes)),
-
-                                                    Qt::ElideRight, inner.width()));
+                     QFontMetrics(small).elidedText(figuresText(), Qt::ElideRight, inner.width()));
     const QRect track(inner.left(), inner.bottom() - 6, inner.width(), 6);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(QLatin1String(Palette::LightFill)));
@@ -768,9 +794,11 @@ SpaceMapPanel::SpaceMapPanel(QWidget* parent)
     layout->addWidget(m_map, 1);
 
     QString legend;
+    // An entry never breaks inside; the legend takes a second line between
+    // entries where the language's names do not fit on one.
     auto swatch = [](const QColor& colour, const QString& name) {
         return QStringLiteral("<span style=\"color:%1; font-size:15px;\">&#9632;</span>&nbsp;%2&nbsp;&nbsp;&nbsp; ")
-            .arg(colour.name(), name.toHtmlEscaped());
+            .arg(colour.name(), name.toHtmlEscaped().replace(QLatin1Char(' '), QLatin1String("&nbsp;")));
     };
     for (const QString& type : FileTypes::all())
         legend += swatch(FileTypes::colour(type), FileTypes::name(type));
@@ -779,6 +807,7 @@ SpaceMapPanel::SpaceMapPanel(QWidget* parent)
     m_legend = new QLabel(legend, this);
     m_legend->setObjectName(QStringLiteral("mapLegend"));
     m_legend->setTextFormat(Qt::RichText);
+    m_legend->setWordWrap(true);
     m_legend->setStyleSheet(QStringLiteral("font-size: 12px; color: %1;").arg(QLatin1String(Palette::SecondaryText)));
     layout->addWidget(m_legend);
 

@@ -117,12 +117,18 @@ public:
     void setFigures(int count, qint64 bytes, qint64 largest);
     int count() const { return m_count; }
     qint64 bytes() const { return m_bytes; }
-    QSize sizeHint() const override { return {160, 52}; }
+    // Wide enough for the type's name and its figures.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QString figuresText() const;
+    QFont nameFont() const;
+    QFont figuresFont() const;
+
     QString m_type;
     int m_count = 0;
     qint64 m_bytes = 0;

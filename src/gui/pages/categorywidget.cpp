@@ -98,6 +98,9 @@ CategoryWidget::CategoryWidget(CleanCategory* category, QWidget* parent)
     headerLayout->addWidget(m_iconLabel);
 
     m_nameLabel = new QLabel(m_category->name, m_header);
+    // A long translated name takes a second line rather than pushing the
+    // count and size out of the row.
+    m_nameLabel->setWordWrap(true);
     m_nameLabel->setStyleSheet(
         QStringLiteral("color: %1; font-size: 14px; font-weight: 500;").arg(QLatin1String(Palette::Text)));
     headerLayout->addWidget(m_nameLabel, 1);

@@ -339,21 +339,28 @@ QWidget* StartupPage::createCard(const StartupEntry& item, int index)
     iconLabel->setProperty("hasRealIcon", hasRealIcon);
     layout->addWidget(iconLabel);
 
+    // The badges share the name's line, so that the lines below have the
+    // card's whole width for the source and the command.
     auto* info = new QVBoxLayout;
     info->setSpacing(2);
     info->setContentsMargins(0, 0, 0, 0);
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(8);
     auto* name = new ElidedLabel(item.displayName, Qt::ElideRight, card);
     name->setObjectName(QStringLiteral("nameLabel"));
     name->setToolTip(item.displayName);
     name->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 600; color: %1;").arg(colour(Palette::Text)));
-    auto* source = new ElidedLabel(QString(), Qt::ElideRight, card);
+    // Cut from the left: a long publisher gives way, the source stays whole.
+    auto* source = new ElidedLabel(QString(), Qt::ElideLeft, card);
     source->setObjectName(QStringLiteral("sourceLabel"));
     source->setStyleSheet(QStringLiteral("font-size: 12px; color: %1;").arg(colour(Palette::SecondaryText)));
     auto* command = new ElidedLabel(item.command, Qt::ElideMiddle, card);
     command->setObjectName(QStringLiteral("commandLabel"));
     command->setStyleSheet(QStringLiteral("font-size: 11px; color: %1;").arg(colour(Palette::TertiaryText)));
     command->setToolTip(item.command);
-    info->addWidget(name);
+    top->addWidget(name, 1);
+    info->addLayout(top);
     info->addWidget(source);
     info->addWidget(command);
     layout->addLayout(info, 1);
@@ -365,7 +372,7 @@ QWidget* StartupPage::createCard(const StartupEntry& item, int index)
                                           "font-size: 12px;font-weight: 500;")
                                .arg(colour(Palette::DangerFill), colour(Palette::DangerText)));
     missing->setVisible(!item.exists);
-    layout->addWidget(missing, 0, Qt::AlignVCenter);
+    top->addWidget(missing, 0, Qt::AlignVCenter);
 
     auto* remove = new QPushButton(tr("Remove"), card);
     remove->setObjectName(QStringLiteral("removeButton"));
@@ -376,14 +383,14 @@ QWidget* StartupPage::createCard(const StartupEntry& item, int index)
                               .arg(colour(Palette::LightFill), colour(Palette::DangerText), colour(Palette::DangerHover)));
     remove->setVisible(!item.exists && item.source != StartupSource::NoEntry);
     connect(remove, &QPushButton::clicked, this, &StartupPage::onRemoveClicked);
-    layout->addWidget(remove, 0, Qt::AlignVCenter);
+    top->addWidget(remove, 0, Qt::AlignVCenter);
 
     auto* status = new QLabel(tr("Enabled"), card);
     status->setObjectName(QStringLiteral("statusLabel"));
     status->setStyleSheet(QStringLiteral("background-color: %1;color: %2;padding: 4px 10px;border-radius: 6px;"
                                          "font-size: 12px;font-weight: 500;")
                               .arg(colour(Palette::SuccessFill), colour(Palette::SuccessText)));
-    layout->addWidget(status, 0, Qt::AlignVCenter);
+    top->addWidget(status, 0, Qt::AlignVCenter);
 
     updateCard(card, item);
     return card;
@@ -399,6 +406,7 @@ void StartupPage::updateCard(QWidget* card, const StartupEntry& item)
         const QString where = sourceText(item.source);
         const QString line = item.publisher.isEmpty() ? where : item.publisher + QStringLiteral(" · ") + where;
         source->setFullText(line);
+        source->setKeptText(where);
         source->setToolTip(line);
     }
 }

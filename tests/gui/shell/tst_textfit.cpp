@@ -1,13 +1,24 @@
 #include "gui/shell/mainwindow.h"
 
 #include "app/application.h"
+#include "cleaners/browser/browsercleaner.h"
+#include "cleaners/junk/junkcleaner.h"
+#include "cleaners/registry/registrycleaner.h"
+#include "cleaners/ruletexts.h"
 #include "core/identity.h"
 #include "core/language.h"
 #include "engine/scanresult.h"
 #include "gui/common/elidedlabel.h"
+#include "gui/dashboard/dashboardpage.h"
+#include "gui/largefiles/filecardlist.h"
+#include "gui/largefiles/largefilepage.h"
 #include "gui/largefiles/scanprogressdialog.h"
+#include "gui/pages/basepage.h"
+#include "gui/pages/browsergroupwidget.h"
+#include "gui/pages/browserpage.h"
 #include "gui/pages/itemdetaildialog.h"
 #include "gui/pages/progressdialog.h"
+#include "gui/startup/startuppage.h"
 #include "gui/registry/registrybackupdialog.h"
 #include "gui/shell/aboutdialog.h"
 #include "gui/shell/settingsdialog.h"
@@ -17,10 +28,13 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTextDocument>
 
+#include "support/registrydata.h"
 #include "support/testmain.h"
 
 // Every dialog and page, in every language, at the size the program gives
@@ -36,6 +50,8 @@ private Q_SLOTS:
     void dialogsFit();
     void pagesFit_data();
     void pagesFit();
+    void resultsFit_data();
+    void resultsFit();
 
 private:
     static void addLanguages();
@@ -62,15 +78,18 @@ QString describe(const QWidget* widget, const QString& text)
 }
 
 // The part of the widget its ancestors leave on screen. A scroll area's
-// viewport may hide rows above and below; sideways it clips like any other.
+// viewport may hide rows above and below, and so the scroll area and what
+// holds it; sideways they clip like any other.
 QRect visiblePart(const QWidget* widget)
 {
     QRect visible(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    bool scrolled = false;
     for (const QWidget* child = widget; child->parentWidget() && !child->isWindow(); child = child->parentWidget()) {
         const QWidget* parent = child->parentWidget();
         const QRect area(parent->mapToGlobal(QPoint(0, 0)), parent->size());
         const auto* scroll = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
-        if (scroll && scroll->viewport() == parent)
+        scrolled = scrolled || (scroll && scroll->viewport() == parent);
+        if (scrolled)
             visible.setCoords(qMax(visible.left(), area.left()), visible.top(), qMin(visible.right(), area.right()),
                               visible.bottom());
         else
@@ -96,9 +115,15 @@ void checkBounds(const QWidget* widget, const QString& what, QStringList* cuts)
 
 void checkLabel(const QLabel* label, QStringList* cuts)
 {
-    // Cut on purpose: the full text is in its tooltip.
-    if (qobject_cast<const ElidedLabel*>(label))
+    // Cut on purpose, the full text in its tooltip, but never below the part
+    // it must keep whole.
+    if (qobject_cast<const ElidedLabel*>(label)) {
+        const int kept = label->minimumSizeHint().width();
+        if (label->width() + kSlack < kept)
+            cuts->append(
+                QStringLiteral("%1: keeps %2 wide, has %3").arg(describe(label, label->text())).arg(kept).arg(label->width()));
         return;
+    }
     const QString text = plain(label->text(), label->textFormat());
     if (text.trimmed().isEmpty())
         return;
@@ -191,11 +216,81 @@ QStringList shownCuts(QWidget* dialog, const QString& name)
     return cuts;
 }
 
+// One category per rule of the table, named as the engines name them, with
+// one item and several in turn so that both plural forms show, and every
+// risk level so that the badges show.
+QList<CleanCategory> ruleCategories(RuleTexts::Table table, const QString& idPrefix, const QString& namePrefix)
+{
+    QList<CleanCategory> categories;
+    const QList<RuleTexts::Entry> entries = RuleTexts::entries(table);
+    for (int i = 0; i < entries.size(); ++i) {
+        const RuleTexts::Entry& entry = entries.at(i);
+        CleanCategory category(idPrefix + entry.id, namePrefix + RuleTexts::name(table, entry.id, entry.name));
+        category.description = RuleTexts::description(table, entry.id, entry.description);
+        category.riskLevel = i % 3;
+        const int count = i % 2 == 0 ? 1 : 3;
+        for (int n = 0; n < count; ++n)
+            category.items.append(CleanItem(QStringLiteral("%1_%2.tmp").arg(entry.id).arg(n),
+                                            QStringLiteral("/fixture/%1/%1_%2.tmp").arg(entry.id).arg(n),
+                                            (qint64(1) << 20) * (n + 1) + 12345));
+        categories.append(category);
+    }
+    categories.first().expanded = true;
+    return categories;
+}
+
+// An entry of each kind, the first one's program missing.
+QList<StartupEntry> startupEntries()
+{
+    QList<StartupEntry> entries;
+    const StartupSource sources[] = {StartupSource::UserRun,
+                                     StartupSource::MachineRun,
+                                     StartupSource::MachineRun32,
+                                     StartupSource::UserStartupFolder,
+                                     StartupSource::CommonStartupFolder,
+                                     StartupSource::XdgAutostart,
+                                     StartupSource::NoEntry};
+    for (StartupSource source : sources) {
+        StartupEntry entry;
+        entry.source = source;
+        entry.name = QStringLiteral("Tool%1").arg(entries.size());
+        entry.displayName = entry.name;
+        entry.exePath = QStringLiteral("/opt/tools/tool%1").arg(entries.size());
+        entry.command = entry.exePath + QStringLiteral(" --background");
+        entry.exists = !entries.isEmpty();
+        entry.enabled = source != StartupSource::NoEntry;
+        entries.append(entry);
+    }
+    return entries;
+}
+
+LargeFileInfo largeFile(const QString& folder, const QString& name, const QString& type, qint64 size)
+{
+    LargeFileInfo info;
+    info.fileName = name;
+    info.folderPath = folder;
+    info.filePath = folder + QLatin1Char('/') + name;
+    info.size = size;
+    info.fileType = type;
+    info.lastModified = QDateTime::currentDateTime();
+    return info;
+}
+
 } // namespace
 
 void TestTextFit::initTestCase()
 {
     Identity::apply();
+    // Programs that are gone, for the registry scan and the startup page,
+    // in place before the engines read the registry.
+    const QString apps = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\");
+    PortableRegistry* registry = RegistryData::installMissingProgram(
+        apps + QStringLiteral("fit-gone.exe"), QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run"),
+        QStringLiteral("FitGhost"));
+    const QString missing = QDir::toNativeSeparators(TestSandbox::current()->path(QStringLiteral("apps/other.exe")));
+    for (const char* name : {"fit-old.exe", "fit-older.exe"})
+        registry->setValue(RegistryHive::LocalMachine, apps + QLatin1String(name),
+                           {QString(), RegistryType::String, RegistryData::text(missing)});
     Application::instance()->initialize();
 }
 
@@ -301,6 +396,125 @@ void TestTextFit::pagesFit()
             }
         }
     }
+    QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QLatin1Char('\n'))));
+}
+
+void TestTextFit::resultsFit_data()
+{
+    addLanguages();
+}
+
+// The pages with what a scan found, the dashboard while it scans and cleans,
+// and the large file results as list and as map.
+void TestTextFit::resultsFit()
+{
+    QFETCH(QString, code);
+    QVERIFY(Language::installLanguage(code));
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QStringList seen;
+    QStringList cuts;
+    const auto check = [&](const QString& state) {
+        // A changed text relays its layout over a few event turns.
+        QTest::qWait(50);
+        for (const QString& cut : cutsIn(&window)) {
+            if (!seen.contains(cut)) {
+                seen << cut;
+                cuts << QStringLiteral("%1: %2").arg(state, cut);
+            }
+        }
+    };
+
+    window.switchToPage(MainWindow::DashboardPageId);
+    DashboardPage* dashboard = window.dashboardPage();
+    dashboard->setScanning(true);
+    dashboard->setScanProgress(37, QStringLiteral("/home/user/.cache/thumbnails/large/0a1b2c3d4e5f6a7b8c9d.png"));
+    check(QStringLiteral("dashboard scanning"));
+    dashboard->setScanning(false);
+    for (int registryCount : {1, 12}) {
+        DashboardPage::Figures figures;
+        figures.junkSize = qint64(1536) << 20;
+        figures.browserSize = qint64(700) << 10;
+        figures.registryCount = registryCount;
+        figures.selectedSize = figures.junkSize;
+        dashboard->setResults(figures);
+        check(QStringLiteral("dashboard results"));
+    }
+    dashboard->setCleaning(true);
+    dashboard->setCleanProgress(40, QCoreApplication::translate("CleanAllRunner", "Cleaning browser data..."));
+    check(QStringLiteral("dashboard cleaning"));
+    dashboard->setCleaning(false);
+
+    Application* app = Application::instance();
+    auto* junkPage = qobject_cast<BasePage*>(window.page(MainWindow::JunkPageId));
+    QVERIFY(junkPage);
+    window.switchToPage(MainWindow::JunkPageId);
+    app->junkCleaner()->result().categories = ruleCategories(RuleTexts::Table::Junk, QString(), QString());
+    junkPage->onScanFinished(app->junkCleaner()->result());
+    check(QStringLiteral("junk results"));
+
+    auto* browserPage = qobject_cast<BrowserPage*>(window.page(MainWindow::BrowserPageId));
+    QVERIFY(browserPage);
+    window.switchToPage(MainWindow::BrowserPageId);
+    app->browserCleaner()->result().categories =
+        ruleCategories(RuleTexts::Table::Browser, QStringLiteral("google_chrome_"),
+                       QCoreApplication::translate("BrowserCleaner", "Google Chrome") + QStringLiteral(" - "));
+    browserPage->onScanFinished(app->browserCleaner()->result());
+    QCoreApplication::processEvents();
+    for (BrowserGroupWidget* group : browserPage->groups())
+        group->setExpanded(true);
+    check(QStringLiteral("browser results"));
+
+    auto* registryPage = qobject_cast<BasePage*>(window.page(MainWindow::RegistryPageId));
+    QVERIFY(registryPage);
+    window.switchToPage(MainWindow::RegistryPageId);
+    RegistryCleaner* registry = app->registryCleaner();
+    QSignalSpy scanned(registry, &CleanEngine::scanFinished);
+    registry->startScan();
+    QVERIFY(scanned.wait(20000));
+    QVERIFY(!registry->result().categories.isEmpty());
+    registryPage->onScanFinished(registry->result());
+    check(QStringLiteral("registry results"));
+
+    auto* startupPage = qobject_cast<StartupPage*>(window.page(MainWindow::StartupPageId));
+    QVERIFY(startupPage);
+    window.switchToPage(MainWindow::StartupPageId);
+    startupPage->showItems(startupEntries());
+    check(QStringLiteral("startup entries"));
+
+    auto* largePage = qobject_cast<LargeFilePage*>(window.page(MainWindow::LargeFilePageId));
+    QVERIFY(largePage);
+    window.switchToPage(MainWindow::LargeFilePageId);
+    const QString folder = QStringLiteral("/home/user/Videos/2023");
+    const QList<LargeFileInfo> files = {
+        largeFile(folder, QStringLiteral("holiday.mkv"), QStringLiteral("video"), qint64(1200) << 20),
+        largeFile(folder, QStringLiteral("clip.mp4"), QStringLiteral("video"), qint64(800) << 20),
+        largeFile(QStringLiteral("/home/user/Backups"), QStringLiteral("photos.zip"), QStringLiteral("archive"),
+                  qint64(300) << 20),
+        largeFile(QStringLiteral("/home/user/Music"), QStringLiteral("concert.flac"), QStringLiteral("audio"),
+                  qint64(200) << 20),
+        largeFile(QStringLiteral("/home/user/Documents"), QStringLiteral("manual.pdf"), QStringLiteral("document"),
+                  qint64(150) << 20),
+        largeFile(QStringLiteral("/home/user/Pictures"), QStringLiteral("panorama.tif"), QStringLiteral("image"),
+                  qint64(120) << 20),
+        largeFile(QStringLiteral("/home/user/Games"), QStringLiteral("assets.pak"), QStringLiteral("other"),
+                  qint64(110) << 20),
+    };
+    qint64 total = 0;
+    for (const LargeFileInfo& file : files)
+        total += file.size;
+    largePage->showResults(files, int(files.size()), total);
+    check(QStringLiteral("large file results"));
+    QVERIFY(largePage->fileModel()->setChecked(files.first().filePath, true));
+    check(QStringLiteral("large file results, one ticked"));
+    largePage->mapButton()->click();
+    QVERIFY(largePage->isMapShown());
+    check(QStringLiteral("large file map"));
+    largePage->listButton()->click();
+    check(QStringLiteral("large file list again"));
+
     QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QLatin1Char('\n'))));
 }
 
