@@ -1386,11 +1386,11 @@ Bitte kopieren Sie den Link und öffnen Sie ihn manuell:
         <translation>Quillmont – PC-Bereinigungstool</translation>
     </message>
     <message>
-        <source>显示主窗口</source>
+        <source>Show Main Window</source>
         <translation>Hauptfenster anzeigen</translation>
     </message>
     <message>
-        <source>退出</source>
+        <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
@@ -1649,11 +1649,11 @@ Bitte kopieren Sie den Link und öffnen Sie ihn manuell:
         <translation>Gefundene Probleme</translation>
     </message>
     <message>
-        <source>提示</source>
+        <source>Notice</source>
         <translation>Hinweis</translation>
     </message>
     <message>
-        <source>没有选中任何项目</source>
+        <source>No items selected</source>
         <translation>Keine Elemente ausgewählt</translation>
     </message>
     <message>

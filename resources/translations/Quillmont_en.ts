@@ -1354,11 +1354,11 @@ Please manually copy the link to visit:
 <context>
     <name>MainWindow</name>
     <message>
-        <source>显示主窗口</source>
+        <source>Show Main Window</source>
         <translation>Show Main Window</translation>
     </message>
     <message>
-        <source>退出</source>
+        <source>Exit</source>
         <translation>Exit</translation>
     </message>
     <message>
@@ -1637,11 +1637,11 @@ Please manually copy the link to visit:
 <context>
     <name>RegistryPage</name>
     <message>
-        <source>提示</source>
-        <translation>Prompt</translation>
+        <source>Notice</source>
+        <translation>Notice</translation>
     </message>
     <message>
-        <source>没有选中任何项目</source>
+        <source>No items selected</source>
         <translation>No items selected</translation>
     </message>
     <message>

@@ -1386,11 +1386,11 @@ Copie el enlace y ábralo manualmente:
         <translation>Quillmont: herramienta de limpieza del PC</translation>
     </message>
     <message>
-        <source>显示主窗口</source>
+        <source>Show Main Window</source>
         <translation>Mostrar ventana principal</translation>
     </message>
     <message>
-        <source>退出</source>
+        <source>Exit</source>
         <translation>Salir</translation>
     </message>
     <message>
@@ -1649,11 +1649,11 @@ Copie el enlace y ábralo manualmente:
         <translation>Problemas encontrados</translation>
     </message>
     <message>
-        <source>提示</source>
+        <source>Notice</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <source>没有选中任何项目</source>
+        <source>No items selected</source>
         <translation>No hay elementos seleccionados</translation>
     </message>
     <message>

@@ -1386,11 +1386,11 @@ Veuillez copier le lien et l’ouvrir manuellement :
         <translation>Quillmont – Outil de nettoyage du PC</translation>
     </message>
     <message>
-        <source>显示主窗口</source>
+        <source>Show Main Window</source>
         <translation>Afficher la fenêtre principale</translation>
     </message>
     <message>
-        <source>退出</source>
+        <source>Exit</source>
         <translation>Quitter</translation>
     </message>
     <message>
@@ -1649,11 +1649,11 @@ Veuillez copier le lien et l’ouvrir manuellement :
         <translation>Problèmes trouvés</translation>
     </message>
     <message>
-        <source>提示</source>
+        <source>Notice</source>
         <translation>Information</translation>
     </message>
     <message>
-        <source>没有选中任何项目</source>
+        <source>No items selected</source>
         <translation>Aucun élément sélectionné</translation>
     </message>
     <message>

@@ -1386,11 +1386,11 @@ Copia il collegamento e aprilo manualmente:
         <translation>Quillmont - Strumento di pulizia del PC</translation>
     </message>
     <message>
-        <source>显示主窗口</source>
+        <source>Show Main Window</source>
         <translation>Mostra finestra principale</translation>
     </message>
     <message>
-        <source>退出</source>
+        <source>Exit</source>
         <translation>Esci</translation>
     </message>
     <message>
@@ -1649,11 +1649,11 @@ Copia il collegamento e aprilo manualmente:
         <translation>Problemi trovati</translation>
     </message>
     <message>
-        <source>提示</source>
+        <source>Notice</source>
         <translation>Avviso</translation>
     </message>
     <message>
-        <source>没有选中任何项目</source>
+        <source>No items selected</source>
         <translation>Nessun elemento selezionato</translation>
     </message>
     <message>

@@ -1345,11 +1345,11 @@ Size: %2</source>
         <translation>Quillmont - PC クリーンアップツール</translation>
     </message>
     <message>
-        <source>显示主窗口</source>
+        <source>Show Main Window</source>
         <translation>メイン ウィンドウを表示</translation>
     </message>
     <message>
-        <source>退出</source>
+        <source>Exit</source>
         <translation>終了</translation>
     </message>
     <message>
@@ -1607,11 +1607,11 @@ Size: %2</source>
         <translation>検出された問題</translation>
     </message>
     <message>
-        <source>提示</source>
+        <source>Notice</source>
         <translation>お知らせ</translation>
     </message>
     <message>
-        <source>没有选中任何项目</source>
+        <source>No items selected</source>
         <translation>項目が選択されていません</translation>
     </message>
     <message>

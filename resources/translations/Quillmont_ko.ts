@@ -1345,11 +1345,11 @@ Size: %2</source>
         <translation>Quillmont - PC 정리 도구</translation>
     </message>
     <message>
-        <source>显示主窗口</source>
+        <source>Show Main Window</source>
         <translation>메인 창 보기</translation>
     </message>
     <message>
-        <source>退出</source>
+        <source>Exit</source>
         <translation>종료</translation>
     </message>
     <message>
@@ -1607,11 +1607,11 @@ Size: %2</source>
         <translation>발견된 문제</translation>
     </message>
     <message>
-        <source>提示</source>
+        <source>Notice</source>
         <translation>알림</translation>
     </message>
     <message>
-        <source>没有选中任何项目</source>
+        <source>No items selected</source>
         <translation>선택된 항목이 없습니다</translation>
     </message>
     <message>

@@ -1386,11 +1386,11 @@ Kopieer de link en open deze handmatig:
         <translation>Quillmont - pc-opschoonhulpmiddel</translation>
     </message>
     <message>
-        <source>显示主窗口</source>
+        <source>Show Main Window</source>
         <translation>Hoofdvenster weergeven</translation>
     </message>
     <message>
-        <source>退出</source>
+        <source>Exit</source>
         <translation>Afsluiten</translation>
     </message>
     <message>
@@ -1649,11 +1649,11 @@ Kopieer de link en open deze handmatig:
         <translation>Gevonden problemen</translation>
     </message>
     <message>
-        <source>提示</source>
+        <source>Notice</source>
         <translation>Melding</translation>
     </message>
     <message>
-        <source>没有选中任何项目</source>
+        <source>No items selected</source>
         <translation>Geen items geselecteerd</translation>
     </message>
     <message>

@@ -1386,11 +1386,11 @@ Copie a ligação e abra-a manualmente:
         <translation>Quillmont - Ferramenta de limpeza do PC</translation>
     </message>
     <message>
-        <source>显示主窗口</source>
+        <source>Show Main Window</source>
         <translation>Mostrar janela principal</translation>
     </message>
     <message>
-        <source>退出</source>
+        <source>Exit</source>
         <translation>Sair</translation>
     </message>
     <message>
@@ -1649,11 +1649,11 @@ Copie a ligação e abra-a manualmente:
         <translation>Problemas encontrados</translation>
     </message>
     <message>
-        <source>提示</source>
+        <source>Notice</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <source>没有选中任何项目</source>
+        <source>No items selected</source>
         <translation>Nenhum item selecionado</translation>
     </message>
     <message>

@@ -57,7 +57,7 @@ void RegistryPage::startClean()
         return;
     const int count = m_registryCleaner->result().selectedCount();
     if (count == 0) {
-        QMessageBox::information(this, tr("提示"), tr("没有选中任何项目"), QMessageBox::Ok);
+        QMessageBox::information(this, tr("Notice"), tr("No items selected"), QMessageBox::Ok);
         return;
     }
     // The backup dialog is this page's confirmation.

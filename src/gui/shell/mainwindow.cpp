@@ -234,9 +234,9 @@ void MainWindow::createTray()
     m_trayIcon->setToolTip(tr("Quillmont - PC Cleaning Tool"));
 
     m_trayMenu = new QMenu(this);
-    QAction* show = m_trayMenu->addAction(tr("显示主窗口"));
+    QAction* show = m_trayMenu->addAction(tr("Show Main Window"));
     m_trayMenu->addSeparator();
-    QAction* exit = m_trayMenu->addAction(tr("退出"));
+    QAction* exit = m_trayMenu->addAction(tr("Exit"));
     connect(show, &QAction::triggered, this, &MainWindow::onTrayShowWindow);
     connect(exit, &QAction::triggered, this, &MainWindow::onTrayExit);
     m_trayIcon->setContextMenu(m_trayMenu);

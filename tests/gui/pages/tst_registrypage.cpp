@@ -154,7 +154,7 @@ private Q_SLOTS:
         MessageBoxAnswerer prompt(QMessageBox::Ok);
         page.startClean();
         QVERIFY(prompt.seen());
-        QCOMPARE(prompt.title(), QStringLiteral("Prompt"));
+        QCOMPARE(prompt.title(), QStringLiteral("Notice"));
         QCOMPARE(prompt.text(), QStringLiteral("No items selected"));
         QVERIFY(!backup.seen());
     }
