@@ -204,6 +204,17 @@ QStringList cutsIn(QWidget* root)
     return cuts;
 }
 
+// The cuts found not seen before, named after where they were seen.
+void addNewCuts(const QStringList& found, const QString& where, QStringList* seen, QStringList* cuts)
+{
+    for (const QString& cut : found) {
+        if (!seen->contains(cut)) {
+            seen->append(cut);
+            cuts->append(QStringLiteral("%1: %2").arg(where, cut));
+        }
+    }
+}
+
 QStringList shownCuts(QWidget* dialog, const QString& name)
 {
     dialog->show();
@@ -389,12 +400,7 @@ void TestTextFit::pagesFit()
     for (int id = 0; id < 6; ++id) {
         window.switchToPage(id);
         QCOMPARE(window.currentPage(), id);
-        for (const QString& cut : cutsIn(&window)) {
-            if (!seen.contains(cut)) {
-                seen << cut;
-                cuts << QStringLiteral("page %1: %2").arg(id).arg(cut);
-            }
-        }
+        addNewCuts(cutsIn(&window), QStringLiteral("page %1").arg(id), &seen, &cuts);
     }
     QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QLatin1Char('\n'))));
 }
@@ -419,12 +425,7 @@ void TestTextFit::resultsFit()
     const auto check = [&](const QString& state) {
         // A changed text relays its layout over a few event turns.
         QTest::qWait(50);
-        for (const QString& cut : cutsIn(&window)) {
-            if (!seen.contains(cut)) {
-                seen << cut;
-                cuts << QStringLiteral("%1: %2").arg(state, cut);
-            }
-        }
+        addNewCuts(cutsIn(&window), state, &seen, &cuts);
     };
 
     window.switchToPage(MainWindow::DashboardPageId);
