@@ -408,7 +408,17 @@ void DashboardPage::setScanning(bool scanning)
     m_percentLabel->setText(tr("0%"));
     m_barFill->setFixedWidth(0);
     m_pathLabel->setText(tr("Preparing..."));
+    fitProgressBox();
     showGaugeProgress(0, tr("Scanning..."));
+}
+
+void DashboardPage::fitProgressBox()
+{
+    // The page's layout asks the box for its height at the layout's width,
+    // not at the box's own fixed one, where a wrapped path may need a line
+    // more.
+    m_progressBox->ensurePolished();
+    m_progressBox->setMinimumHeight(m_progressBox->layout()->totalHeightForWidth(kProgressBoxWidth));
 }
 
 void DashboardPage::setScanProgress(int percent, const QString& currentPath)
@@ -419,6 +429,7 @@ void DashboardPage::setScanProgress(int percent, const QString& currentPath)
                              ? QLatin1String("...") + currentPath.right(kPathChars - 3)
                              : currentPath;
     m_pathLabel->setText(path);
+    fitProgressBox();
     showGaugeProgress(percent, tr("Scanning..."));
 }
 

@@ -91,6 +91,8 @@ private:
     void setIdleLook();
     void showGaugeProgress(int percent, const QString& label);
     void showGaugeTotal(qint64 bytes);
+    // The progress box at least as high as its texts need at its width.
+    void fitProgressBox();
 
     QStackedWidget* m_viewStack = nullptr;
     QWidget* m_welcomeView = nullptr;
