@@ -59,10 +59,12 @@ StartupPage::StartupPage(QWidget* parent)
     title->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: 700; color: %1;").arg(colour(Palette::Text)));
     auto* subtitle = new QLabel(tr("Check programs to enable auto-start at boot"), this);
     subtitle->setStyleSheet(QStringLiteral("font-size: 14px; color: %1;").arg(colour(Palette::SecondaryText)));
+    // The subtitle takes a second line rather than squeeze the count beside
+    // it, which grows with the number of programs.
+    subtitle->setWordWrap(true);
     titles->addWidget(title);
     titles->addWidget(subtitle);
-    header->addLayout(titles);
-    header->addStretch();
+    header->addLayout(titles, 1);
     m_countLabel = new QLabel(tr("%n program(s)", "", 0), this);
 
     m_countLabel->setObjectName(QStringLiteral("countLabel"));

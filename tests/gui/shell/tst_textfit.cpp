@@ -34,6 +34,8 @@
 #include <QStyleOptionGroupBox>
 #include <QTextDocument>
 
+#include <iterator>
+
 #include "support/registrydata.h"
 #include "support/testmain.h"
 
@@ -250,7 +252,8 @@ QList<CleanCategory> ruleCategories(RuleTexts::Table table, const QString& idPre
     return categories;
 }
 
-// An entry of each kind, the first one's program missing.
+// Two entries of each kind, so that the counts have two digits, the first
+// one's program missing.
 QList<StartupEntry> startupEntries()
 {
     QList<StartupEntry> entries;
@@ -261,7 +264,8 @@ QList<StartupEntry> startupEntries()
                                      StartupSource::CommonStartupFolder,
                                      StartupSource::XdgAutostart,
                                      StartupSource::NoEntry};
-    for (StartupSource source : sources) {
+    for (int i = 0; i < 2 * int(std::size(sources)); ++i) {
+        const StartupSource source = sources[i / 2];
         StartupEntry entry;
         entry.source = source;
         entry.name = QStringLiteral("Tool%1").arg(entries.size());
@@ -482,6 +486,9 @@ void TestTextFit::resultsFit()
     auto* startupPage = qobject_cast<StartupPage*>(window.page(MainWindow::StartupPageId));
     QVERIFY(startupPage);
     window.switchToPage(MainWindow::StartupPageId);
+    // The page loads what the registry holds on its first show.
+    QTRY_VERIFY(startupPage->loadingPanel()->isHidden());
+    check(QStringLiteral("startup entries loaded"));
     startupPage->showItems(startupEntries());
     check(QStringLiteral("startup entries"));
 
