@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <deque>
+
 namespace RiskLevel {
 
 QString label(int level)
@@ -181,14 +183,25 @@ namespace {
 template<typename Visit>
 void forEachEntry(const QList<CleanCategory>& categories, bool onlySelected, Visit visit)
 {
-    PathSet seen;
+    qsizetype count = 0;
+    for (const CleanCategory& category : categories)
+        count += category.items.size();
+    // A file's identity is its path: the set refers to it. Registry
+    // identities are made here and kept beside the set.
+    PathViewSet seen{size_t(count)};
+    std::deque<QString> made;
     for (const CleanCategory& category : categories) {
         if (onlySelected && !category.selected)
             continue;
         for (const CleanItem& item : category.items) {
             if (onlySelected && !item.selected)
                 continue;
-            if (seen.insert(item.identity()).second)
+            QStringView identity = item.path;
+            if (item.registryKind != CleanItem::RegistryKind::None) {
+                made.push_back(item.identity());
+                identity = made.back();
+            }
+            if (seen.insert(identity))
                 visit(item);
         }
     }
@@ -196,32 +209,34 @@ void forEachEntry(const QList<CleanCategory>& categories, bool onlySelected, Vis
 
 } // namespace
 
+ScanResult::Totals ScanResult::totals(bool onlySelected) const
+{
+    Totals totals;
+    forEachEntry(categories, onlySelected, [&](const CleanItem& item) {
+        ++totals.count;
+        totals.size += item.size;
+    });
+    return totals;
+}
+
 int ScanResult::selectedCount() const
 {
-    int count = 0;
-    forEachEntry(categories, true, [&](const CleanItem&) { ++count; });
-    return count;
+    return totals(true).count;
 }
 
 qint64 ScanResult::selectedSize() const
 {
-    qint64 size = 0;
-    forEachEntry(categories, true, [&](const CleanItem& item) { size += item.size; });
-    return size;
+    return totals(true).size;
 }
 
 int ScanResult::totalCount() const
 {
-    int count = 0;
-    forEachEntry(categories, false, [&](const CleanItem&) { ++count; });
-    return count;
+    return totals(false).count;
 }
 
 qint64 ScanResult::totalSize() const
 {
-    qint64 size = 0;
-    forEachEntry(categories, false, [&](const CleanItem& item) { size += item.size; });
-    return size;
+    return totals(false).size;
 }
 
 void ScanResult::settleSelection()

@@ -88,6 +88,13 @@ struct ScanResult
     qint64 selectedSize() const;
     int totalCount() const;
     qint64 totalSize() const;
+    // Count and size together, at the cost of one of the above.
+    struct Totals
+    {
+        int count = 0;
+        qint64 size = 0;
+    };
+    Totals totals(bool onlySelected) const;
 
     // Unticks the items of every unselected category, so that a row, its
     // items and the clean all read the same choice.

@@ -314,9 +314,12 @@ public:
         const qsizetype count = qsizetype(files.size());
         m_category.items.resize(base + count);
         CleanItem* items = m_category.items.data() + base;
+        std::vector<size_t> hashes(static_cast<size_t>(count));
         const auto fill = [&](qsizetype from, qsizetype to) {
-            for (qsizetype i = from; i < to; ++i)
+            for (qsizetype i = from; i < to; ++i) {
                 make(items[i], *files[size_t(i)].first, *files[size_t(i)].second, files[size_t(i)].second->size, false);
+                hashes[size_t(i)] = pathHash(items[i].path);
+            }
         };
         const qsizetype threads = qMin<qsizetype>(Walker::walkThreads(), count / 4096 + 1);
         std::vector<std::thread> helpers;
@@ -325,15 +328,16 @@ public:
         fill(0, count / threads);
         for (std::thread& helper : helpers)
             helper.join();
+        m_paths.reserve(m_paths.size() + size_t(count));
         for (qsizetype i = 0; i < count; ++i)
-            index(*files[size_t(i)].first, items[i].path);
+            index(*files[size_t(i)].first, items[i].path, hashes[size_t(i)]);
     }
 
     void addFolder(const Walker::TreeFolder& holder, const Walker::TreeEntry& entry, qint64 size)
     {
         CleanItem& item = m_category.items.emplaceBack();
         make(item, holder, entry, size, true);
-        index(holder, item.path);
+        index(holder, item.path, pathHash(item.path));
         m_folderItems.insert(item.path);
     }
 
@@ -342,13 +346,14 @@ public:
     // twice.
     bool covers(const QString& folder) const
     {
-        if (m_paths.count(folder) || m_holders.count(folder))
+        const size_t hash = pathHash(folder);
+        if (m_paths.contains(folder, hash) || m_holders.contains(folder, hash))
             return true;
         if (m_folderItems.empty())
             return false;
         for (int cut = folder.lastIndexOf(QLatin1Char('/')); cut > 0;
              cut = folder.lastIndexOf(QLatin1Char('/'), cut - 1)) {
-            if (m_folderItems.count(folder.left(cut)))
+            if (m_folderItems.contains(QStringView(folder).left(cut)))
                 return true;
         }
         return false;
@@ -367,18 +372,17 @@ private:
         item.riskLevel = m_rule.riskLevel;
     }
 
-    void index(const Walker::TreeFolder& holder, const QString& path)
+    void index(const Walker::TreeFolder& holder, const QString& path, size_t hash)
     {
-        m_paths.insert(path);
+        m_paths.insert(path, hash);
         if (holder.chain.get() == m_lastHolder)
             return;
         m_lastHolder = holder.chain.get();
         // Every folder above the item; those above a known one are known.
         const ChainFolder* at = holder.chain.get();
         for (; at; at = at->parent.get()) {
-            if (m_holders.count(at->path))
+            if (!m_holders.insert(at->path))
                 return;
-            m_holders.insert(at->path);
             if (!at->parent)
                 break;
         }
@@ -735,9 +739,9 @@ void BrowserCleaner::doScan()
     }
 
     result().scanTime = QDateTime::currentDateTime();
-    Logger::instance()->info(QStringLiteral("Browser scan finished. Found %1 items, %2")
-                                 .arg(result().totalCount())
-                                 .arg(formatSizeEnglish(result().totalSize())));
+    const ScanResult::Totals found = result().totals(false);
+    Logger::instance()->info(
+        QStringLiteral("Browser scan finished. Found %1 items, %2").arg(found.count).arg(formatSizeEnglish(found.size)));
 }
 
 void BrowserCleaner::scanBrowser(const BrowserInfo& browser)
