@@ -15,6 +15,8 @@ private Q_SLOTS:
     void unselectedCategoryCountsNothing();
     void setSelectedFalseClearsEverything();
     void totalsOverAllCategories();
+    void entryNamedTwiceCountsOnce_data();
+    void entryNamedTwiceCountsOnce();
 };
 
 void TestScanResult::formatSize_data()
@@ -145,6 +147,103 @@ void TestScanResult::totalsOverAllCategories()
     QCOMPARE(result.totalCount(), 3);
     QCOMPARE(result.totalSize(), qint64(5000000007LL));
     QCOMPARE(result.categories[1].totalSize(), qint64(5000000000LL));
+}
+
+namespace {
+
+CleanItem fileItem(const QString& path, qint64 size, bool selected = true)
+{
+    CleanItem item(path.section(QLatin1Char('/'), -1), path, size);
+    item.selected = selected;
+    return item;
+}
+
+CleanItem registryItem(const QString& root, const QString& key, const QString& value, qint64 size)
+{
+    CleanItem item(key, QString(), size);
+    item.registryRoot = root;
+    item.registryKey = value.isEmpty() ? key : key + QLatin1Char('\\') + value;
+    item.registryKind = value.isEmpty() ? CleanItem::RegistryKind::Key : CleanItem::RegistryKind::Value;
+    item.registryValue = value;
+    return item;
+}
+
+} // namespace
+
+// An entry listed by several categories (or twice in one) counts once, with
+// the size of the first item naming it among those that count.
+void TestScanResult::entryNamedTwiceCountsOnce_data()
+{
+    QTest::addColumn<QList<CleanCategory>>("categories");
+    QTest::addColumn<int>("totalCount");
+    QTest::addColumn<qint64>("totalSize");
+    QTest::addColumn<int>("selectedCount");
+    QTest::addColumn<qint64>("selectedSize");
+
+    const QString a = QStringLiteral("/p/Cache/Cache_Data/a");
+    const QString b = QStringLiteral("/p/Cache/Cache_Data/b");
+    CleanCategory cache(QStringLiteral("cache"), QString());
+    cache.items << fileItem(a, 10) << fileItem(b, 20);
+    CleanCategory network(QStringLiteral("network"), QString());
+    network.items << fileItem(b, 20) << fileItem(QStringLiteral("/p/Cache/Cache_Data/c"), 40);
+    QTest::newRow("overlapping categories") << QList<CleanCategory>{cache, network} << 3 << qint64(70) << 3 << qint64(70);
+
+    CleanCategory twice(QStringLiteral("twice"), QString());
+    twice.items << fileItem(a, 10) << fileItem(a, 10) << fileItem(QString(), 1) << fileItem(QString(), 1);
+    QTest::newRow("twice in one category, empty path too")
+        << QList<CleanCategory>{twice} << 2 << qint64(11) << 2 << qint64(11);
+
+    // Only the third category's item counts once the first is unticked.
+    CleanCategory off(QStringLiteral("off"), QString());
+    off.items << fileItem(a, 5);
+    off.selected = false;
+    CleanCategory unticked(QStringLiteral("unticked"), QString());
+    unticked.items << fileItem(a, 6, false);
+    CleanCategory on(QStringLiteral("on"), QString());
+    on.items << fileItem(a, 7);
+    QTest::newRow("first counting item gives the size")
+        << QList<CleanCategory>{off, unticked, on} << 1 << qint64(5) << 1 << qint64(7);
+
+    // Paths differing in case or only in a prefix are different entries.
+    CleanCategory close(QStringLiteral("close"), QString());
+    close.items << fileItem(QStringLiteral("/p/x"), 1) << fileItem(QStringLiteral("/p/X"), 2)
+                << fileItem(QStringLiteral("/p/x/y"), 4) << fileItem(QStringLiteral("/p"), 8);
+    QTest::newRow("near paths stay apart") << QList<CleanCategory>{close} << 4 << qint64(15) << 4 << qint64(15);
+
+    // Registry names ignore case and the hive's short form; a value is not its key.
+    CleanCategory keys(QStringLiteral("keys"), QString());
+    keys.items << registryItem(QStringLiteral("HKCU"), QStringLiteral("Software\\Old"), QString(), 1)
+               << registryItem(QStringLiteral("HKEY_CURRENT_USER"), QStringLiteral("SOFTWARE\\old"), QString(), 1)
+               << registryItem(QStringLiteral("HKCU"), QStringLiteral("Software\\Old"), QStringLiteral("Run"), 1)
+               << registryItem(QStringLiteral("HKCU"), QStringLiteral("Software\\old"), QStringLiteral("run"), 1);
+    CleanCategory files(QStringLiteral("files"), QString());
+    files.items << fileItem(QStringLiteral("Software\\Old"), 1);
+    QTest::newRow("registry keys and values") << QList<CleanCategory>{keys, files} << 3 << qint64(3) << 3 << qint64(3);
+
+    // Enough entries for the set to grow many times, every one named twice.
+    CleanCategory many(QStringLiteral("many"), QString());
+    CleanCategory again(QStringLiteral("again"), QString());
+    for (int i = 0; i < 5000; ++i) {
+        many.items << fileItem(QStringLiteral("/p/many/%1").arg(i), 1);
+        again.items << fileItem(QStringLiteral("/p/many/%1").arg(4999 - i), 1, i % 2 == 0);
+    }
+    QTest::newRow("thousands named twice")
+        << QList<CleanCategory>{many, again} << 5000 << qint64(5000) << 5000 << qint64(5000);
+}
+
+void TestScanResult::entryNamedTwiceCountsOnce()
+{
+    QFETCH(QList<CleanCategory>, categories);
+    ScanResult result;
+    result.categories = categories;
+    QTEST(result.totalCount(), "totalCount");
+    QTEST(result.totalSize(), "totalSize");
+    QTEST(result.selectedCount(), "selectedCount");
+    QTEST(result.selectedSize(), "selectedSize");
+    QCOMPARE(result.totals(false).count, result.totalCount());
+    QCOMPARE(result.totals(false).size, result.totalSize());
+    QCOMPARE(result.totals(true).count, result.selectedCount());
+    QCOMPARE(result.totals(true).size, result.selectedSize());
 }
 
 QUILLMONT_TEST_MAIN(TestScanResult)
