@@ -41,6 +41,38 @@ Kind kindOf(Node::Type type)
     }
 }
 
+// Reads an open folder through its own descriptor, which nothing else lists
+// from: a stream of its own would cost four more system calls per folder.
+class Listing
+{
+public:
+    explicit Listing(int fd)
+        : m_fd(fd)
+    {
+    }
+
+    // The next entry; null at the end, or when the folder cannot be read.
+    const struct dirent64* next()
+    {
+        if (m_at >= m_filled) {
+            const ssize_t read = ::getdents64(m_fd, m_buffer, sizeof m_buffer);
+            if (read <= 0)
+                return nullptr;
+            m_filled = size_t(read);
+            m_at = 0;
+        }
+        const auto* entry = reinterpret_cast<const struct dirent64*>(m_buffer + m_at);
+        m_at += entry->d_reclen;
+        return entry;
+    }
+
+private:
+    int m_fd;
+    alignas(struct dirent64) char m_buffer[32768];
+    size_t m_filled = 0;
+    size_t m_at = 0;
+};
+
 } // namespace
 
 QString Entry::name() const
@@ -82,18 +114,12 @@ FolderChain readFolder(const Pending& folder, quint64* rootMount, Visitor& visit
     if (!result)
         return nullptr;
 
-    const int listFd = ::fcntl(handle->get(), F_DUPFD_CLOEXEC, 0);
-    DIR* dir = listFd < 0 ? nullptr : ::fdopendir(listFd);
-    if (!dir) {
-        if (listFd >= 0)
-            ::close(listFd);
-        return result;
-    }
     const int fd = handle->get();
+    Listing listing(fd);
     while (true) {
         if (visitor.stopRequested())
             break;
-        const struct dirent* entry = ::readdir(dir);
+        const struct dirent64* entry = listing.next();
         if (!entry)
             break;
         const char* raw = entry->d_name;
@@ -139,7 +165,6 @@ FolderChain readFolder(const Pending& folder, quint64* rootMount, Visitor& visit
         if (kind == Kind::Folder && childContext)
             found.push_back(Pending{handle, result, QFile::decodeName(QByteArray(raw, length)), childContext, node.id});
     }
-    ::closedir(dir);
     return result;
 }
 
