@@ -10,6 +10,18 @@
 
 #include <vector>
 
+QString childPath(const QString& folder, const QString& name)
+{
+    const bool slash = !folder.endsWith(QLatin1Char('/'));
+    QString path;
+    path.reserve(folder.size() + (slash ? 1 : 0) + name.size());
+    path.append(folder);
+    if (slash)
+        path.append(QLatin1Char('/'));
+    path.append(name);
+    return path;
+}
+
 namespace SafeDelete {
 
 Outcome Outcome::of(Status status)
@@ -74,9 +86,7 @@ Outcome openChain(const FolderChain& chain, NativeFs::OwnedHandle* holder)
 
 QString Target::path() const
 {
-    if (!holder)
-        return name;
-    return holder->path.endsWith(QLatin1Char('/')) ? holder->path + name : holder->path + QLatin1Char('/') + name;
+    return holder ? childPath(holder->path, name) : name;
 }
 
 FolderIdentity identify(const QString& folderPath)

@@ -36,6 +36,10 @@ struct ChainFolder
 };
 using FolderChain = std::shared_ptr<const ChainFolder>;
 
+// The path of name inside folder, made in one allocation: scans make one for
+// each of hundreds of thousands of entries.
+QString childPath(const QString& folder, const QString& name);
+
 // Deletion that nothing swapped in between scan and clean can redirect. The
 // scan records the chain of folders from its root down to each entry and the
 // entry's own identity. Deletion opens the root by path again (a root that

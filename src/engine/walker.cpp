@@ -23,8 +23,7 @@ OpenedHook s_hook;
 
 QString Entry::path() const
 {
-    const QString& folder = m_holder->path;
-    return folder.endsWith(QLatin1Char('/')) ? folder + name() : folder + QLatin1Char('/') + name();
+    return childPath(m_holder->path, name());
 }
 
 void setOpenedHook(OpenedHook hook)
@@ -66,8 +65,7 @@ FolderChain openFolder(const Pending& folder, quint64* rootMount, Visitor& visit
     if (isRoot) {
         chain->path = folder.name;
     } else {
-        const QString& up = folder.parent->path;
-        chain->path = up.endsWith(QLatin1Char('/')) ? up + folder.name : up + QLatin1Char('/') + folder.name;
+        chain->path = childPath(folder.parent->path, folder.name);
         chain->name = folder.name;
         chain->parent = folder.parent;
     }
