@@ -109,6 +109,9 @@ public:
 
     void entered(const FolderChain& chain, void* context) override { static_cast<TreeFolder*>(context)->chain = chain; }
 
+    // Unless a name decides first.
+    bool describesFiles(bool hidden) const override { return !m_options.wanted && (m_options.hidden || !hidden); }
+
     void visit(const Entry& entry, void* context, void** childContext) override
     {
         if (entry.hidden() && !m_options.hidden)
@@ -179,6 +182,7 @@ public:
         m_inner.visit(entry, context, childContext);
     }
     void entered(const FolderChain& chain, void* context) override { m_inner.entered(chain, context); }
+    bool describesFiles(bool hidden) const override { return m_inner.describesFiles(hidden); }
 
 private:
     Visitor& m_inner;

@@ -78,6 +78,14 @@ public:
     // what was given for the holding folder; for a real folder on the root's
     // device, returning a non-null *childContext enters it.
     virtual void visit(const Entry& entry, void* context, void** childContext) = 0;
+    // Whether visit() describes every plain file it is given, of the hidden
+    // ones when hidden is set: the files of a large folder are then
+    // described on several threads before they are visited.
+    virtual bool describesFiles(bool hidden) const
+    {
+        Q_UNUSED(hidden);
+        return false;
+    }
     // A folder was entered: chain is its own, context what visit gave for it.
     virtual void entered(const FolderChain& chain, void* context)
     {

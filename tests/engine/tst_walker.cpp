@@ -1,3 +1,4 @@
+#include "engine/nativefs.h"
 #include "engine/safedelete.h"
 #include "engine/walker.h"
 
@@ -9,7 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <algorithm>
 #include <atomic>
+#include <set>
+#include <thread>
 
 #ifndef Q_OS_WIN
 #include <fcntl.h>
@@ -69,6 +73,8 @@ private Q_SLOTS:
     void linksSizedByThemselves();
     void nameThatDoesNotRoundTrip();
     void bindMountIsABoundary();
+    void largeFolderListedAsSmallOnes_data();
+    void largeFolderListedAsSmallOnes();
 
 private:
     QString fx(const QString& relative) const { return m_root + QLatin1Char('/') + relative; }
@@ -288,6 +294,108 @@ void TestWalker::bindMountIsABoundary()
     checkIntact(fx("R/mounted"), {"precious.dat", "deep/precious2.dat"});
     checkIntact(fx("elsewhere"), {"precious.dat", "deep/precious2.dat"});
 #endif
+}
+
+void TestWalker::largeFolderListedAsSmallOnes_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<bool>("byName");
+    QTest::newRow("small") << 40 << false << false;
+    QTest::newRow("one large read") << 3000 << false << false;
+    QTest::newRow("one large read, hidden kept") << 3000 << true << false;
+    QTest::newRow("one large read, files chosen by name") << 3000 << true << true;
+    QTest::newRow("several large reads") << 16000 << true << false;
+}
+
+// However many entries a folder holds (those of a large one are described
+// on several threads before they are visited), each comes once, in listing
+// order, from one thread, with its own size and identity.
+void TestWalker::largeFolderListedAsSmallOnes()
+{
+    QFETCH(int, files);
+    QFETCH(bool, hidden);
+    QFETCH(bool, byName);
+    QVERIFY(TestSandbox::makeDir(fx("R")));
+    for (int i = 0; i < files; ++i) {
+        // Every seventh name hidden on Unix; every hundredth a folder with a file.
+        const QString name = QStringLiteral("%1entry_%2.bin").arg(i % 7 == 3 ? "." : "").arg(i, 6, 10, QLatin1Char('0'));
+        if (i % 100 == 42)
+            write("R/" + name + "/inside.bin", QByteArray(i % 13, 'i'));
+        else
+            write("R/" + name, QByteArray(i % 37, 'x'));
+    }
+    Walker::TreeOptions options;
+    options.hidden = hidden;
+    if (byName)
+        options.wanted = [](const QString& name) { return !name.endsWith(QLatin1String("5.bin")); };
+    const Walker::Tree tree = Walker::listTree(fx("R"), options);
+    QVERIFY(!tree.folders.empty() && tree.folders.front().chain);
+
+    QStringList order;
+    for (const Walker::TreeEntry& entry : tree.folders.front().entries) {
+        const QString path = fx("R/") + entry.name;
+        order << entry.name;
+        const SafeDelete::Target now = SafeDelete::locate(path);
+        QVERIFY2(now.isValid() && entry.id == now.id, qPrintable(path));
+        if (entry.kind == Walker::Kind::Folder) {
+            QVERIFY(entry.folder >= 0);
+            const Walker::TreeFolder& sub = tree.folders[size_t(entry.folder)];
+            QCOMPARE(sub.entries.size(), size_t(1));
+            QCOMPARE(sub.entries.front().size, QFileInfo(path + "/inside.bin").size());
+        } else {
+            QCOMPARE(entry.kind, Walker::Kind::File);
+            QCOMPARE(entry.size, QFileInfo(path).size());
+        }
+    }
+    QStringList expected = QDir(fx("R")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                                   QDir::Unsorted);
+    expected.erase(std::remove_if(expected.begin(), expected.end(),
+                                  [&](const QString& name) {
+                                      const bool folder = QFileInfo(fx("R/") + name).isDir();
+#ifndef Q_OS_WIN
+                                      if (!hidden && name.startsWith(QLatin1Char('.')))
+                                          return true;
+#endif
+                                      return !folder && byName && name.endsWith(QLatin1String("5.bin"));
+                                  }),
+                   expected.end());
+#ifdef Q_OS_WIN
+    // The order is the system's listing order on Unix only.
+    order.sort();
+    expected.sort();
+#endif
+    QCOMPARE(order.size(), expected.size());
+    QCOMPARE(order, expected);
+
+    // A visitor that describes every file gets each described, on the
+    // thread that lists the folder.
+    class Recorder : public Walker::Visitor
+    {
+    public:
+        bool stopRequested() const override { return false; }
+        bool describesFiles(bool) const override { return true; }
+        void visit(const Walker::Entry& entry, void* context, void** childContext) override
+        {
+            if (context != this)
+                return; // only the top folder's
+            *childContext = nullptr;
+            threads.insert(std::this_thread::get_id());
+            NativeFs::Node node;
+            if (entry.kind() == Walker::Kind::File && entry.describe(&node))
+                sizes.insert(entry.name(), node.size);
+            ++visits;
+        }
+        std::set<std::thread::id> threads;
+        QMap<QString, qint64> sizes;
+        int visits = 0;
+    } recorder;
+    QVERIFY(Walker::walk(fx("R"), recorder, 4, &recorder));
+    QCOMPARE(recorder.visits, files);
+    QCOMPARE(recorder.threads.size(), size_t(1));
+    QCOMPARE(recorder.sizes.size(), qsizetype(files - (files + 57) / 100));
+    for (auto it = recorder.sizes.cbegin(); it != recorder.sizes.cend(); ++it)
+        QCOMPARE(it.value(), QFileInfo(fx("R/") + it.key()).size());
 }
 
 QUILLMONT_TEST_MAIN(TestWalker)
