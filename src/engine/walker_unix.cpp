@@ -71,7 +71,8 @@ public:
             entries.push_back(entry);
             at += entry->d_reclen;
         }
-        if (!m_large && size_t(read) * 2 > sizeof m_small)
+        // A read with no room left for one more entry leaves some behind.
+        if (!m_large && size_t(read) + sizeof(struct dirent64) > sizeof m_small)
             m_large.reset(new char[kLargeSize]);
         return true;
     }
