@@ -44,6 +44,11 @@ Kind kindOf(Node::Type type)
     }
 }
 
+bool isDotOrDotDot(const char* name)
+{
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
 // Reads an open folder through its own descriptor, which nothing else lists
 // from: a stream of its own would cost four more system calls per folder.
 // A folder that fills the first read is read on in larger pieces, so that
@@ -99,8 +104,7 @@ struct Described
 // and the files the visitor will.
 bool needsDescription(const struct dirent64& entry, bool filesToo)
 {
-    const char* raw = entry.d_name;
-    if (raw[0] == '.' && (raw[1] == '\0' || (raw[1] == '.' && raw[2] == '\0')))
+    if (isDotOrDotDot(entry.d_name))
         return false;
     return entry.d_type == DT_DIR || entry.d_type == DT_UNKNOWN || (filesToo && entry.d_type == DT_REG);
 }
@@ -184,7 +188,7 @@ FolderChain readFolder(const Pending& folder, quint64* rootMount, Visitor& visit
                 break;
             const struct dirent64& entry = *entries[i];
             const char* raw = entry.d_name;
-            if (raw[0] == '.' && (raw[1] == '\0' || (raw[1] == '.' && raw[2] == '\0')))
+            if (isDotOrDotDot(raw))
                 continue;
             const int length = int(std::strlen(raw));
             if (!roundTrips(raw, length)) {
