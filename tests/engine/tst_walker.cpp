@@ -302,10 +302,15 @@ void TestWalker::largeFolderListedAsSmallOnes_data()
     QTest::addColumn<bool>("hidden");
     QTest::addColumn<bool>("byName");
     QTest::newRow("small") << 40 << false << false;
+    QTest::newRow("small, hidden kept") << 40 << true << false;
+    // Large reads, and descriptions made before the visit, are Unix's: Windows
+    // lists each entry with its description.
+#ifndef Q_OS_WIN
     QTest::newRow("one large read") << 3000 << false << false;
     QTest::newRow("one large read, hidden kept") << 3000 << true << false;
     QTest::newRow("one large read, files chosen by name") << 3000 << true << true;
     QTest::newRow("several large reads") << 16000 << true << false;
+#endif
 }
 
 // However many entries a folder holds (those of a large one are described
@@ -318,7 +323,8 @@ void TestWalker::largeFolderListedAsSmallOnes()
     QFETCH(bool, byName);
     QVERIFY(TestSandbox::makeDir(fx("R")));
     for (int i = 0; i < files; ++i) {
-        // Every seventh name hidden on Unix; every hundredth a folder with a file.
+        // Every seventh name hidden (Wine marks them so too); every hundredth
+        // a folder with a file.
         const QString name = QStringLiteral("%1entry_%2.bin").arg(i % 7 == 3 ? "." : "").arg(i, 6, 10, QLatin1Char('0'));
         if (i % 100 == 42)
             write("R/" + name + "/inside.bin", QByteArray(i % 13, 'i'));
@@ -352,12 +358,10 @@ void TestWalker::largeFolderListedAsSmallOnes()
                                                    QDir::Unsorted);
     expected.erase(std::remove_if(expected.begin(), expected.end(),
                                   [&](const QString& name) {
-                                      const bool folder = QFileInfo(fx("R/") + name).isDir();
-#ifndef Q_OS_WIN
-                                      if (!hidden && name.startsWith(QLatin1Char('.')))
+                                      const QFileInfo info(fx("R/") + name);
+                                      if (!hidden && info.isHidden())
                                           return true;
-#endif
-                                      return !folder && byName && name.endsWith(QLatin1String("5.bin"));
+                                      return !info.isDir() && byName && name.endsWith(QLatin1String("5.bin"));
                                   }),
                    expected.end());
 #ifdef Q_OS_WIN
