@@ -302,13 +302,15 @@ Doc categoryDoc(const CleanCategory& category, bool items)
 
 Doc resultDoc(const QString& engine, const ScanResult& result, bool items)
 {
+    const ScanResult::Totals all = result.totals(false);
+    const ScanResult::Totals selected = result.totals(true);
     Doc doc{QJsonObject{
                 {QStringLiteral("engine"), engine},
                 {QStringLiteral("scanTime"), result.scanTime.toString(Qt::ISODateWithMs)},
-                {QStringLiteral("totalCount"), result.totalCount()},
-                {QStringLiteral("totalSize"), double(result.totalSize())},
-                {QStringLiteral("selectedCount"), result.selectedCount()},
-                {QStringLiteral("selectedSize"), double(result.selectedSize())},
+                {QStringLiteral("totalCount"), all.count},
+                {QStringLiteral("totalSize"), double(all.size)},
+                {QStringLiteral("selectedCount"), selected.count},
+                {QStringLiteral("selectedSize"), double(selected.size)},
             },
             {}};
     doc.streamed.emplace_back(QStringLiteral("categories"), [&result, items](JsonStream& out) {
@@ -452,11 +454,13 @@ QString scanText(const QString& engine, const ScanResult& result, bool items)
                              item.path, item.description.isEmpty() ? QString() : QStringLiteral("  (") + item.description + QLatin1Char(')'));
         }
     }
+    const ScanResult::Totals all = result.totals(false);
+    const ScanResult::Totals selected = result.totals(true);
     text += QStringLiteral("Total: %1 items, %2; selected %3 items, %4\n")
-                .arg(result.totalCount())
-                .arg(formatSizeEnglish(result.totalSize()))
-                .arg(result.selectedCount())
-                .arg(formatSizeEnglish(result.selectedSize()));
+                .arg(all.count)
+                .arg(formatSizeEnglish(all.size))
+                .arg(selected.count)
+                .arg(formatSizeEnglish(selected.size));
     return text;
 }
 
@@ -475,7 +479,8 @@ QString planText(const QString& engine, const ScanResult& result)
                     .arg(category.id.leftJustified(28), QString::number(category.selectedCount()).rightJustified(6),
                          sizeColumn(category.selectedSize()), category.name);
     }
-    text += QStringLiteral("Total: %1 items, %2\n").arg(result.selectedCount()).arg(formatSizeEnglish(result.selectedSize()));
+    const ScanResult::Totals selected = result.totals(true);
+    text += QStringLiteral("Total: %1 items, %2\n").arg(selected.count).arg(formatSizeEnglish(selected.size));
     return text;
 }
 
