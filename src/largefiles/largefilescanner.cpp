@@ -228,6 +228,7 @@ public:
     }
 
     bool stopRequested() const override { return m_scanner.m_cancelled.load(std::memory_order_relaxed); }
+    bool describesFiles(bool hidden) const override { return !hidden; }
 
     void visit(const Walker::Entry& entry, void* context, void** childContext) override
     {
