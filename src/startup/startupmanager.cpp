@@ -271,20 +271,37 @@ StartupManager::StartupManager(QObject* parent)
 
 void StartupManager::loadInstalledApps()
 {
+    loadInstalledApps([] { return false; });
+}
+
+bool StartupManager::loadInstalledApps(const std::function<bool()>& stop)
+{
     m_apps.clear();
     m_entries.clear();
     m_loaded = true;
+    const auto giveUp = [this] {
+        m_apps.clear();
+        m_entries.clear();
+        m_loaded = false;
+        return false;
+    };
 
     // Another process may have switched entries since this one read the registry.
     Registry::backend().refresh();
-    readRunKey(StartupSource::UserRun);
-    readRunKey(StartupSource::MachineRun);
-    readRunKey(StartupSource::MachineRun32);
+    for (const StartupSource source : {StartupSource::UserRun, StartupSource::MachineRun, StartupSource::MachineRun32}) {
+        if (stop())
+            return giveUp();
+        readRunKey(source);
+    }
+    if (stop())
+        return giveUp();
     readFolder(StartupSource::UserStartupFolder, userStartupFolder());
     readFolder(StartupSource::CommonStartupFolder, commonStartupFolder());
     readAutostart();
-    for (const UninstallLocation& location : kUninstallLocations)
-        scanUninstallKey(location.hive, QString::fromLatin1(location.path));
+    for (const UninstallLocation& location : kUninstallLocations) {
+        if (stop() || !scanUninstallKey(location.hive, QString::fromLatin1(location.path), stop))
+            return giveUp();
+    }
     matchPrograms();
 
     const auto appsOn = std::count_if(m_apps.cbegin(), m_apps.cend(), [](const InstalledApp& a) { return a.inStartup; });
@@ -293,6 +310,16 @@ void StartupManager::loadInstalledApps()
     Logger* log = Logger::instance();
     log->info(QStringLiteral("Found %1 installed apps, %2 in startup").arg(m_apps.size()).arg(appsOn));
     log->info(QStringLiteral("Found %1 startup entries, %2 on").arg(m_entries.size()).arg(entriesOn));
+    return true;
+}
+
+void StartupManager::takeList(StartupManager& loaded)
+{
+    m_apps = std::move(loaded.m_apps);
+    m_entries = std::move(loaded.m_entries);
+    m_loaded = std::exchange(loaded.m_loaded, false);
+    loaded.m_apps.clear();
+    loaded.m_entries.clear();
 }
 
 void StartupManager::ensureLoaded()
@@ -466,10 +493,12 @@ QString StartupManager::commandExecutable(const QString& rawCommand)
     return resolveBareName(space > 0 ? command.left(space) : command);
 }
 
-void StartupManager::scanUninstallKey(RegistryHive hive, const QString& path)
+bool StartupManager::scanUninstallKey(RegistryHive hive, const QString& path, const std::function<bool()>& stop)
 {
     const QStringList groups = Registry::backend().subKeys(hive, path);
     for (const QString& group : groups) {
+        if (stop())
+            return false;
         const QString key = path + QLatin1Char('\\') + group;
         const auto text = [&](const char* name) {
             return Registry::readString(hive, key, QString::fromLatin1(name));
@@ -512,6 +541,7 @@ void StartupManager::scanUninstallKey(RegistryHive hive, const QString& path)
         app.publisher = publisher;
         m_apps.append(app);
     }
+    return true;
 }
 
 QString StartupManager::findExecutableInFolder(const QString& folder, const QString& displayName)

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // One installed program as the startup page lists it.
@@ -58,7 +59,8 @@ struct StartupEntry
 // the Uninstall keys, and switches them. Entries are switched the way
 // Windows' own switches do it, through the StartupApproved values, so the
 // Run value or the file itself is never changed by a switch. Synchronous,
-// one thread at a time.
+// one thread at a time (the startup page loads a manager of its own on a
+// worker thread and takes its list over).
 class StartupManager : public QObject
 {
     Q_OBJECT
@@ -68,6 +70,11 @@ public:
 
     // Reloads everything; reads installation folders, so it may take a while.
     void loadInstalledApps();
+    // The same, given up once stop() answers true, asked between two sources
+    // and between two programs: then nothing is kept and it returns false.
+    bool loadInstalledApps(const std::function<bool()>& stop);
+    // Takes over the list another manager loaded, as if loaded here.
+    void takeList(StartupManager& loaded);
     // Loads first when nothing is loaded.
     QList<InstalledApp> installedApps();
     // Every entry in location order.
@@ -113,7 +120,7 @@ private:
     void readRunKey(StartupSource source);
     void readFolder(StartupSource source, const QString& folder);
     void readAutostart();
-    void scanUninstallKey(RegistryHive hive, const QString& path);
+    bool scanUninstallKey(RegistryHive hive, const QString& path, const std::function<bool()>& stop);
     void matchPrograms();
     bool switchApproved(const StartupEntry& entry, bool enabled);
     bool switchDesktopFile(const StartupEntry& entry, bool enabled);

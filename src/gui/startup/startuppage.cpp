@@ -17,10 +17,13 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -43,6 +46,21 @@ QString iconTileStyle(bool hasRealIcon, bool enabled)
 }
 
 } // namespace
+
+// One load on a thread of its own, into a manager of its own: the page's
+// manager is only ever touched on the GUI thread.
+class StartupPage::Loader : public QThread
+{
+public:
+    StartupManager manager;
+    bool complete = false; // read after wait()
+
+protected:
+    void run() override
+    {
+        complete = manager.loadInstalledApps([this] { return isInterruptionRequested(); });
+    }
+};
 
 StartupPage::StartupPage(QWidget* parent)
     : QWidget(parent)
@@ -159,6 +177,13 @@ StartupPage::StartupPage(QWidget* parent)
 StartupPage::~StartupPage()
 {
     m_animationTimer->stop();
+    // The loader reads the registry and the disk: it ends before the page,
+    // and so before whatever the page's owner tears down next.
+    if (m_loader) {
+        m_loader->requestInterruption();
+        m_loader->wait();
+        delete m_loader;
+    }
 }
 
 QString StartupPage::sourceText(StartupSource source)
@@ -193,16 +218,12 @@ void StartupPage::showEvent(QShowEvent* event)
         return;
     m_loaded = true;
     m_manager = new StartupManager(this);
-    showLoading(true);
-    QTimer::singleShot(100, this, &StartupPage::doLoadApps);
+    doLoadApps();
 }
 
 void StartupPage::onRefreshClicked()
 {
-    if (!m_manager)
-        return;
-    showLoading(true);
-    QTimer::singleShot(100, this, &StartupPage::doLoadApps);
+    doLoadApps();
 }
 
 void StartupPage::onSearchChanged(const QString&)
@@ -214,7 +235,33 @@ void StartupPage::doLoadApps()
 {
     if (!m_manager)
         return;
-    m_manager->loadInstalledApps();
+    showLoading(true);
+    if (m_loader) {
+        // What it reads may predate what the reload is asked for.
+        m_reloadAsked = true;
+        m_loader->requestInterruption();
+        return;
+    }
+    startLoad();
+}
+
+void StartupPage::startLoad()
+{
+    m_reloadAsked = false;
+    m_loader = new Loader;
+    connect(m_loader, &QThread::finished, this, &StartupPage::finishLoad);
+    m_loader->start();
+}
+
+void StartupPage::finishLoad()
+{
+    std::unique_ptr<Loader> done(std::exchange(m_loader, nullptr));
+    done->wait();
+    if (m_reloadAsked || !done->complete) {
+        startLoad();
+        return;
+    }
+    m_manager->takeList(done->manager);
     showItems(m_manager->items());
 }
 
@@ -225,6 +272,7 @@ void StartupPage::showItems(const QList<StartupEntry>& items)
     m_scrollArea->show();
     m_animationTimer->stop();
     refreshList();
+    Q_EMIT itemsShown();
 }
 
 void StartupPage::showLoading(bool show)

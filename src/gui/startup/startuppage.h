@@ -14,7 +14,8 @@ class QTimer;
 class QVBoxLayout;
 
 // Every start-at-log-on entry and every installed program without one, a
-// card each, with a check box that switches it. Loaded on the first show.
+// card each, with a check box that switches it. Loaded on the first show, on
+// a thread of its own behind the loading panel.
 class StartupPage : public QWidget
 {
     Q_OBJECT
@@ -41,12 +42,18 @@ public:
     // The cards in list order.
     QList<QWidget*> cards() const;
 
+Q_SIGNALS:
+    // A list was shown (showItems): the end of every load.
+    void itemsShown();
+
 public Q_SLOTS:
     void onRefreshClicked();
     void onSearchChanged(const QString& text);
     void onItemToggled(bool checked);
     void onRemoveClicked();
     void refreshList();
+    // Loads the list again behind the loading panel. Asked while a load runs,
+    // that load is given up and a new one follows it.
     void doLoadApps();
     void updateLoadingAnimation();
 
@@ -54,7 +61,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    class Loader;
+
     void showLoading(bool show);
+    void startLoad();
+    void finishLoad();
     QWidget* createCard(const StartupEntry& item, int index);
     void updateCard(QWidget* card, const StartupEntry& item);
     QPixmap loadAppIcon(const QString& exePath, int size);
@@ -70,6 +81,8 @@ private:
     QList<StartupEntry> m_items;
     QLabel* m_emptyLabel = nullptr;
     bool m_loaded = false;
+    Loader* m_loader = nullptr; // while a load runs
+    bool m_reloadAsked = false; // during that load
     QWidget* m_loadingWidget = nullptr;
     QLabel* m_loadingTextLabel = nullptr;
     QLabel* m_loadingIconLabel = nullptr;

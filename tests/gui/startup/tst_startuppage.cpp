@@ -15,9 +15,14 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QThread>
+#include <QVBoxLayout>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "support/englishtexts.h"
 #include "support/testmain.h"
@@ -41,11 +46,34 @@ bool logged(const QString& message)
                        [&](const QString& line) { return line.endsWith(QStringLiteral("] [INFO] ") + message); });
 }
 
-// A registry whose writes can be made to fail.
+// A registry whose writes can be made to fail, which counts the key
+// listings asked for on the GUI thread and on any other, and which can hold
+// the others, as a slow disk would, until let go.
 class FlakyRegistry : public PortableRegistry
 {
 public:
     bool failWrites = false;
+    mutable std::atomic<int> guiListings{0};
+    mutable std::atomic<int> otherListings{0};
+    mutable std::atomic<int> heldListings{0};          // waiting now
+    mutable std::atomic<QThread*> lastReader{nullptr}; // the thread of the last listing held
+    std::atomic<bool> holding{false};
+
+    QStringList subKeys(RegistryHive hive, const QString& path) const override
+    {
+        const bool gui = QThread::currentThread() == qApp->thread();
+        ++(gui ? guiListings : otherListings);
+        // Read before the wait: a held listing answers with what was there before.
+        const QStringList keys = PortableRegistry::subKeys(hive, path);
+        if (!gui && holding) {
+            lastReader = QThread::currentThread();
+            ++heldListings;
+            while (holding)
+                QThread::msleep(2);
+            --heldListings;
+        }
+        return keys;
+    }
 
     bool setValue(RegistryHive hive, const QString& path, const RegistryValue& value) override
     {
@@ -72,6 +100,11 @@ private Q_SLOTS:
 
     void loadsOnFirstShowOnly();
     void refreshBeforeFirstShowDoesNothing();
+    void listReadOffTheGuiThread();
+    void reloadWhileLoadingShowsTheNewerList_data();
+    void reloadWhileLoadingShowsTheNewerList();
+    void leavingMidLoadKeepsTheLoad();
+    void closingMidLoadEndsTheLoadFirst();
     void sortedCards();
     void search_data();
     void search();
@@ -91,6 +124,7 @@ private:
     static void showLoaded(StartupPage& page);
     static QWidget* cardFor(const StartupPage& page, const QString& displayName);
     static QCheckBox* boxOf(QWidget* card) { return card->findChild<QCheckBox*>(); }
+    static QStringList cardNames(const StartupPage& page);
 
     FlakyRegistry* m_registry = nullptr;
     QtMessageHandler m_previousHandler = nullptr;
@@ -190,6 +224,112 @@ void TestStartupPage::refreshBeforeFirstShowDoesNothing()
     QVERIFY(page.loadingPanel()->isHidden());
     QVERIFY(page.items().isEmpty());
     QCOMPARE(page.countLabel()->text(), QStringLiteral("0 programs"));
+}
+
+QStringList TestStartupPage::cardNames(const StartupPage& page)
+{
+    QStringList names;
+    for (QWidget* card : page.cards())
+        names.append(boxOf(card)->property("displayName").toString());
+    return names;
+}
+
+void TestStartupPage::listReadOffTheGuiThread()
+{
+    StartupPage page;
+    showLoaded(page);
+    page.refreshButton()->click();
+    QTRY_VERIFY(!page.scrollArea()->isHidden());
+    QCOMPARE(page.cards().size(), 4);
+    QVERIFY(m_registry->otherListings > 0);
+    QCOMPARE(m_registry->guiListings.load(), 0);
+}
+
+void TestStartupPage::reloadWhileLoadingShowsTheNewerList_data()
+{
+    QTest::addColumn<int>("refreshes");
+    QTest::newRow("one refresh") << 1;
+    QTest::newRow("three refreshes") << 3;
+}
+
+// The load running when a refresh comes may have read the registry before
+// the change the refresh is for: its list is never shown.
+void TestStartupPage::reloadWhileLoadingShowsTheNewerList()
+{
+    QFETCH(int, refreshes);
+    m_registry->holding = true;
+    StartupPage page;
+    QSignalSpy shown(&page, &StartupPage::itemsShown);
+    page.resize(900, 600);
+    page.show();
+    QTRY_COMPARE(m_registry->heldListings.load(), 1);
+
+    addProgram(QStringLiteral("Late"), QStringLiteral("Apps/Late/late.exe"), false);
+    for (int i = 0; i < refreshes; ++i)
+        page.refreshButton()->click();
+    QVERIFY(!page.loadingPanel()->isHidden());
+    QVERIFY(page.scrollArea()->isHidden());
+    m_registry->holding = false;
+
+    QTRY_COMPARE(shown.count(), 1);
+    QVERIFY(page.loadingPanel()->isHidden());
+    QCOMPARE(cardNames(page), (QStringList{QStringLiteral("alpha"), QStringLiteral("Editor"), QStringLiteral("Late"),
+                                           QStringLiteral("Photo Tool"), QStringLiteral("zeta Player")}));
+    QTest::qWait(100);
+    QCOMPARE(shown.count(), 1);
+}
+
+void TestStartupPage::leavingMidLoadKeepsTheLoad()
+{
+    m_registry->holding = true;
+    StartupPage page;
+    QSignalSpy shown(&page, &StartupPage::itemsShown);
+    page.resize(900, 600);
+    page.show();
+    QTRY_COMPARE(m_registry->heldListings.load(), 1);
+    page.hide();
+    m_registry->holding = false;
+    QTRY_COMPARE(shown.count(), 1);
+    const int listings = m_registry->otherListings;
+
+    page.show();
+    QCOMPARE(page.cards().size(), 4);
+    QVERIFY(page.loadingPanel()->isHidden());
+    QTest::qWait(100);
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(m_registry->otherListings.load(), listings);
+}
+
+// The window goes while its page's load waits on a slow read: the load is
+// given up when the read comes back, and its thread is gone before the page.
+void TestStartupPage::closingMidLoadEndsTheLoadFirst()
+{
+    m_registry->holding = true;
+    QPointer<QWidget> window = new QWidget;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(window);
+    QPointer<StartupPage> page = new StartupPage(window);
+    layout->addWidget(page);
+    window->resize(900, 600);
+    window->show();
+    QTRY_COMPARE(m_registry->heldListings.load(), 1);
+    const QPointer<QThread> reader = m_registry->lastReader.load();
+    QVERIFY(reader);
+
+    std::thread slowRead([this] {
+        QThread::msleep(200);
+        m_registry->holding = false;
+    });
+    window->close();
+    QTRY_VERIFY(window.isNull());
+    slowRead.join();
+    QVERIFY(page.isNull());
+    QVERIFY(reader.isNull());
+    QCOMPARE(m_registry->heldListings.load(), 0);
+    // Given up after the one listing: the other Uninstall keys were never read.
+    QCOMPARE(m_registry->otherListings.load(), 1);
+    QTest::qWait(100);
+    QCOMPARE(m_registry->otherListings.load(), 1);
 }
 
 void TestStartupPage::sortedCards()
