@@ -125,6 +125,8 @@ private Q_SLOTS:
     void cleanup();
 
     void twentyPrograms();
+    void loadGivenUp_data();
+    void loadGivenUp();
     void skipRules_data();
     void skipRules();
     void executableInFolder_data();
@@ -308,6 +310,44 @@ void TestStartupManager::twentyPrograms()
     s_messages.clear();
     QCOMPARE(manager.installedApps().size(), 7);
     QVERIFY(s_messages.isEmpty());
+}
+
+void TestStartupManager::loadGivenUp_data()
+{
+    QTest::addColumn<int>("stopAt"); // the stop() call that says stop; 0 for none
+    QTest::addColumn<bool>("complete");
+    QTest::newRow("never stopped") << 0 << true;
+    QTest::newRow("before the Run keys") << 1 << false;
+    QTest::newRow("before the Startup folders") << 4 << false;
+    QTest::newRow("within the Uninstall keys") << 7 << false;
+}
+
+// A load given up keeps nothing and says nothing; a manager that takes its
+// list over loads the whole list when first asked, as a new one does.
+void TestStartupManager::loadGivenUp()
+{
+    QFETCH(int, stopAt);
+    QFETCH(bool, complete);
+    makeFiles({QStringLiteral("Editor/editor.exe"), QStringLiteral("PhotoTool/phototool.exe"),
+               QStringLiteral("MyApp/myapp.exe"), QStringLiteral("Program Files/Player/bin/player.exe"),
+               QStringLiteral("Shared/shared.exe"), QStringLiteral("Lower/wintools.exe"),
+               QStringLiteral("Notes/notes.exe")});
+    useRegistryFile(withPaths(QString::fromUtf8(readFixture(QStringLiteral("programs.reg")))),
+                    fixtureRoot() + QStringLiteral("/registry.reg"));
+
+    StartupManager loader;
+    int calls = 0;
+    QCOMPARE(loader.loadInstalledApps([&] { return ++calls == stopAt; }), complete);
+    QVERIFY(calls >= stopAt);
+    QCOMPARE(logged(QStringLiteral("INFO"), QStringLiteral("Found 7 installed apps, 4 in startup")), complete);
+
+    StartupManager shown;
+    shown.takeList(loader);
+    s_messages.clear();
+    QCOMPARE(shown.installedApps().size(), 7);
+    QCOMPARE(shown.entries().size(), 5);
+    // Read again only when the load had been given up.
+    QCOMPARE(s_messages.isEmpty(), complete);
 }
 
 void TestStartupManager::skipRules_data()

@@ -243,6 +243,21 @@ void TestStartupPage::listReadOffTheGuiThread()
     QCOMPARE(page.cards().size(), 4);
     QVERIFY(m_registry->otherListings > 0);
     QCOMPARE(m_registry->guiListings.load(), 0);
+
+    // The same list as a load on this thread.
+    const auto described = [](const QList<StartupEntry>& items) {
+        QStringList lines;
+        for (const StartupEntry& item : items) {
+            lines << StartupSources::id(item.source) + QLatin1Char('|') + item.name + QLatin1Char('|') + item.command
+                    + QLatin1Char('|') + item.exePath + QLatin1Char('|') + item.filePath + QLatin1Char('|')
+                    + QString::number(item.exists) + QString::number(item.enabled) + QLatin1Char('|') + item.keyName
+                    + QLatin1Char('|') + item.displayName + QLatin1Char('|') + item.publisher;
+        }
+        lines.sort();
+        return lines;
+    };
+    StartupManager here;
+    QCOMPARE(described(page.items()), described(here.items()));
 }
 
 void TestStartupPage::reloadWhileLoadingShowsTheNewerList_data()
