@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QThread>
 #include <QVBoxLayout>
@@ -122,6 +123,8 @@ private:
     QString addProgram(const QString& displayName, const QString& exeRelative, bool inStartup);
     // Shows the page and waits for its first load.
     static void showLoaded(StartupPage& page);
+    // Shows the window of a page, whose first load then waits in its first listing.
+    void showWithLoadHeld(QWidget& window);
     static QWidget* cardFor(const StartupPage& page, const QString& displayName);
     static QCheckBox* boxOf(QWidget* card) { return card->findChild<QCheckBox*>(); }
     static QStringList cardNames(const StartupPage& page);
@@ -169,6 +172,17 @@ void TestStartupPage::showLoaded(StartupPage& page)
     page.resize(900, 600);
     page.show();
     QTRY_VERIFY(!page.scrollArea()->isHidden());
+}
+
+void TestStartupPage::showWithLoadHeld(QWidget& window)
+{
+    m_registry->holding = true;
+    window.resize(900, 600);
+    window.show();
+    if (!QTest::qWaitFor([this] { return m_registry->heldListings == 1; })) {
+        m_registry->holding = false;
+        QFAIL("the load never reached its first listing");
+    }
 }
 
 QWidget* TestStartupPage::cardFor(const StartupPage& page, const QString& displayName)
@@ -272,12 +286,13 @@ void TestStartupPage::reloadWhileLoadingShowsTheNewerList_data()
 void TestStartupPage::reloadWhileLoadingShowsTheNewerList()
 {
     QFETCH(int, refreshes);
-    m_registry->holding = true;
     StartupPage page;
     QSignalSpy shown(&page, &StartupPage::itemsShown);
-    page.resize(900, 600);
-    page.show();
-    QTRY_COMPARE(m_registry->heldListings.load(), 1);
+    // Let go before the page goes, should a check fail on the way.
+    const auto letGo = qScopeGuard([this] { m_registry->holding = false; });
+    showWithLoadHeld(page);
+    if (QTest::currentTestFailed())
+        return;
 
     addProgram(QStringLiteral("Late"), QStringLiteral("Apps/Late/late.exe"), false);
     for (int i = 0; i < refreshes; ++i)
@@ -296,12 +311,12 @@ void TestStartupPage::reloadWhileLoadingShowsTheNewerList()
 
 void TestStartupPage::leavingMidLoadKeepsTheLoad()
 {
-    m_registry->holding = true;
     StartupPage page;
     QSignalSpy shown(&page, &StartupPage::itemsShown);
-    page.resize(900, 600);
-    page.show();
-    QTRY_COMPARE(m_registry->heldListings.load(), 1);
+    const auto letGo = qScopeGuard([this] { m_registry->holding = false; });
+    showWithLoadHeld(page);
+    if (QTest::currentTestFailed())
+        return;
     page.hide();
     m_registry->holding = false;
     QTRY_COMPARE(shown.count(), 1);
@@ -319,15 +334,18 @@ void TestStartupPage::leavingMidLoadKeepsTheLoad()
 // given up when the read comes back, and its thread is gone before the page.
 void TestStartupPage::closingMidLoadEndsTheLoadFirst()
 {
-    m_registry->holding = true;
     QPointer<QWidget> window = new QWidget;
     window->setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(window);
     QPointer<StartupPage> page = new StartupPage(window);
     layout->addWidget(page);
-    window->resize(900, 600);
-    window->show();
-    QTRY_COMPARE(m_registry->heldListings.load(), 1);
+    const auto letGo = qScopeGuard([&] {
+        m_registry->holding = false;
+        delete window;
+    });
+    showWithLoadHeld(*window);
+    if (QTest::currentTestFailed())
+        return;
     const QPointer<QThread> reader = m_registry->lastReader.load();
     QVERIFY(reader);
 
@@ -335,9 +353,9 @@ void TestStartupPage::closingMidLoadEndsTheLoadFirst()
         QThread::msleep(200);
         m_registry->holding = false;
     });
+    const auto joined = qScopeGuard([&] { slowRead.join(); });
     window->close();
     QTRY_VERIFY(window.isNull());
-    slowRead.join();
     QVERIFY(page.isNull());
     QVERIFY(reader.isNull());
     QCOMPARE(m_registry->heldListings.load(), 0);
