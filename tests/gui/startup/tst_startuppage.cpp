@@ -86,6 +86,21 @@ public:
     }
 };
 
+// A page and a count of the lists it showed; whatever listing is held is let
+// go before the page waits for its load, should a check fail on the way.
+struct WatchedPage
+{
+    explicit WatchedPage(FlakyRegistry* registry)
+        : registry(registry)
+    {
+    }
+    ~WatchedPage() { registry->holding = false; }
+
+    FlakyRegistry* registry;
+    StartupPage page;
+    QSignalSpy shown{&page, &StartupPage::itemsShown};
+};
+
 } // namespace
 
 class TestStartupPage : public QObject
@@ -286,10 +301,8 @@ void TestStartupPage::reloadWhileLoadingShowsTheNewerList_data()
 void TestStartupPage::reloadWhileLoadingShowsTheNewerList()
 {
     QFETCH(int, refreshes);
-    StartupPage page;
-    QSignalSpy shown(&page, &StartupPage::itemsShown);
-    // Let go before the page goes, should a check fail on the way.
-    const auto letGo = qScopeGuard([this] { m_registry->holding = false; });
+    WatchedPage watched(m_registry);
+    StartupPage& page = watched.page;
     showWithLoadHeld(page);
     if (QTest::currentTestFailed())
         return;
@@ -301,32 +314,31 @@ void TestStartupPage::reloadWhileLoadingShowsTheNewerList()
     QVERIFY(page.scrollArea()->isHidden());
     m_registry->holding = false;
 
-    QTRY_COMPARE(shown.count(), 1);
+    QTRY_COMPARE(watched.shown.count(), 1);
     QVERIFY(page.loadingPanel()->isHidden());
     QCOMPARE(cardNames(page), (QStringList{QStringLiteral("alpha"), QStringLiteral("Editor"), QStringLiteral("Late"),
                                            QStringLiteral("Photo Tool"), QStringLiteral("zeta Player")}));
     QTest::qWait(100);
-    QCOMPARE(shown.count(), 1);
+    QCOMPARE(watched.shown.count(), 1);
 }
 
 void TestStartupPage::leavingMidLoadKeepsTheLoad()
 {
-    StartupPage page;
-    QSignalSpy shown(&page, &StartupPage::itemsShown);
-    const auto letGo = qScopeGuard([this] { m_registry->holding = false; });
+    WatchedPage watched(m_registry);
+    StartupPage& page = watched.page;
     showWithLoadHeld(page);
     if (QTest::currentTestFailed())
         return;
     page.hide();
     m_registry->holding = false;
-    QTRY_COMPARE(shown.count(), 1);
+    QTRY_COMPARE(watched.shown.count(), 1);
     const int listings = m_registry->otherListings;
 
     page.show();
     QCOMPARE(page.cards().size(), 4);
     QVERIFY(page.loadingPanel()->isHidden());
     QTest::qWait(100);
-    QCOMPARE(shown.count(), 1);
+    QCOMPARE(watched.shown.count(), 1);
     QCOMPARE(m_registry->otherListings.load(), listings);
 }
 
