@@ -87,6 +87,9 @@ private Q_SLOTS:
         QVERIFY(TestSandbox::writeFile(local + QStringLiteral("/Google/Chrome/User Data/Default/Code Cache/js/index"), QByteArray(512, 'j')));
         QVERIFY(TestSandbox::makeDir(local + QStringLiteral("/Microsoft/Edge/User Data/Default")));
         Application::instance()->initialize();
+        // Other tests run a process named like a browser at the same time;
+        // here a browser runs only where a test says so.
+        engine()->setRunningProbe([](int) { return false; });
     }
 
     void cleanup()
