@@ -277,6 +277,8 @@ void ItemDetailDialog::loadMoreItems()
 
 void ItemDetailDialog::fillWhileShort()
 {
-    if (m_listContainer->height() < m_scrollArea->height() + 50)
+    // The rows' own height: the container's may still be the one from before
+    // the last batch when its layout has not run yet.
+    if (m_listLayout->sizeHint().height() < m_scrollArea->height() + 50)
         loadMoreItems();
 }
