@@ -7,6 +7,8 @@
 #include <QTextStream>
 #include <QtDebug>
 
+#include <utility>
+
 namespace {
 Logger* s_instance = nullptr;
 }
@@ -36,6 +38,8 @@ void Logger::init(const QString& logDir)
     m_file.setFileName(logDir + QStringLiteral("/quillmont_")
                        + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
                        + QStringLiteral(".log"));
+    const QStringList held = std::exchange(m_held, {});
+    m_holding = false;
     if (!m_file.open(QIODevice::Append | QIODevice::Text))
         return;
     m_fileEnabled = true;
@@ -44,6 +48,14 @@ void Logger::init(const QString& logDir)
         << "Quillmont Log Started: "
         << QDateTime::currentDateTime().toString(Qt::TextDate) << "\n"
         << "========================================\n";
+    for (const QString& line : held)
+        out << line << "\n";
+}
+
+void Logger::holdLinesUntilInit()
+{
+    QMutexLocker locker(&m_mutex);
+    m_holding = true;
 }
 
 QString Logger::filePath() const
@@ -75,6 +87,10 @@ void Logger::log(LogLevel level, const QString& message)
     qDebug().noquote() << line;
 
     QMutexLocker locker(&m_mutex);
+    if (m_holding) {
+        m_held << line;
+        return;
+    }
     if (!m_fileEnabled || !m_file.isOpen())
         return;
     QTextStream out(&m_file);

@@ -4,6 +4,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 // The program's operational log: one daily file under the logs folder, every
 // line echoed to the debug console. Safe to call from any thread.
@@ -17,6 +18,9 @@ public:
     static Logger* instance();
 
     void init(const QString& logDir);
+    // Lines logged from now until the next init() are kept and written to
+    // its file after the header, so a program may open its log late.
+    void holdLinesUntilInit();
     void log(LogLevel level, const QString& message);
     void info(const QString& message);
     void warning(const QString& message);
@@ -35,4 +39,6 @@ private:
     mutable QMutex m_mutex;
     LogLevel m_minLevel = Info;
     bool m_fileEnabled = false;
+    bool m_holding = false;
+    QStringList m_held;
 };

@@ -38,6 +38,8 @@ private Q_SLOTS:
     void debugIsDropped();
     void placeholdersInMessagesStayLiteral();
     void unwritableFolderFallsBackToConsole();
+    void heldLinesFollowTheHeader();
+    void heldLinesOfAnUnwritableFolderAreDropped();
 
 private:
     static QString read(const QString& path)
@@ -148,6 +150,48 @@ void TestLogger::unwritableFolderFallsBackToConsole()
     Logger::instance()->warning(QStringLiteral("still running"));
     QCOMPARE(console.lines.size(), 1);
     QVERIFY(console.lines.first().endsWith(QLatin1String("[WARN] still running")));
+}
+
+// A program that opens its log late still has its first lines in it, in
+// their order, after the header; the console has them at once.
+void TestLogger::heldLinesFollowTheHeader()
+{
+    const QString dir = freshDir("held");
+    Logger::instance()->holdLinesUntilInit();
+    {
+        ConsoleCapture console;
+        Logger::instance()->info(QStringLiteral("early one"));
+        Logger::instance()->warning(QStringLiteral("early two"));
+        QCOMPARE(console.lines.size(), 2);
+    }
+    Logger::instance()->init(dir);
+    Logger::instance()->info(QStringLiteral("late"));
+
+    const QStringList lines = read(todaysFile(dir)).split(QLatin1Char('\n'));
+    QVERIFY2(lines.value(2).startsWith(QLatin1String("Quillmont Log Started: ")), qPrintable(lines.value(2)));
+    QCOMPARE(lines.value(4).mid(26), QStringLiteral("[INFO] early one"));
+    QCOMPARE(lines.value(5).mid(26), QStringLiteral("[WARN] early two"));
+    QCOMPARE(lines.value(6).mid(26), QStringLiteral("[INFO] late"));
+    QCOMPARE(lines.size(), 8);
+
+    // Held once: a later init starts a file with its header alone.
+    const QString next = freshDir("held-next");
+    Logger::instance()->init(next);
+    QCOMPARE(read(todaysFile(next)).count(QLatin1Char('\n')), 4);
+}
+
+void TestLogger::heldLinesOfAnUnwritableFolderAreDropped()
+{
+    const QString blocker = TestSandbox::current()->path(QStringLiteral("logger/held-blocker"));
+    QVERIFY(TestSandbox::writeFile(blocker, "x"));
+    Logger::instance()->holdLinesUntilInit();
+    Logger::instance()->info(QStringLiteral("never written"));
+    Logger::instance()->init(blocker + QStringLiteral("/logs"));
+    QVERIFY(Logger::instance()->filePath().isEmpty());
+
+    const QString dir = freshDir("after-blocker");
+    Logger::instance()->init(dir);
+    QVERIFY(!read(todaysFile(dir)).contains(QLatin1String("never written")));
 }
 
 QUILLMONT_TEST_MAIN(TestLogger)
