@@ -488,26 +488,37 @@ QString Browsers::executableName(int type)
     return entry ? QString::fromLatin1(entry->executable) : QString();
 }
 
-BrowserCleaner::BrowserCleaner(QObject* parent)
+BrowserCleaner::BrowserCleaner(QObject* parent, Detection start)
     : CleanEngine(parent)
 {
-    m_detection = std::thread([this] {
-        detectBrowsers();
-        for (const BrowserInfo& browser : std::as_const(m_browsers))
-            m_enabled[browser.type] = browser.installed;
-        {
-            std::lock_guard<std::mutex> lock(m_detectionLock);
-            m_detected = true;
-        }
-        m_detectionDone.notify_all();
-        QMetaObject::invokeMethod(this, &BrowserCleaner::browsersDetected, Qt::QueuedConnection);
-    });
+    if (start == Detection::AtConstruction)
+        startDetection();
 }
 
 BrowserCleaner::~BrowserCleaner()
 {
     stopWorker();
-    m_detection.join();
+    // Nothing can start the detection any more: the worker is gone.
+    std::call_once(m_detectionStarted, [] {});
+    if (m_detection.joinable())
+        m_detection.join();
+}
+
+void BrowserCleaner::startDetection()
+{
+    std::call_once(m_detectionStarted, [this] {
+        m_detection = std::thread([this] {
+            detectBrowsers();
+            for (const BrowserInfo& browser : std::as_const(m_browsers))
+                m_enabled[browser.type] = browser.installed;
+            {
+                std::lock_guard<std::mutex> lock(m_detectionLock);
+                m_detected = true;
+            }
+            m_detectionDone.notify_all();
+            QMetaObject::invokeMethod(this, &BrowserCleaner::browsersDetected, Qt::QueuedConnection);
+        });
+    });
 }
 
 const QList<BrowserInfo>& BrowserCleaner::browsers() const
@@ -524,6 +535,8 @@ bool BrowserCleaner::hasDetected() const
 
 void BrowserCleaner::waitForDetection() const
 {
+    // Asking for the browsers is what starts their detection.
+    const_cast<BrowserCleaner*>(this)->startDetection();
     std::unique_lock<std::mutex> lock(m_detectionLock);
     m_detectionDone.wait(lock, [this] { return m_detected; });
 }

@@ -17,9 +17,9 @@
 #include <vector>
 
 // The engine for browser caches and private data. The installed browsers are
-// detected once, on a thread of its own started at construction (they read
-// the registry and the disk); browsersDetected() tells when they are known,
-// and everything that needs them waits for that. Every scan applies each rule
+// detected once, on a thread of its own (they read the registry and the
+// disk), started at construction or when first needed; browsersDetected()
+// tells when they are known, and everything that needs them waits for that. Every scan applies each rule
 // to every profile of every installed and enabled browser, one category per
 // browser and rule, walking each profile once for all the rules.
 class BrowserCleaner : public CleanEngine
@@ -27,18 +27,25 @@ class BrowserCleaner : public CleanEngine
     Q_OBJECT
 
 public:
-    explicit BrowserCleaner(QObject* parent = nullptr);
+    // When the detection starts: at construction, or at startDetection() or
+    // the first call that needs the browsers.
+    enum class Detection { AtConstruction, WhenAsked };
+
+    explicit BrowserCleaner(QObject* parent = nullptr, Detection start = Detection::AtConstruction);
     ~BrowserCleaner() override;
+
+    // Starts the detection unless it has started already; from any thread.
+    void startDetection();
 
     void loadRules(const QString& path) override;
 
-    // Waits for the detection when it is still running.
+    // Waits for the detection, starting it when it has not started.
     const QList<BrowserInfo>& browsers() const;
     bool hasDetected() const;
     const QList<BrowserRule>& rules() const { return m_rules; }
 
     // Takes effect at the next scan or clean; unknown types are ignored. Waits
-    // for the detection when it is still running.
+    // for the detection like browsers().
     void setBrowserEnabled(int type, bool enabled);
     bool isBrowserEnabled(int type) const;
 
@@ -100,6 +107,7 @@ private:
     std::array<std::atomic<bool>, 5> m_enabled{};
     std::function<bool(int type)> m_runningProbe;
     std::thread m_detection;
+    std::once_flag m_detectionStarted;
     mutable std::mutex m_detectionLock;
     mutable std::condition_variable m_detectionDone;
     bool m_detected = false; // under m_detectionLock

@@ -206,6 +206,8 @@ private Q_SLOTS:
     void noBrowsersAtAll();
     void detection_data();
     void detection();
+    void detectionWhenAsked_data();
+    void detectionWhenAsked();
     void chromiumProfileFolders();
     void firefoxProfileFolders();
     void chromiumScan();
@@ -344,6 +346,47 @@ void TestBrowserCleaner::detection()
     }
     QCOMPARE(found, installed);
     QVERIFY(newLog().contains(QStringLiteral("Detected %1 browsers").arg(installed.size())));
+}
+
+void TestBrowserCleaner::detectionWhenAsked_data()
+{
+    QTest::addColumn<QString>("ask");
+    QTest::newRow("started") << "start";
+    QTest::newRow("browsers asked for") << "browsers";
+    QTest::newRow("browser switched") << "enable";
+    QTest::newRow("scan") << "scan";
+}
+
+// An engine told to wait reads nothing until something needs the browsers;
+// then it finds them once.
+void TestBrowserCleaner::detectionWhenAsked()
+{
+    QFETCH(QString, ask);
+    folder(local() + "/Google/Chrome/User Data");
+    BrowserCleaner cleaner(nullptr, BrowserCleaner::Detection::WhenAsked);
+    cleaner.loadRules(QStringLiteral(":/rules/browser_rules.json"));
+    QSignalSpy detected(&cleaner, &BrowserCleaner::browsersDetected);
+    QTest::qWait(100);
+    QVERIFY(!cleaner.hasDetected());
+    QVERIFY(!cleaner.isBrowserEnabled(Chrome));
+    QCOMPARE(detected.count(), 0);
+    QVERIFY(!newLog().contains(QStringLiteral("Detected")));
+
+    if (ask == QLatin1String("start")) {
+        cleaner.startDetection();
+        cleaner.startDetection();
+    } else if (ask == QLatin1String("browsers")) {
+        QVERIFY(cleaner.browsers().at(Chrome).installed);
+    } else if (ask == QLatin1String("enable")) {
+        cleaner.setBrowserEnabled(Edge, true);
+        QVERIFY(cleaner.isBrowserEnabled(Edge));
+    } else {
+        QVERIFY(runScan(cleaner));
+    }
+    QTRY_COMPARE(detected.count(), 1);
+    QVERIFY(cleaner.hasDetected());
+    QVERIFY(cleaner.isBrowserEnabled(Chrome));
+    QCOMPARE(newLog().count(QStringLiteral("Detected 1 browsers")), 1);
 }
 
 void TestBrowserCleaner::chromiumProfileFolders()
