@@ -78,8 +78,26 @@ DashboardPage::DashboardPage(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     m_viewStack = new QStackedWidget(this);
     m_viewStack->addWidget(createWelcomeView());
-    m_viewStack->addWidget(createResultsView());
     layout->addWidget(m_viewStack);
+}
+
+DashboardPage* DashboardPage::results() const
+{
+    auto* self = const_cast<DashboardPage*>(this);
+    if (!m_resultsView) {
+        self->createResultsView();
+        self->showGaugeTotal(0);
+        m_gauge->setValue(0);
+        // Joins the stack when first shown, so that nothing measures its
+        // texts before.
+        m_resultsView->hide();
+    }
+    return self;
+}
+
+bool DashboardPage::showsResults() const
+{
+    return m_resultsView && m_viewStack->currentWidget() == m_resultsView;
 }
 
 QWidget* DashboardPage::createWelcomeView()
@@ -145,7 +163,7 @@ QWidget* DashboardPage::createWelcomeView()
 
 QWidget* DashboardPage::createResultsView()
 {
-    m_resultsView = new QWidget;
+    m_resultsView = new QWidget(m_viewStack);
     auto* layout = new QVBoxLayout(m_resultsView);
     layout->setContentsMargins(24, 20, 24, 16);
     layout->setSpacing(6);
@@ -203,8 +221,6 @@ QWidget* DashboardPage::createGaugeCard()
 
     m_gauge = new CircleProgressWidget(card);
     m_gauge->setFixedSize(180, 180);
-    showGaugeTotal(0);
-    m_gauge->setValue(0);
     layout->addWidget(m_gauge, 0, Qt::AlignCenter);
 
     auto* status = new QWidget(card);
@@ -397,6 +413,7 @@ void DashboardPage::showGaugeTotal(qint64 bytes)
 
 void DashboardPage::setScanning(bool scanning)
 {
+    results();
     if (!scanning) {
         setIdleLook();
         m_progressBox->hide();
@@ -423,6 +440,7 @@ void DashboardPage::fitProgressBox()
 
 void DashboardPage::setScanProgress(int percent, const QString& currentPath)
 {
+    results();
     m_percentLabel->setText(tr("%1%").arg(percent));
     m_barFill->setFixedWidth(qMax(0, percent * kProgressBoxWidth / 100));
     const QString path = currentPath.size() > kPathChars
@@ -443,6 +461,7 @@ int DashboardPage::selectedShare(const Figures& figures)
 
 void DashboardPage::setResults(const Figures& figures)
 {
+    results();
     const qint64 total = figures.junkSize + figures.browserSize;
     showGaugeTotal(total);
     const int share = selectedShare(figures);
@@ -466,11 +485,14 @@ void DashboardPage::setResults(const Figures& figures)
 
     m_statusLabel->setText(tr("Ready to scan"));
     m_statusDot->setStyleSheet(dotStyle(Palette::Primary));
+    if (m_viewStack->indexOf(m_resultsView) < 0)
+        m_viewStack->addWidget(m_resultsView);
     m_viewStack->setCurrentWidget(m_resultsView);
 }
 
 void DashboardPage::setCleaning(bool cleaning)
 {
+    results();
     if (!cleaning) {
         setIdleLook();
         return;
@@ -481,6 +503,7 @@ void DashboardPage::setCleaning(bool cleaning)
 
 void DashboardPage::setCleanProgress(int percent, const QString& text)
 {
+    results();
     showGaugeProgress(percent, tr("Cleaning..."));
     m_statusLabel->setText(text);
 }

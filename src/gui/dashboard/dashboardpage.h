@@ -41,29 +41,33 @@ public:
     void setCleaning(bool cleaning);
     void setCleanProgress(int percent, const QString& text);
 
-    // For the window and the tests.
+    // Whether the results view is the one on screen.
+    bool showsResults() const;
+
+    // For the window and the tests. The results view, with everything in
+    // it, is made when first needed: the first frame shows the welcome view.
     QStackedWidget* viewStack() const { return m_viewStack; }
     QWidget* welcomeView() const { return m_welcomeView; }
-    QWidget* resultsView() const { return m_resultsView; }
+    QWidget* resultsView() const { return results()->m_resultsView; }
     QPushButton* startButton() const { return m_startButton; }
     QWidget* progressBox() const { return m_progressBox; }
     QLabel* percentLabel() const { return m_percentLabel; }
     QLabel* pathLabel() const { return m_pathLabel; }
     QWidget* barFill() const { return m_barFill; }
-    QLabel* statusLabel() const { return m_statusLabel; }
-    QWidget* statusDot() const { return m_statusDot; }
-    QPushButton* scanButton() const { return m_scanButton; }
-    QPushButton* cleanButton() const { return m_cleanButton; }
-    QWidget* junkCard() const { return m_junkCard; }
-    QWidget* browserCard() const { return m_browserCard; }
-    QWidget* registryCard() const { return m_registryCard; }
-    QLabel* junkValue() const { return m_junkValue; }
-    QLabel* browserValue() const { return m_browserValue; }
-    QLabel* registryValue() const { return m_registryValue; }
-    QWidget* junkBar() const { return m_junkBar; }
-    QWidget* browserBar() const { return m_browserBar; }
-    QWidget* registryBar() const { return m_registryBar; }
-    CircleProgressWidget* gauge() const { return m_gauge; }
+    QLabel* statusLabel() const { return results()->m_statusLabel; }
+    QWidget* statusDot() const { return results()->m_statusDot; }
+    QPushButton* scanButton() const { return results()->m_scanButton; }
+    QPushButton* cleanButton() const { return results()->m_cleanButton; }
+    QWidget* junkCard() const { return results()->m_junkCard; }
+    QWidget* browserCard() const { return results()->m_browserCard; }
+    QWidget* registryCard() const { return results()->m_registryCard; }
+    QLabel* junkValue() const { return results()->m_junkValue; }
+    QLabel* browserValue() const { return results()->m_browserValue; }
+    QLabel* registryValue() const { return results()->m_registryValue; }
+    QWidget* junkBar() const { return results()->m_junkBar; }
+    QWidget* browserBar() const { return results()->m_browserBar; }
+    QWidget* registryBar() const { return results()->m_registryBar; }
+    CircleProgressWidget* gauge() const { return results()->m_gauge; }
 
 Q_SIGNALS:
     void scanRequested();
@@ -82,6 +86,8 @@ protected:
 
 private:
     QWidget* createWelcomeView();
+    // This page with its results view made.
+    DashboardPage* results() const;
     QWidget* createResultsView();
     QWidget* createGaugeCard();
     QWidget* createTipBar();

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "core/identity.h"
 #include "gui/common/linkmanager.h"
+#include "gui/dashboard/dashboardpage.h"
 #include "gui/shell/modalwatcher.h"
 #include "gui/shell/navbutton.h"
 #include "gui/shell/settingsdialog.h"
@@ -373,6 +374,7 @@ void TestMainWindow::titleIconAndVersion()
     QVERIFY(!window.windowIcon().isNull());
     QCOMPARE(window.trayIcon()->icon().pixmap(32).toImage(), window.windowIcon().pixmap(32).toImage());
     // Wherever the program names itself with a number, it is the build's version.
+    window.dashboardPage()->resultsView(); // made when first needed
     int named = 0;
     for (QLabel* label : window.findChildren<QLabel*>()) {
         if (!label->text().startsWith(QLatin1String("Quillmont ")))
