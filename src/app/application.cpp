@@ -39,27 +39,43 @@ Application::~Application()
 
 void Application::initialize()
 {
+    prepare();
+    finishStartup();
+}
+
+void Application::prepare()
+{
     delete m_settings;
     m_settings = SettingsStore::open();
+    m_finished = false;
 
-    QDir().mkpath(Identity::logsDir());
-    QDir().mkpath(Identity::backupsDir());
-
-    Logger::instance()->init(Identity::logsDir());
+    // The log file is opened by finishStartup(); what comes before waits for it.
+    Logger::instance()->holdLinesUntilInit();
     Logger::instance()->info(QStringLiteral("Application initializing..."));
 
     delete m_junkCleaner;
     m_junkCleaner = new JunkCleaner;
-    // Starts finding the installed browsers, whose names are translated, so
-    // it comes after the translator.
+    // Finds the installed browsers, whose names are translated, so it comes
+    // after the translator; it reads the registry, so not before the first frame.
     delete m_browserCleaner;
-    m_browserCleaner = new BrowserCleaner;
+    m_browserCleaner = new BrowserCleaner(nullptr, BrowserCleaner::Detection::WhenAsked);
     delete m_registryCleaner;
     m_registryCleaner = new RegistryCleaner;
 
     m_junkCleaner->loadRules(QStringLiteral(":/rules/junk_rules.json"));
     m_browserCleaner->loadRules(QStringLiteral(":/rules/browser_rules.json"));
+}
 
+void Application::finishStartup()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    QDir().mkpath(Identity::logsDir());
+    QDir().mkpath(Identity::backupsDir());
+    Logger::instance()->init(Identity::logsDir());
+
+    m_browserCleaner->startDetection();
     SettingKeys::applyExclusions();
     BackupCatalog::prune(Identity::backupsDir(), SettingKeys::backupKeepDays(), QDateTime::currentDateTime());
 
@@ -68,7 +84,9 @@ void Application::initialize()
 
 void Application::showMainWindow()
 {
-    if (!m_mainWindow)
+    if (!m_mainWindow) {
         m_mainWindow = new MainWindow;
+        connect(m_mainWindow, &MainWindow::firstFrameShown, this, &Application::finishStartup);
+    }
     m_mainWindow->show();
 }

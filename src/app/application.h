@@ -20,7 +20,16 @@ class Application : public QObject, public AppServices
 public:
     static Application* instance();
 
+    // The whole start-up at once: prepare() and finishStartup().
     void initialize();
+    // What the first window needs: the settings store and the engines with
+    // their rules. Reads neither the registry nor any folder.
+    void prepare();
+    // The rest, once after prepare(): the folders, the log file, the
+    // browser detection, the exclusions and the pruning of old backups.
+    void finishStartup();
+    // Shows the window, made the first time; after its first frame the
+    // start-up is finished.
     void showMainWindow();
 
     JunkCleaner* junkCleaner() const override { return m_junkCleaner; }
@@ -39,4 +48,5 @@ private:
     RegistryCleaner* m_registryCleaner = nullptr;
     MainWindow* m_mainWindow = nullptr;
     QSettings* m_settings = nullptr;
+    bool m_finished = false;
 };

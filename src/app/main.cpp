@@ -4,12 +4,18 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLocale>
+
+#include <thread>
 
 int main(int argc, char* argv[])
 {
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
+    // The font database loads while the window is made; the window's first
+    // text waits only for what is left of it.
+    std::thread fontLoader([] { QFontDatabase::families(); });
     Identity::apply();
 
     Language::installTranslation(QLocale::system().name());
@@ -18,7 +24,9 @@ int main(int argc, char* argv[])
     font.setStyleStrategy(QFont::PreferAntialias);
     QApplication::setFont(font);
 
-    Application::instance()->initialize();
+    Application::instance()->prepare();
     Application::instance()->showMainWindow();
-    return app.exec();
+    const int code = app.exec();
+    fontLoader.join();
+    return code;
 }

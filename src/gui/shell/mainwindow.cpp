@@ -21,17 +21,22 @@
 #include <QFile>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <QTimer>
 #include <QtDebug>
 
 namespace {
@@ -80,6 +85,121 @@ QString navText(int id)
     return QCoreApplication::translate("MainWindow", kNavEntries[id].text);
 }
 
+// The container's drop shadow.
+constexpr int kShadowBlur = 20;
+constexpr int kShadowDrop = 5;
+constexpr int kShadowAlpha = 50;
+// Room the shadow takes beyond the container, as the effect pads it.
+constexpr int kShadowPad = kShadowBlur + kShadowDrop;
+// The corner's share of the shadow: past it, along an edge, the shadow is one
+// line repeated (the blur's reach from a corner ends well inside it).
+constexpr int kShadowCorner = 64;
+
+// The corner radius the style sheet gives the container.
+int containerRadius(const QString& styleSheet)
+{
+    static const QRegularExpression rule(QStringLiteral("#mainContainer\\s*\\{[^}]*border-radius:\\s*(\\d+)px"));
+    const QRegularExpressionMatch match = rule.match(styleSheet);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+// What a drop shadow effect on the container drew beneath it, for a container
+// whose sides are kShadowCorner*2+1 long: its corners, padded by kShadowPad.
+// The effect itself rendered and blurred the whole container at every repaint.
+QImage shadowTile(int radius, qreal dpr)
+{
+    const int side = 2 * kShadowCorner + 1;
+    QImage shape(QSize(side, side) * dpr, QImage::Format_ARGB32_Premultiplied);
+    shape.setDevicePixelRatio(dpr);
+    shape.fill(Qt::transparent);
+    {
+        QPainter painter(&shape);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(QRectF(0, 0, side, side), radius, radius);
+    }
+
+    const QSize padded(side + 2 * kShadowPad, side + 2 * kShadowPad);
+    QGraphicsScene scene(QRectF(QPointF(0, 0), padded));
+    QGraphicsPixmapItem* item = scene.addPixmap(QPixmap::fromImage(shape));
+    item->setPos(kShadowPad, kShadowPad);
+    auto* effect = new QGraphicsDropShadowEffect;
+    effect->setBlurRadius(kShadowBlur);
+    effect->setColor(Palette::shadow(kShadowAlpha));
+    effect->setOffset(0, kShadowDrop);
+    item->setGraphicsEffect(effect);
+    const auto draw = [&] {
+        QImage image(padded * dpr, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        scene.render(&painter, scene.sceneRect(), scene.sceneRect());
+        return image;
+    };
+    QImage shadow = draw();
+    effect->setEnabled(false);
+    const QImage alone = draw();
+
+    // The effect drew the container over its shadow; taking it back off
+    // leaves the shadow that the container's edge, painted later, blends with.
+    for (int y = 0; y < shadow.height(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(shadow.scanLine(y));
+        const auto* in = reinterpret_cast<const QRgb*>(alone.constScanLine(y));
+        for (int x = 0; x < shadow.width(); ++x) {
+            const int cover = qAlpha(in[x]);
+            if (cover == 0)
+                continue;
+            if (cover == 255) {
+                out[x] = 0;
+                continue;
+            }
+            const auto lift = [&](int both, int own) { return qBound(0, (both - own) * 255 / (255 - cover), 255); };
+            out[x] = qRgba(lift(qRed(out[x]), qRed(in[x])), lift(qGreen(out[x]), qGreen(in[x])),
+                           lift(qBlue(out[x]), qBlue(in[x])), lift(qAlpha(out[x]), cover));
+        }
+    }
+    return shadow;
+}
+
+// One axis of the tile: its near part, its middle line and its far part, and
+// where each goes along a side of the container, from origin, length long.
+struct ShadowSpan
+{
+    int from;
+    int size;
+    int to;
+    int length;
+};
+
+std::array<ShadowSpan, 3> shadowSpans(int origin, int length)
+{
+    const int nearSize = kShadowPad + kShadowCorner + 1;
+    const int farSize = kShadowCorner + kShadowPad;
+    return {{{0, nearSize, origin - kShadowPad, nearSize},
+             {nearSize - 1, 1, origin + kShadowCorner + 1, length - 2 * kShadowCorner - 1},
+             {nearSize, farSize, origin + length - kShadowCorner, farSize}}};
+}
+
+// Draws the tile around the container: corners as they are, the middle line
+// stretched along each side. The container covers the rest.
+void drawShadow(QPainter& painter, const QImage& tile, const QRect& container)
+{
+    const qreal dpr = tile.devicePixelRatio();
+    const auto columns = shadowSpans(container.x(), container.width());
+    const auto rows = shadowSpans(container.y(), container.height());
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            const ShadowSpan& x = columns[i];
+            const ShadowSpan& y = rows[j];
+            if ((i == 1 && j == 1) || x.length <= 0 || y.length <= 0)
+                continue;
+            painter.drawImage(QRect(x.to, y.to, x.length, y.length), tile,
+                              QRectF(x.from * dpr, y.from * dpr, x.size * dpr, y.size * dpr));
+        }
+    }
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -93,8 +213,12 @@ MainWindow::MainWindow(QWidget* parent)
     setMinimumSize(970, 670);
     resize(970, 670);
 
+    // Before the widgets, so that each is polished once, under the sheet.
+    loadStyleSheet();
     buildUi();
-    createTray();
+    // The texts now, in the language of the window; the icon itself comes
+    // after the first frame.
+    createTrayMenu();
 
     connect(m_titleBar, &TitleBar::minimizeClicked, this, &MainWindow::onMinimizeClicked);
     connect(m_titleBar, &TitleBar::maximizeClicked, this, &MainWindow::onMaximizeClicked);
@@ -105,13 +229,10 @@ MainWindow::MainWindow(QWidget* parent)
     connect(m_titleBar, &TitleBar::languageChanged, this, &MainWindow::onLanguageChanged);
     for (int i = 0; i < m_navButtons.size(); ++i)
         connect(m_navButtons.at(i), &NavButton::clicked, this, [this, i] { onNavButtonClicked(i); });
-    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::onTrayIconActivated);
     m_cleanAll = new CleanAllRunner(dashboardPage(), this);
     connect(dashboardPage(), &DashboardPage::scanRequested, this, &MainWindow::onDashboardScanRequested);
     connect(dashboardPage(), &DashboardPage::navigateToPage, this, &MainWindow::onDashboardNavigate);
     connect(dashboardPage(), &DashboardPage::cleanRequested, this, &MainWindow::onDashboardCleanRequested);
-
-    loadStyleSheet();
     connect(LinkManager::instance(), &LinkManager::languageChanged, this, &MainWindow::onLanguageChanged);
 
     switchToPage(DashboardPageId);
@@ -123,38 +244,38 @@ void MainWindow::buildUi()
     outer->setContentsMargins(10, 10, 10, 10);
     outer->setSpacing(0);
 
-    auto* container = new QWidget(this);
-    container->setObjectName(QStringLiteral("mainContainer"));
-    auto* containerLayout = new QHBoxLayout(container);
+    // Its shadow is painted by the window (paintEvent): an effect on it
+    // would render and blur the whole container at every repaint.
+    m_container = new QWidget(this);
+    m_container->setObjectName(QStringLiteral("mainContainer"));
+    auto* containerLayout = new QHBoxLayout(m_container);
     containerLayout->setContentsMargins(0, 0, 0, 0);
     containerLayout->setSpacing(0);
-    auto* shadow = new QGraphicsDropShadowEffect(container);
-    shadow->setBlurRadius(20);
-    shadow->setColor(Palette::shadow(50));
-    shadow->setOffset(0, 5);
-    container->setGraphicsEffect(shadow);
-    outer->addWidget(container);
+    outer->addWidget(m_container);
 
     containerLayout->addWidget(buildNavigation());
 
-    auto* right = new QWidget(container);
+    auto* right = new QWidget(m_container);
     right->setObjectName(QStringLiteral("rightContent"));
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->setSpacing(0);
-    m_titleBar = new TitleBar(this);
+    m_titleBar = new TitleBar(right);
     rightLayout->addWidget(m_titleBar);
     m_pageStack = new QStackedWidget(right);
     m_pageStack->setObjectName(QStringLiteral("pageStack"));
     rightLayout->addWidget(m_pageStack, 1);
     containerLayout->addWidget(right, 1);
 
-    createPages();
+    m_pages[DashboardPageId] = makePage(DashboardPageId);
+    m_pageStack->addWidget(m_pages[DashboardPageId]);
+    for (int id = DashboardPageId + 1; id < PageCount; ++id)
+        m_pageStack->addWidget(new QWidget(m_pageStack));
 }
 
 QWidget* MainWindow::buildNavigation()
 {
-    m_navWidget = new QWidget;
+    m_navWidget = new QWidget(m_container);
     m_navWidget->setObjectName(QStringLiteral("navWidget"));
     m_navWidget->setFixedWidth(240);
     auto* layout = new QVBoxLayout(m_navWidget);
@@ -214,33 +335,98 @@ QWidget* MainWindow::buildNavigation()
     return m_navWidget;
 }
 
-void MainWindow::createPages()
+QWidget* MainWindow::makePage(int pageId)
 {
-    m_dashboardPage = new DashboardPage;
-    m_junkPage = new JunkPage;
-    m_browserPage = new BrowserPage;
-    m_registryPage = new RegistryPage;
-    m_startupPage = new StartupPage;
-    m_largeFilePage = new LargeFilePage;
-
-    for (QWidget* page : {m_dashboardPage, m_junkPage, m_browserPage, m_registryPage, m_startupPage, m_largeFilePage})
-        m_pageStack->addWidget(page);
+    switch (pageId) {
+    case DashboardPageId: return new DashboardPage(m_pageStack);
+    case JunkPageId: return new JunkPage(m_pageStack);
+    case BrowserPageId: return new BrowserPage(m_pageStack);
+    case RegistryPageId: return new RegistryPage(m_pageStack);
+    case StartupPageId: return new StartupPage(m_pageStack);
+    case LargeFilePageId: return new LargeFilePage(m_pageStack);
+    default: return nullptr;
+    }
 }
 
-void MainWindow::createTray()
+QWidget* MainWindow::page(int pageId)
 {
-    m_trayIcon = new QSystemTrayIcon(this);
-    m_trayIcon->setIcon(windowIcon());
-    m_trayIcon->setToolTip(tr("Quillmont - PC Cleaning Tool"));
+    if (pageId < 0 || pageId >= PageCount)
+        return nullptr;
+    if (!m_pages[pageId]) {
+        QWidget* made = makePage(pageId);
+        QWidget* placeholder = m_pageStack->widget(pageId);
+        m_pageStack->insertWidget(pageId, made);
+        m_pageStack->removeWidget(placeholder);
+        delete placeholder;
+        m_pages[pageId] = made;
+    }
+    return m_pages[pageId];
+}
 
+bool MainWindow::hasPage(int pageId) const
+{
+    return pageId >= 0 && pageId < PageCount && m_pages[pageId];
+}
+
+void MainWindow::makeAllPages()
+{
+    for (int id = 0; id < PageCount; ++id)
+        page(id);
+}
+
+void MainWindow::makeNextPageLater()
+{
+    // One page per turn of the event loop, so input in between is not held up.
+    QTimer::singleShot(0, this, [this] {
+        for (int id = 0; id < PageCount; ++id) {
+            if (!m_pages[id]) {
+                page(id);
+                makeNextPageLater();
+                return;
+            }
+        }
+    });
+}
+
+void MainWindow::onFirstFrame()
+{
+    if (m_firstFrameShown)
+        return;
+    m_firstFrameShown = true;
+    if (!m_trayIcon)
+        createTray();
+    makeNextPageLater();
+    Q_EMIT firstFrameShown();
+}
+
+void MainWindow::createTrayMenu()
+{
+    m_trayToolTip = tr("Quillmont - PC Cleaning Tool");
     m_trayMenu = new QMenu(this);
     QAction* show = m_trayMenu->addAction(tr("Show Main Window"));
     m_trayMenu->addSeparator();
     QAction* exit = m_trayMenu->addAction(tr("Exit"));
     connect(show, &QAction::triggered, this, &MainWindow::onTrayShowWindow);
     connect(exit, &QAction::triggered, this, &MainWindow::onTrayExit);
+}
+
+void MainWindow::createTray()
+{
+    m_trayIcon = new QSystemTrayIcon(this);
+    m_trayIcon->setIcon(windowIcon());
+    m_trayIcon->setToolTip(m_trayToolTip);
     m_trayIcon->setContextMenu(m_trayMenu);
-    m_trayIcon->show();
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::onTrayIconActivated);
+    // A window closed for good leaves no icon behind.
+    if (!m_closed)
+        m_trayIcon->show();
+}
+
+QSystemTrayIcon* MainWindow::trayIcon()
+{
+    if (!m_trayIcon)
+        createTray();
+    return m_trayIcon;
 }
 
 void MainWindow::loadStyleSheet()
@@ -252,26 +438,20 @@ void MainWindow::loadStyleSheet()
 
 void MainWindow::switchToPage(int pageId)
 {
-    if (pageId < 0 || pageId >= m_pageStack->count())
+    if (!page(pageId))
         return;
     for (int i = 0; i < m_navButtons.size() - 1; ++i)
         m_navButtons.at(i)->setChecked(i == pageId);
     m_pageStack->setCurrentIndex(pageId);
     // Ticks changed on a cleaning page move the gauge's arc.
     DashboardPage* dashboard = dashboardPage();
-    if (pageId == DashboardPageId && dashboard->viewStack()->currentWidget() == dashboard->resultsView()
-        && dashboard->scanButton()->isEnabled())
+    if (pageId == DashboardPageId && dashboard->showsResults() && dashboard->scanButton()->isEnabled())
         checkDashboardScanComplete();
 }
 
 int MainWindow::currentPage() const
 {
     return m_pageStack->currentIndex();
-}
-
-QWidget* MainWindow::page(int pageId) const
-{
-    return m_pageStack->widget(pageId);
 }
 
 void MainWindow::onNavButtonClicked(int index)
@@ -339,11 +519,12 @@ void MainWindow::onSupportClicked()
 
 DashboardPage* MainWindow::dashboardPage() const
 {
-    return static_cast<DashboardPage*>(m_dashboardPage);
+    return static_cast<DashboardPage*>(m_pages[DashboardPageId]);
 }
 
 void MainWindow::onDashboardScanRequested()
 {
+    makeAllPages();
     DashboardPage* dashboard = dashboardPage();
     dashboard->setScanning(true);
     m_dashboardScanErrors.clear();
@@ -415,6 +596,7 @@ void MainWindow::onDashboardNavigate(int pageId)
 
 void MainWindow::onDashboardCleanRequested()
 {
+    makeAllPages();
     m_cleanAll->start();
 }
 
@@ -440,7 +622,8 @@ void MainWindow::restoreWindow()
 
 void MainWindow::onTrayExit()
 {
-    m_trayIcon->hide();
+    if (m_trayIcon)
+        m_trayIcon->hide();
     QApplication::quit();
 }
 
@@ -483,6 +666,25 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event)
 
 void MainWindow::paintEvent(QPaintEvent*)
 {
+    const qreal dpr = devicePixelRatioF();
+    if (m_shadow.isNull() || m_shadow.devicePixelRatio() != dpr)
+        m_shadow = shadowTile(containerRadius(styleSheet()), dpr);
+    QPainter painter(this);
+    drawShadow(painter, m_shadow, m_container->geometry());
+    if (!m_painted) {
+        m_painted = true;
+        // Queued: runs once this frame is flushed to the screen.
+        QTimer::singleShot(0, this, &MainWindow::onFirstFrame);
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_closed = false;
+    // A window shown minimized may not paint for a long time.
+    if (!m_firstFrameShown)
+        QTimer::singleShot(1000, this, &MainWindow::onFirstFrame);
 }
 
 bool MainWindow::closesToTray(bool minimizeToTray, bool trayIconVisible, bool systemTrayAvailable)
@@ -493,6 +695,9 @@ bool MainWindow::closesToTray(bool minimizeToTray, bool trayIconVisible, bool sy
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     const bool minimizeToTray = SettingKeys::isOn(SettingKeys::MinimizeToTray);
+    // Closed before its first frame, the window still goes to the tray.
+    if (minimizeToTray)
+        trayIcon();
     if (closesToTray(minimizeToTray, m_trayIcon && m_trayIcon->isVisible(), QSystemTrayIcon::isSystemTrayAvailable())) {
         hide();
         m_trayIcon->showMessage(tr("Quillmont"), tr("Program minimized to system tray. Double-click the icon to restore."),
@@ -502,5 +707,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     if (m_trayIcon)
         m_trayIcon->hide();
+    m_closed = true;
     event->accept();
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QSystemTrayIcon>
 #include <QWidget>
+
+#include <array>
 
 class CleanAllRunner;
 class DashboardPage;
@@ -14,7 +17,9 @@ class SettingsDialog;
 class TitleBar;
 
 // The program's one top-level window: frameless, with the navigation panel,
-// the title bar over the page stack, and the tray icon.
+// the title bar over the page stack, and the tray icon. Only the dashboard is
+// made with the window; the other pages and the tray icon come after the first
+// frame, or earlier when something asks for them.
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -28,15 +33,20 @@ public:
     // ids change nothing.
     void switchToPage(int pageId);
     int currentPage() const;
-    QWidget* page(int pageId) const;
+    // The page with that id (0..5), made now if it does not exist yet; null
+    // for other ids.
+    QWidget* page(int pageId);
+    bool hasPage(int pageId) const;
     DashboardPage* dashboardPage() const;
     CleanAllRunner* cleanAllRunner() const { return m_cleanAll; }
 
     TitleBar* titleBar() const { return m_titleBar; }
     QList<NavButton*> navButtons() const { return m_navButtons; }
-    QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
+    // Made when first asked for, if the first frame has not made it yet.
+    QSystemTrayIcon* trayIcon();
     QMenu* trayMenu() const { return m_trayMenu; }
     SettingsDialog* settingsDialog() const { return m_settingsDialog; }
+    bool isFirstFrameShown() const { return m_firstFrameShown; }
 
     // Whether a close hides the window to the tray instead of ending the
     // program. Hiding needs a tray the user can bring the window back from.
@@ -59,36 +69,51 @@ public Q_SLOTS:
     void onTrayExit();
     void onLanguageChanged(const QString& language);
 
+Q_SIGNALS:
+    // Once, after the first frame is on screen (or a while after the window
+    // was shown without one): the time for what the first frame did not need.
+    void firstFrameShown();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildUi();
     QWidget* buildNavigation();
-    void createPages();
+    QWidget* makePage(int pageId);
+    // Pages the engines talk to must exist before the dashboard sets them to work.
+    void makeAllPages();
+    void makeNextPageLater();
+    void onFirstFrame();
+    void createTrayMenu();
     void createTray();
     void loadStyleSheet();
     void restoreWindow();
     bool inDragArea(const QPoint& pos) const;
     void checkDashboardScanComplete();
 
-    QWidget* m_startupPage = nullptr;
-    QWidget* m_largeFilePage = nullptr;
     TitleBar* m_titleBar = nullptr;
+    QWidget* m_container = nullptr;
     QWidget* m_navWidget = nullptr;
     QList<NavButton*> m_navButtons;
+    // Until a page is made, an empty widget holds its place in the stack.
     QStackedWidget* m_pageStack = nullptr;
-    QWidget* m_dashboardPage = nullptr;
-    QWidget* m_junkPage = nullptr;
-    QWidget* m_browserPage = nullptr;
-    QWidget* m_registryPage = nullptr;
+    std::array<QWidget*, PageCount> m_pages{};
+    // The container's drop shadow, made once from its corners.
+    QImage m_shadow;
+    bool m_firstFrameShown = false;
+    bool m_painted = false;
     SettingsDialog* m_settingsDialog = nullptr;
     QSystemTrayIcon* m_trayIcon = nullptr;
     QMenu* m_trayMenu = nullptr;
+    QString m_trayToolTip;
+    // Closed without going to the tray, and not shown since.
+    bool m_closed = false;
     bool m_dragging = false;
     QPoint m_dragOffset;
     // Why engines of the running dashboard scan failed, said once at its end.

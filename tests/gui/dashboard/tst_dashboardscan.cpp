@@ -5,6 +5,8 @@
 #include "cleaners/registry/registrycleaner.h"
 #include "gui/dashboard/circleprogresswidget.h"
 #include "gui/dashboard/dashboardpage.h"
+#include "gui/pages/basepage.h"
+#include "gui/pages/browserpage.h"
 #include "gui/shell/mainwindow.h"
 
 #include <QApplication>
@@ -63,6 +65,7 @@ private Q_SLOTS:
     void init();
     void fixtureScanShowsFigures();
     void twoRequestsLeaveOneHandlerEach();
+    void scanMakesThePagesFirst();
     void junkAloneThreeOfTen();
     void completionOnlyAfterLastEngine();
     void cleanedResultCountsNothing();
@@ -118,6 +121,9 @@ void TestDashboardScan::fixtureScanShowsFigures()
 void TestDashboardScan::twoRequestsLeaveOneHandlerEach()
 {
     MainWindow window;
+    // The cleaning pages listen to the engines too, from when they are made.
+    for (int id = 0; id < MainWindow::PageCount; ++id)
+        window.page(id);
     const char* const signalNames[] = {SIGNAL(scanProgress(int,int,QString)), SIGNAL(scanFinished(ScanResult))};
     QList<int> before;
     for (CleanEngine* engine : engines())
@@ -131,6 +137,24 @@ void TestDashboardScan::twoRequestsLeaveOneHandlerEach()
         for (const char* signal : signalNames)
             QCOMPARE(receiverCount(engine, signal), before.at(i++) + 1);
     waitForResults(window);
+}
+
+// The cleaning pages show what the dashboard's scan found: made before it
+// starts, they hear of its end.
+void TestDashboardScan::scanMakesThePagesFirst()
+{
+    MainWindow window;
+    for (int id = MainWindow::DashboardPageId + 1; id < MainWindow::PageCount; ++id)
+        QVERIFY(!window.hasPage(id));
+    window.onDashboardScanRequested();
+    for (int id = 0; id < MainWindow::PageCount; ++id)
+        QVERIFY(window.hasPage(id));
+    waitForResults(window);
+    for (int id : {MainWindow::JunkPageId, MainWindow::BrowserPageId, MainWindow::RegistryPageId})
+        QTRY_VERIFY(qobject_cast<BasePage*>(window.page(id))->showsFinishedScan());
+    QVERIFY(!qobject_cast<BasePage*>(window.page(MainWindow::JunkPageId))->rows().isEmpty());
+    QVERIFY(!qobject_cast<BasePage*>(window.page(MainWindow::RegistryPageId))->rows().isEmpty());
+    QVERIFY(!qobject_cast<BrowserPage*>(window.page(MainWindow::BrowserPageId))->groups().isEmpty());
 }
 
 void TestDashboardScan::junkAloneThreeOfTen()

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "core/identity.h"
 #include "gui/common/linkmanager.h"
+#include "gui/common/palette.h"
 #include "gui/dashboard/dashboardpage.h"
 #include "gui/shell/modalwatcher.h"
 #include "gui/shell/navbutton.h"
@@ -11,6 +12,8 @@
 #include "gui/shell/winbutton.h"
 
 #include <QApplication>
+#include <QGraphicsDropShadowEffect>
+#include <QSystemTrayIcon>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMenu>
@@ -30,6 +33,9 @@ private Q_SLOTS:
     void init();
     void layout();
     void startsOnDashboard();
+    void pagesMadeWhenNeeded();
+    void shadowAsTheEffectDrewIt_data();
+    void shadowAsTheEffectDrewIt();
     void navigationSwitchesPages();
     void switchToPageIgnoresOtherIds_data();
     void switchToPageIgnoresOtherIds();
@@ -105,8 +111,10 @@ void TestMainWindow::layout()
     }
     // The settings entry sits at the bottom of the panel, below the stretch.
     QVERIFY(window.navButtons().at(6)->y() > window.navButtons().at(5)->y() + 100);
-    for (int id = 0; id < 6; ++id)
-        QCOMPARE(window.page(id), stack->widget(id));
+    for (int id = 0; id < 6; ++id) {
+        QWidget* page = window.page(id); // made now if it was not yet
+        QCOMPARE(stack->widget(id), page);
+    }
 }
 
 void TestMainWindow::startsOnDashboard()
@@ -114,6 +122,92 @@ void TestMainWindow::startsOnDashboard()
     MainWindow window;
     QCOMPARE(window.currentPage(), 0);
     QVERIFY(checkedOnly(window, 0));
+}
+
+// Only the dashboard comes with the window; a page asked for or shown is made
+// then, and the others one by one after the first frame.
+void TestMainWindow::pagesMadeWhenNeeded()
+{
+    MainWindow window;
+    auto* stack = window.findChild<QStackedWidget*>(QStringLiteral("pageStack"));
+    QCOMPARE(stack->count(), 6);
+    QVERIFY(window.hasPage(MainWindow::DashboardPageId));
+    for (int id = 1; id < 6; ++id)
+        QVERIFY(!window.hasPage(id));
+    QVERIFY(!window.hasPage(-1) && !window.hasPage(6));
+    QVERIFY(!window.findChild<QSystemTrayIcon*>());
+
+    window.switchToPage(MainWindow::RegistryPageId);
+    QVERIFY(window.hasPage(MainWindow::RegistryPageId));
+    QCOMPARE(stack->currentWidget(), window.page(MainWindow::RegistryPageId));
+    QVERIFY(window.page(MainWindow::LargeFilePageId));
+    QCOMPARE(stack->widget(MainWindow::LargeFilePageId), window.page(MainWindow::LargeFilePageId));
+    for (int id : {1, 2, 4})
+        QVERIFY(!window.hasPage(id));
+    QCOMPARE(window.page(6), nullptr);
+    QCOMPARE(stack->count(), 6);
+    QCOMPARE(window.currentPage(), int(MainWindow::RegistryPageId));
+
+    window.show();
+    QTRY_VERIFY(window.isFirstFrameShown());
+    QVERIFY(window.findChild<QSystemTrayIcon*>());
+    for (int id = 0; id < 6; ++id)
+        QTRY_VERIFY(window.hasPage(id));
+    for (int id = 0; id < 6; ++id)
+        QCOMPARE(stack->widget(id), window.page(id));
+    QCOMPARE(stack->count(), 6);
+    QCOMPARE(window.currentPage(), int(MainWindow::RegistryPageId));
+}
+
+void TestMainWindow::shadowAsTheEffectDrewIt_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("first size") << QSize(970, 670);
+    QTest::newRow("larger") << QSize(1300, 900);
+}
+
+// The window paints its container's shadow itself, as the drop shadow effect
+// it replaces drew it: compared in the margin around the container.
+void TestMainWindow::shadowAsTheEffectDrewIt()
+{
+    QFETCH(QSize, size);
+    MainWindow window;
+    window.resize(size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage drawn = window.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+
+    QWidget holder;
+    holder.setAttribute(Qt::WA_TranslucentBackground);
+    holder.setStyleSheet(window.styleSheet());
+    holder.resize(size);
+    auto* container = new QWidget(&holder);
+    container->setObjectName(QStringLiteral("mainContainer"));
+    container->setGeometry(QRect(QPoint(10, 10), size - QSize(20, 20)));
+    auto* effect = new QGraphicsDropShadowEffect(container);
+    effect->setBlurRadius(20);
+    effect->setColor(Palette::shadow(50));
+    effect->setOffset(0, 5);
+    container->setGraphicsEffect(effect);
+    const QImage expected = holder.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(drawn.size(), expected.size());
+
+    const QRect inside = container->geometry();
+    int shaded = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (inside.contains(x, y))
+                continue;
+            const QRgb a = drawn.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            const int off = qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))),
+                                 qMax(qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))));
+            QVERIFY2(off <= 2, qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
+            shaded += qAlpha(b) > 0 ? 1 : 0;
+        }
+    }
+    // The margin is shaded all round, not left empty.
+    QVERIFY(shaded > (size.width() + size.height()) * 10);
 }
 
 void TestMainWindow::navigationSwitchesPages()
