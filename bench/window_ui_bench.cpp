@@ -3,7 +3,9 @@
 // DISPLAY is set). Quillmont runs in a temporary home with a stand-in
 // registry of 0 and of 200,000 Uninstall keys; its idle memory is read a
 // second after the window maps. Runs are interleaved; medians are printed
-// with the ratio to the bare window (limit 1.5).
+// with the ratio to the bare window (limit 1.5). Also timed: the first frame
+// (a pixel inside both windows changes from what was there before), and a
+// bare window with one line of text, which loads the fonts as any text does.
 //
 //   window_ui_bench [runs] [path to quillmont]
 //
@@ -14,7 +16,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -22,6 +26,7 @@
 
 #ifdef Q_OS_LINUX
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/select.h>
@@ -51,6 +56,7 @@ bool writeRegistry(const QString& path, int keys)
 struct Run
 {
     double mapMs = -1;
+    double frameMs = -1;
     qint64 rssKb = -1;
     qint64 pssKb = -1;
 };
@@ -63,11 +69,28 @@ qint64 field(const QByteArray& text, const char* name)
     return text.mid(at + int(qstrlen(name))).trimmed().split(' ').first().toLongLong();
 }
 
-// Starts the program and waits for the first window mapped on the root.
+// Inside the navigation panel of Quillmont and inside the bare window, both
+// placed at the top left of the screen.
+constexpr int kProbeX = 120;
+constexpr int kProbeY = 300;
+
+unsigned long probePixel(Display* display)
+{
+    XImage* image = XGetImage(display, DefaultRootWindow(display), kProbeX, kProbeY, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return 0;
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return pixel;
+}
+
+// Starts the program and waits for the first window mapped on the root, then
+// for its first frame.
 Run timeToMap(Display* display, const QStringList& command, const QStringList& environment, bool measureMemory)
 {
     Run run;
     const Window root = DefaultRootWindow(display);
+    const unsigned long before = probePixel(display);
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, True); // drops what came before
     QList<QByteArray> args;
@@ -110,6 +133,13 @@ Run timeToMap(Display* display, const QStringList& command, const QStringList& e
         timeval wait{0, 20000};
         select(fd + 1, &set, nullptr, nullptr, &wait);
     }
+    while (run.mapMs >= 0 && timer.elapsed() < 60000) {
+        if (probePixel(display) != before) {
+            run.frameMs = timer.nsecsElapsed() / 1e6;
+            break;
+        }
+        usleep(1000);
+    }
     if (measureMemory && run.mapMs >= 0) {
         usleep(1000 * 1000);
         QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(child));
@@ -137,10 +167,14 @@ double median(QList<double> values)
 
 int main(int argc, char* argv[])
 {
-    if (argc > 1 && qstrcmp(argv[1], "--bare") == 0) {
+    if (argc > 1 && (qstrcmp(argv[1], "--bare") == 0 || qstrcmp(argv[1], "--bare-text") == 0)) {
         QApplication app(argc, argv);
         QWidget window;
         window.resize(1100, 720);
+        if (qstrcmp(argv[1], "--bare-text") == 0) {
+            auto* layout = new QVBoxLayout(&window);
+            layout->addWidget(new QLabel(QStringLiteral("Quillmont"), &window));
+        }
         window.show();
         return app.exec();
     }
@@ -199,24 +233,36 @@ int main(int argc, char* argv[])
                            QStringLiteral("PATH=") + qEnvironmentVariable("PATH")};
     };
 
-    QList<double> bare, small, big;
+    QList<double> bare, bareFrame, text, textFrame, small, smallFrame, big, bigFrame;
     QList<double> rssSmall, pssSmall, rssBig;
     for (int i = 0; i < runs; ++i) {
-        bare << timeToMap(display, {self, QStringLiteral("--bare")}, environment(empty), false).mapMs;
+        const Run plain = timeToMap(display, {self, QStringLiteral("--bare")}, environment(empty), false);
+        bare << plain.mapMs;
+        bareFrame << plain.frameMs;
+        const Run line = timeToMap(display, {self, QStringLiteral("--bare-text")}, environment(empty), false);
+        text << line.mapMs;
+        textFrame << line.frameMs;
         const Run a = timeToMap(display, {program}, environment(empty), true);
         small << a.mapMs;
+        smallFrame << a.frameMs;
         rssSmall << a.rssKb;
         pssSmall << a.pssKb;
         const Run b = timeToMap(display, {program}, environment(large), true);
         big << b.mapMs;
+        bigFrame << b.frameMs;
         rssBig << b.rssKb;
     }
     const double floor = median(bare);
-    std::printf("bare Qt window                       first map %8.1f ms\n", floor);
-    std::printf("Quillmont, empty registry            first map %8.1f ms   ratio %.2f (limit 1.50)\n", median(small),
-                median(small) / floor);
-    std::printf("Quillmont, 200,000 Uninstall keys    first map %8.1f ms   ratio %.2f (limit 1.50)\n", median(big),
-                median(big) / floor);
+    const double frameFloor = median(bareFrame);
+    std::printf("                                     first map               first frame\n");
+    std::printf("bare Qt window                       %8.1f ms              %8.1f ms\n", floor, frameFloor);
+    std::printf("bare Qt window, one line of text     %8.1f ms  ratio %.2f   %8.1f ms  ratio %.2f\n", median(text),
+                median(text) / floor, median(textFrame), median(textFrame) / frameFloor);
+    std::printf("Quillmont, empty registry            %8.1f ms  ratio %.2f   %8.1f ms  ratio %.2f\n", median(small),
+                median(small) / floor, median(smallFrame), median(smallFrame) / frameFloor);
+    std::printf("Quillmont, 200,000 Uninstall keys    %8.1f ms  ratio %.2f   %8.1f ms  ratio %.2f\n", median(big),
+                median(big) / floor, median(bigFrame), median(bigFrame) / frameFloor);
+    std::printf("limit: first map within 1.50 of the bare window's\n");
     std::printf("idle memory a second after the map:  Rss %.0f KiB, Pss %.0f KiB (empty registry), Rss %.0f KiB "
                 "(200,000 keys)\n",
                 median(rssSmall), median(pssSmall), median(rssBig));
