@@ -80,6 +80,8 @@ const char* const kAboutStyle = R"(
         }
     )";
 
+const char* const kAppIcon = ":/icons/app.svg";
+
 QString navText(int id)
 {
     return QCoreApplication::translate("MainWindow", kNavEntries[id].text);
@@ -207,9 +209,9 @@ MainWindow::MainWindow(QWidget* parent)
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    // The frameless window still has a title and an icon: the task bar shows them.
+    // The frameless window still has a title and an icon: the task bar shows
+    // them. The icon, drawn from its SVG at every size, follows the first frame.
     setWindowTitle(QStringLiteral("Quillmont"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     setMinimumSize(970, 670);
     resize(970, 670);
 
@@ -393,6 +395,7 @@ void MainWindow::onFirstFrame()
     if (m_firstFrameShown)
         return;
     m_firstFrameShown = true;
+    setWindowIcon(QIcon(QLatin1String(kAppIcon)));
     if (!m_trayIcon)
         createTray();
     makeNextPageLater();
@@ -413,7 +416,7 @@ void MainWindow::createTrayMenu()
 void MainWindow::createTray()
 {
     m_trayIcon = new QSystemTrayIcon(this);
-    m_trayIcon->setIcon(windowIcon());
+    m_trayIcon->setIcon(QIcon(QLatin1String(kAppIcon)));
     m_trayIcon->setToolTip(m_trayToolTip);
     m_trayIcon->setContextMenu(m_trayMenu);
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::onTrayIconActivated);
@@ -497,7 +500,7 @@ void MainWindow::onAboutClicked()
     box.setTextFormat(Qt::RichText);
     box.setText(tr("<h3>Quillmont - PC Cleaning Tool</h3><p>Version %1</p><p>Clean your PC with one click!<br>Remove junk files, browser data, and registry issues.</p>")
                     .arg(QStringLiteral(QUILLMONT_VERSION)));
-    const QString iconPath = QStringLiteral(":/icons/app.svg");
+    const QString iconPath = QLatin1String(kAppIcon);
     if (QFile::exists(iconPath))
         box.setIconPixmap(QPixmap(iconPath).scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     box.setStyleSheet(QString::fromUtf8(kAboutStyle)

@@ -464,7 +464,9 @@ void TestMainWindow::titleIconAndVersion()
 {
     MainWindow window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Quillmont"));
-    // The tray shows the window's own picture.
+    // The icon comes with the first frame; the tray shows the window's own picture.
+    window.show();
+    QTRY_VERIFY(window.isFirstFrameShown());
     QVERIFY(!window.windowIcon().isNull());
     QCOMPARE(window.trayIcon()->icon().pixmap(32).toImage(), window.windowIcon().pixmap(32).toImage());
     // Wherever the program names itself with a number, it is the build's version.
