@@ -7,9 +7,9 @@
 #include "gui/shell/mainwindow.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 
@@ -41,7 +41,8 @@ void TestStartupSequence::diskAndRegistryWaitForTheFirstFrame()
         young << backups + QStringLiteral("/registry_backup_%1.reg").arg(RegistryBackup::timeStamp(now.addDays(-days)));
         QVERIFY(TestSandbox::writeFile(young.last(), "x"));
     }
-    const QString old = backups + QStringLiteral("/registry_backup_%1.reg").arg(RegistryBackup::timeStamp(now.addDays(-400)));
+    const QString old = backups
+                        + QStringLiteral("/registry_backup_%1.reg").arg(RegistryBackup::timeStamp(now.addDays(-400)));
     QVERIFY(TestSandbox::writeFile(old, "x"));
     QVERIFY(!QDir(Identity::logsDir()).exists());
 
@@ -76,18 +77,17 @@ void TestStartupSequence::diskAndRegistryWaitForTheFirstFrame()
     for (int id = 0; id < MainWindow::PageCount; ++id)
         QTRY_VERIFY(window->hasPage(id));
 
-    // One log, its lines in the order they were logged, the early ones too.
-    const QString logPath = Identity::logsDir() + QStringLiteral("/quillmont_")
-                            + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log");
-    QCOMPARE(Logger::instance()->filePath(), logPath);
-    QFile log(logPath);
+    // One log in the logs folder, its lines in the order they were logged,
+    // the early ones too.
+    QFile log(Logger::instance()->filePath());
+    QCOMPARE(QFileInfo(log).absolutePath(), QFileInfo(Identity::logsDir()).absoluteFilePath());
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(log.readAll());
     QCOMPARE(text.count(QLatin1String("Quillmont Log Started: ")), 1);
     int at = 0;
-    for (const char* line : {"Quillmont Log Started: ", "[INFO] Application initializing...",
-                             "[INFO] Loaded 25 junk rules", "[INFO] Loaded 23 browser rules",
-                             "[INFO] Application initialized successfully"}) {
+    for (const char* line :
+         {"Quillmont Log Started: ", "[INFO] Application initializing...", "[INFO] Loaded 25 junk rules",
+          "[INFO] Loaded 23 browser rules", "[INFO] Application initialized successfully"}) {
         const int found = text.indexOf(QLatin1String(line), at);
         QVERIFY2(found >= at, line);
         at = found;

@@ -19,9 +19,10 @@
 // The engine for browser caches and private data. The installed browsers are
 // detected once, on a thread of its own (they read the registry and the
 // disk), started at construction or when first needed; browsersDetected()
-// tells when they are known, and everything that needs them waits for that. Every scan applies each rule
-// to every profile of every installed and enabled browser, one category per
-// browser and rule, walking each profile once for all the rules.
+// tells when they are known, and everything that needs them waits for that.
+// Every scan applies each rule to every profile of every installed and
+// enabled browser, one category per browser and rule, walking each profile
+// once for all the rules.
 class BrowserCleaner : public CleanEngine
 {
     Q_OBJECT

@@ -18,8 +18,8 @@ class TitleBar;
 
 // The program's one top-level window: frameless, with the navigation panel,
 // the title bar over the page stack, and the tray icon. Only the dashboard is
-// made with the window; the other pages and the tray icon come after the first
-// frame, or earlier when something asks for them.
+// made with the window; the other pages, the tray icon and the window's icon
+// come after the first frame, a page or the tray earlier when asked for.
 class MainWindow : public QWidget
 {
     Q_OBJECT
