@@ -1,9 +1,13 @@
 // Feeds arbitrary bytes to the registry-editor file reader. Whatever it
 // accepts must survive a trip through the stand-in registry: the text written
-// back must read again and come out the same.
+// back must read again and come out the same, and the registry loaded from
+// the bytes as its file (which keeps the file's own text of exactly written
+// keys) must write what one built from the values writes.
 #include "core/portableregistry.h"
 #include "core/regfile.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <cstdint>
@@ -38,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     PortableRegistry registry;
-    RegFile::apply(doc, registry);
+    const bool applied = RegFile::apply(doc, registry);
     const QString text = registry.toText();
 
     PortableRegistry again;
@@ -49,5 +53,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fail("written text changes on a second trip", text);
     if (RegFile::parse(RegFile::encode(text)).operations.size() != RegFile::parse(text).operations.size())
         fail("encoded text reads differently", text);
+
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("registry.reg"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        fail("cannot write the file", path);
+    file.close();
+    // Loading refuses a file any of whose changes fails.
+    PortableRegistry loaded(path);
+    if (loaded.isUsable() != applied)
+        fail("the file loads against its changes", loaded.loadError());
+    if (applied && loaded.toText() != text)
+        fail("the loaded file writes differently", loaded.toText());
     return 0;
 }

@@ -19,12 +19,38 @@ namespace {
 
 // The registry compares names by their upper-case code units, one by one,
 // and sorts subkeys the same way.
-QString fold(const QString& name)
+QChar upper(QChar c)
 {
-    QString out = name;
-    for (QChar& c : out)
-        c = c.toUpper();
-    return out;
+    if (c.unicode() < 0x80)
+        return c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32) : c;
+    return c.toUpper();
+}
+
+struct NameLess
+{
+    using is_transparent = void;
+    bool operator()(QStringView a, QStringView b) const
+    {
+        const qsizetype n = std::min(a.size(), b.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            const QChar x = upper(a[i]);
+            const QChar y = upper(b[i]);
+            if (x != y)
+                return x < y;
+        }
+        return a.size() < b.size();
+    }
+};
+
+bool sameName(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i] && upper(a[i]) != upper(b[i]))
+            return false;
+    }
+    return true;
 }
 
 bool validValueName(const QString& name)
@@ -43,20 +69,57 @@ int hiveIndex(RegistryHive hive)
     return 0;
 }
 
+qsizetype indexOfName(const QList<RegistryValue>& values, QStringView name)
+{
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (sameName(values[i].name, name))
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 struct PortableRegistry::Key
 {
     QString name;
-    std::map<QString, std::unique_ptr<Key>> children; // by folded name
-    QList<RegistryValue> values;                       // creation order
-    QStringList foldedValueNames;                      // parallel to values
+    using Children = std::map<QString, std::unique_ptr<Key>, NameLess>;
+    Children children; // by name
     // The key's section of the file text, kept between saves so that a save
-    // re-renders only the keys whose values changed.
+    // re-renders only the keys whose values changed; after a load, where the
+    // file holds it exactly as written, the file's own text.
     mutable QString section;
     mutable bool sectionValid = false;
+    // The values in creation order, read from the section on first use when
+    // it came from the file: most keys of a large file are never asked for.
+    mutable QList<RegistryValue> stored;
+    mutable bool pending = false;
 
-    qsizetype valueIndex(const QString& name) const { return foldedValueNames.indexOf(fold(name)); }
+    QList<RegistryValue>& values() const
+    {
+        if (pending)
+            readPending();
+        return stored;
+    }
+    qsizetype valueIndex(QStringView name) const { return indexOfName(values(), name); }
+
+private:
+    void readPending() const
+    {
+        // The section was read once at load, so it reads again without fail.
+        const QString text = RegFile::headerLine() + QLatin1String("\r\n\r\n") + section;
+        QString error;
+        int line = 0;
+        RegFile::read(
+            text,
+            [this](const RegFile::Operation& op, QString*) {
+                if (op.kind == RegFile::Operation::SetValue)
+                    stored.append(op.value);
+                return true;
+            },
+            false, &error, &line);
+        pending = false;
+    }
 };
 
 // One change's inverse, so that a group given up is taken back exactly.
@@ -67,11 +130,10 @@ struct PortableRegistry::Undo
     enum Kind { EraseChild, RestoreChild, RestoreValue, EraseValue, InsertValue };
     Kind kind = EraseChild;
     Key* key = nullptr;
-    QString folded;             // EraseChild, RestoreChild
+    QString childName;          // EraseChild, RestoreChild
     std::unique_ptr<Key> child; // RestoreChild
     qsizetype index = 0;        // the value's place
     RegistryValue value;        // RestoreValue, InsertValue
-    QString foldedName;         // InsertValue
 };
 
 namespace {
@@ -216,27 +278,167 @@ bool PortableRegistry::loadLocked(QString* error)
     std::unique_ptr<Key> roots[3];
     for (auto& root : roots)
         root = std::make_unique<Key>();
-    int line = 0;
+    QString text;
     if (stamp.exists || QFileInfo::exists(m_filePath)) {
-        QByteArray bytes;
-        if (!RegFile::readFile(m_filePath, &bytes, error))
+        QString reason;
+        int line = 0;
+        bool ok = RegFile::readFile(m_filePath, &text, &reason, &line);
+        // An empty file is an empty registry.
+        ok = ok && ((stamp.exists && stamp.size == 0) || build(text, roots, &reason, &line));
+        if (!ok) {
+            *error = line > 0 ? QStringLiteral("line %1: %2").arg(line).arg(reason) : reason;
             return false;
-        if (!bytes.isEmpty()) {
-            const RegFile::Document doc = RegFile::parse(bytes);
-            PortableRegistry loaded;
-            QString reason = doc.error;
-            line = doc.errorLine;
-            if (!doc.ok() || !RegFile::apply(doc, loaded, &reason, &line)) {
-                *error = QStringLiteral("line %1: %2").arg(line).arg(reason);
-                return false;
-            }
-            for (int i = 0; i < 3; ++i)
-                roots[i] = std::move(loaded.m_roots[i]);
         }
     }
+    // The keys go before the text their sections may point into.
     for (int i = 0; i < 3; ++i)
         m_roots[i] = std::move(roots[i]);
+    m_source = std::move(text);
     m_stamp = stamp;
+    return true;
+}
+
+bool PortableRegistry::build(const QString& text, std::unique_ptr<Key>* roots, QString* error, int* line)
+{
+    // The keys down the last key line's path, so that the next key line,
+    // mostly a sibling or a child, costs one step. Each knows whether every
+    // key down to it had its name in the case the line gives.
+    struct Step
+    {
+        qsizetype end; // where its name ends in lastPath
+        Key* key;
+        bool sameNames;
+    };
+    std::vector<Step> chain;
+    QString lastPath;
+    RegistryHive lastHive = RegistryHive::LocalMachine;
+    // Creates what is missing of a valid path; a tree being loaded keeps no
+    // undo records.
+    const auto keyAt = [&](RegistryHive hive, const QString& path, bool* sameNames) {
+        size_t reuse = 0;
+        if (!chain.empty() && hive == lastHive) {
+            const qsizetype limit = std::min(path.size(), lastPath.size());
+            qsizetype common = 0;
+            while (common < limit && path[common] == lastPath[common])
+                ++common;
+            while (reuse < chain.size() && chain[reuse].end <= common
+                   && (chain[reuse].end == path.size() || path[chain[reuse].end] == u'\\'))
+                ++reuse;
+        }
+        chain.resize(reuse);
+        Key* key = reuse > 0 ? chain.back().key : roots[hiveIndex(hive)].get();
+        bool same = reuse > 0 ? chain.back().sameNames : true;
+        qsizetype start = reuse > 0 ? chain.back().end + 1 : 0;
+        while (start < path.size()) {
+            qsizetype end = path.indexOf(u'\\', start);
+            if (end < 0)
+                end = path.size();
+            const QStringView name = QStringView(path).mid(start, end - start);
+            Key::Children& children = key->children;
+            // A file in the writer's order brings each key after its siblings.
+            const bool last = children.empty() || NameLess()(children.rbegin()->first, name);
+            auto it = last ? children.end() : children.find(name);
+            if (it == children.end()) {
+                auto child = std::make_unique<Key>();
+                child->name = name.toString();
+                it = children.emplace_hint(children.end(), child->name, std::move(child));
+            } else {
+                same = same && it->second->name == name;
+            }
+            key = it->second.get();
+            chain.push_back({end, key, same});
+            start = end + 1;
+        }
+        lastPath = path;
+        lastHive = hive;
+        *sameNames = same;
+        return key;
+    };
+    Key* current = nullptr;
+    // The current key's section so far, and whether it is still exactly
+    // what the writer would write for the key; its values while it is.
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    bool exact = false;
+    QList<RegistryValue> sectionValues;
+    const auto inexact = [&] {
+        if (exact)
+            current->stored = sectionValues;
+        sectionValues.clear();
+        exact = false;
+    };
+    const auto close = [&] {
+        // The writer ends a section with an empty line.
+        if (current && exact && QStringView(text).mid(end, 2) == u"\r\n") {
+            current->section = QString::fromRawData(text.constData() + begin, end + 2 - begin);
+            current->sectionValid = true;
+            current->pending = !sectionValues.isEmpty();
+            sectionValues.clear();
+            exact = false;
+        }
+        inexact();
+    };
+    const RegFile::Handler handler = [&](const RegFile::Operation& op, QString* reason) {
+        Key* root = roots[hiveIndex(op.hive)].get();
+        switch (op.kind) {
+        case RegFile::Operation::CreateKey: {
+            close();
+            bool sameNames = true;
+            current = keyAt(op.hive, op.path, &sameNames);
+            exact = op.exact && sameNames && current->values().isEmpty();
+            begin = op.textBegin;
+            end = op.textEnd;
+            return true;
+        }
+        case RegFile::Operation::DeleteKey: {
+            close();
+            current = nullptr;
+            chain.clear();
+            const qsizetype slash = op.path.lastIndexOf(u'\\');
+            Key* parent = slash < 0 ? root : lookup(root, QStringView(op.path).left(slash));
+            if (parent)
+                parent->children.erase(op.path.mid(slash + 1));
+            return true;
+        }
+        case RegFile::Operation::SetValue: {
+            if (!validValueName(op.value.name)) {
+                *reason = QStringLiteral("could not set value \"%1\" in %2\\%3")
+                              .arg(op.value.name, Registry::hiveName(op.hive), op.path);
+                return false;
+            }
+            if (exact && op.exact && op.textBegin == end && indexOfName(sectionValues, op.value.name) < 0) {
+                sectionValues.append(op.value);
+                end = op.textEnd;
+                return true;
+            }
+            inexact();
+            QList<RegistryValue>& values = current->values();
+            const qsizetype i = indexOfName(values, op.value.name);
+            if (i >= 0) {
+                values[i].type = op.value.type;
+                values[i].data = op.value.data;
+            } else {
+                values.append(op.value);
+            }
+            current->sectionValid = false;
+            return true;
+        }
+        case RegFile::Operation::DeleteValue: {
+            inexact();
+            QList<RegistryValue>& values = current->values();
+            const qsizetype i = indexOfName(values, op.value.name);
+            if (i >= 0) {
+                values.removeAt(i);
+                current->sectionValid = false;
+            }
+            return true;
+        }
+        }
+        return true;
+    };
+    if (!RegFile::read(text, handler, true, error, line))
+        return false;
+    close();
     return true;
 }
 
@@ -247,17 +449,28 @@ PortableRegistry::Key* PortableRegistry::root(RegistryHive hive) const
 
 PortableRegistry::Key* PortableRegistry::find(RegistryHive hive, const QString& path) const
 {
-    QStringList names;
-    if (!RegFile::splitKeyPath(path, &names))
-        return nullptr;
-    Key* key = root(hive);
-    for (const QString& name : names) {
-        const auto it = key->children.find(fold(name));
+    return lookup(root(hive), path);
+}
+
+// No key has an empty, overlong or line-broken name, so a path with one
+// finds nothing.
+PortableRegistry::Key* PortableRegistry::lookup(Key* key, QStringView path)
+{
+    if (path.isEmpty())
+        return key;
+    qsizetype start = 0;
+    for (;;) {
+        qsizetype end = path.indexOf(u'\\', start);
+        if (end < 0)
+            end = path.size();
+        const auto it = key->children.find(path.mid(start, end - start));
         if (it == key->children.end())
             return nullptr;
         key = it->second.get();
+        if (end == path.size())
+            return key;
+        start = end + 1;
     }
-    return key;
 }
 
 PortableRegistry::Key* PortableRegistry::findOrCreate(RegistryHive hive, const QString& path)
@@ -267,16 +480,15 @@ PortableRegistry::Key* PortableRegistry::findOrCreate(RegistryHive hive, const Q
         return nullptr;
     Key* key = root(hive);
     for (const QString& name : names) {
-        const QString folded = fold(name);
-        auto it = key->children.find(folded);
+        auto it = key->children.find(name);
         if (it == key->children.end()) {
             auto child = std::make_unique<Key>();
             child->name = name;
-            it = key->children.emplace(folded, std::move(child)).first;
+            it = key->children.emplace(name, std::move(child)).first;
             Undo undo;
             undo.kind = Undo::EraseChild;
             undo.key = key;
-            undo.folded = folded;
+            undo.childName = name;
             m_undo.push_back(std::move(undo));
         }
         key = it->second.get();
@@ -289,24 +501,18 @@ void PortableRegistry::undoLocked()
     while (!m_undo.empty()) {
         Undo& undo = m_undo.back();
         switch (undo.kind) {
-        case Undo::EraseChild:
-            undo.key->children.erase(undo.folded);
-            break;
-        case Undo::RestoreChild:
-            undo.key->children.emplace(undo.folded, std::move(undo.child));
-            break;
+        case Undo::EraseChild: undo.key->children.erase(undo.childName); break;
+        case Undo::RestoreChild: undo.key->children.emplace(undo.childName, std::move(undo.child)); break;
         case Undo::RestoreValue:
-            undo.key->values[undo.index] = undo.value;
+            undo.key->values()[undo.index] = undo.value;
             undo.key->sectionValid = false;
             break;
         case Undo::EraseValue:
-            undo.key->values.removeAt(undo.index);
-            undo.key->foldedValueNames.removeAt(undo.index);
+            undo.key->values().removeAt(undo.index);
             undo.key->sectionValid = false;
             break;
         case Undo::InsertValue:
-            undo.key->values.insert(undo.index, undo.value);
-            undo.key->foldedValueNames.insert(undo.index, undo.foldedName);
+            undo.key->values().insert(undo.index, undo.value);
             undo.key->sectionValid = false;
             break;
         }
@@ -436,7 +642,7 @@ QStringList PortableRegistry::subKeys(RegistryHive hive, const QString& path) co
     QMutexLocker locker(&m_mutex);
     QStringList names;
     if (const Key* key = find(hive, path)) {
-        for (const auto& [folded, child] : key->children)
+        for (const auto& [name, child] : key->children)
             names.append(child->name);
     }
     return names;
@@ -447,7 +653,7 @@ QStringList PortableRegistry::valueNames(RegistryHive hive, const QString& path)
     QMutexLocker locker(&m_mutex);
     QStringList names;
     if (const Key* key = find(hive, path)) {
-        for (const RegistryValue& value : key->values)
+        for (const RegistryValue& value : key->values())
             names.append(value.name);
     }
     return names;
@@ -460,7 +666,7 @@ bool PortableRegistry::values(RegistryHive hive, const QString& path, QList<Regi
     const Key* key = find(hive, path);
     if (!key)
         return false;
-    *out = key->values;
+    *out = key->values();
     return true;
 }
 
@@ -473,7 +679,7 @@ std::optional<RegistryValue> PortableRegistry::value(RegistryHive hive, const QS
     const qsizetype i = key->valueIndex(name);
     if (i < 0)
         return std::nullopt;
-    return key->values[i];
+    return key->values()[i];
 }
 
 bool PortableRegistry::createKey(RegistryHive hive, const QString& path)
@@ -500,15 +706,15 @@ bool PortableRegistry::setValue(RegistryHive hive, const QString& path, const Re
         if (i >= 0) {
             undo.kind = Undo::RestoreValue;
             undo.index = i;
-            undo.value = key->values[i];
+            QList<RegistryValue>& values = key->values();
+            undo.value = values[i];
             // An existing value keeps the case of its name.
-            key->values[i].type = value.type;
-            key->values[i].data = value.data;
+            values[i].type = value.type;
+            values[i].data = value.data;
         } else {
             undo.kind = Undo::EraseValue;
-            undo.index = key->values.size();
-            key->values.append(value);
-            key->foldedValueNames.append(fold(value.name));
+            undo.index = key->values().size();
+            key->values().append(value);
         }
         m_undo.push_back(std::move(undo));
         return true;
@@ -529,8 +735,7 @@ bool PortableRegistry::deleteValue(RegistryHive hive, const QString& path, const
         undo.kind = Undo::InsertValue;
         undo.key = key;
         undo.index = i;
-        undo.value = key->values.takeAt(i);
-        undo.foldedName = key->foldedValueNames.takeAt(i);
+        undo.value = key->values().takeAt(i);
         m_undo.push_back(std::move(undo));
         return true;
     });
@@ -543,10 +748,10 @@ bool PortableRegistry::deleteKey(RegistryHive hive, const QString& path)
         Registry::setLastError(QStringLiteral("invalid key path"));
         return false;
     }
-    const QString folded = fold(names.takeLast());
+    const QString name = names.takeLast();
     return change([&] {
         Key* parent = find(hive, names.join(QLatin1Char('\\')));
-        const auto it = parent ? parent->children.find(folded) : std::map<QString, std::unique_ptr<Key>>::iterator();
+        const auto it = parent ? parent->children.find(name) : Key::Children::iterator();
         if (!parent || it == parent->children.end()) {
             Registry::setLastError(QStringLiteral("not found"));
             return false;
@@ -554,7 +759,7 @@ bool PortableRegistry::deleteKey(RegistryHive hive, const QString& path)
         Undo undo;
         undo.kind = Undo::RestoreChild;
         undo.key = parent;
-        undo.folded = folded;
+        undo.childName = it->first;
         undo.child = std::move(it->second);
         parent->children.erase(it);
         m_undo.push_back(std::move(undo));
@@ -565,10 +770,10 @@ bool PortableRegistry::deleteKey(RegistryHive hive, const QString& path)
 template<typename Sink>
 void PortableRegistry::appendKey(Sink& sink, const QString& hiveName, const QString& path, const Key& key, bool writeEmpty)
 {
-    if (writeEmpty || !key.values.isEmpty()) {
+    if (writeEmpty || !key.values().isEmpty()) {
         if (!key.sectionValid) {
             key.section = RegFile::keyLine(hiveName, path) + QLatin1String("\r\n");
-            for (const RegistryValue& value : key.values) {
+            for (const RegistryValue& value : key.values()) {
                 key.section += RegFile::valueLine(value);
                 key.section += QLatin1String("\r\n");
             }

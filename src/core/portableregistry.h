@@ -75,6 +75,9 @@ private:
 
     Key* root(RegistryHive hive) const;
     Key* find(RegistryHive hive, const QString& path) const;
+    static Key* lookup(Key* key, QStringView path);
+    // The file's text as a tree; false with the reason and the line.
+    static bool build(const QString& text, std::unique_ptr<Key>* roots, QString* error, int* line);
     Key* findOrCreate(RegistryHive hive, const QString& path);
     // A single change outside a group is a group of its own.
     template<typename Apply>
@@ -102,6 +105,8 @@ private:
     mutable QMutex m_mutex;
     std::unique_ptr<Key> m_roots[3];
     QString m_filePath;
+    // The text last loaded, which the keys' sections may point into.
+    QString m_source;
     QString m_loadError;
     Stamp m_stamp;
     // Group state, touched only with m_groupMutex held (m_undo also under m_mutex).

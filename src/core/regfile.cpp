@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <QStringDecoder>
+#include <QSysInfo>
 #include <QtEndian>
 
 namespace RegFile {
@@ -16,6 +17,10 @@ QString decodeUtf16(const QByteArray& bytes, qsizetype from, bool littleEndian)
 {
     const qsizetype units = (bytes.size() - from) / 2;
     QString text(units, Qt::Uninitialized);
+    if (littleEndian) {
+        qFromLittleEndian<char16_t>(bytes.constData() + from, units, text.data());
+        return text;
+    }
     const auto* src = reinterpret_cast<const uchar*>(bytes.constData() + from);
     QChar* dst = text.data();
     for (qsizetype i = 0; i < units; ++i) {
@@ -76,26 +81,41 @@ bool parseHexBytes(QStringView text, QByteArray* out, QString* error)
 }
 
 // Reads a quoted text starting at text[*pos] == '"'; leaves *pos after the
-// closing quote. Only \\ and \" are escapes; any other backslash stays.
-bool parseQuoted(QStringView text, qsizetype* pos, QString* out)
+// closing quote. Only \\ and \" are escapes; any other backslash stays, and
+// *plain tells whether there was none, so that escape() gives the text back.
+bool parseQuoted(QStringView text, qsizetype* pos, QString* out, bool* plain)
 {
-    out->clear();
-    qsizetype i = *pos + 1;
-    while (i < text.size()) {
-        const QChar c = text[i];
-        if (c == u'"') {
-            *pos = i + 1;
-            return true;
+    const QChar* s = text.data();
+    const qsizetype n = text.size();
+    const auto escapeAt = [&](qsizetype i) {
+        return s[i] == u'\\' && i + 1 < n && (s[i + 1] == u'\\' || s[i + 1] == u'"');
+    };
+    const qsizetype start = *pos + 1;
+    qsizetype escapes = 0;
+    bool lone = false;
+    qsizetype end = start;
+    for (; end < n && s[end] != u'"'; ++end) {
+        if (escapeAt(end)) {
+            ++escapes;
+            ++end;
+        } else if (s[end] == u'\\') {
+            lone = true;
         }
-        if (c == u'\\' && i + 1 < text.size() && (text[i + 1] == u'\\' || text[i + 1] == u'"')) {
-            out->append(text[i + 1]);
-            i += 2;
-            continue;
-        }
-        out->append(c);
-        ++i;
     }
-    return false;
+    if (end >= n)
+        return false;
+    if (escapes == 0) {
+        *out = QString(s + start, end - start);
+    } else {
+        QString unescaped(end - start - escapes, Qt::Uninitialized);
+        QChar* d = unescaped.data();
+        for (qsizetype i = start; i < end; ++i)
+            *d++ = escapeAt(i) ? s[++i] : s[i];
+        *out = std::move(unescaped);
+    }
+    *pos = end + 1;
+    *plain = !lone;
+    return true;
 }
 
 qsizetype skipSpaces(QStringView text, qsizetype pos)
@@ -105,33 +125,74 @@ qsizetype skipSpaces(QStringView text, qsizetype pos)
     return pos;
 }
 
-std::optional<RegistryHive> hiveFromFileName(const QString& name)
+std::optional<RegistryHive> hiveFromFileName(QStringView name)
 {
-    return Registry::hiveFromName(name.toUpper());
+    static const struct
+    {
+        QLatin1String name;
+        RegistryHive hive;
+    } names[] = {
+        {QLatin1String("HKEY_LOCAL_MACHINE"), RegistryHive::LocalMachine},
+        {QLatin1String("HKEY_CURRENT_USER"), RegistryHive::CurrentUser},
+        {QLatin1String("HKEY_CLASSES_ROOT"), RegistryHive::ClassesRoot},
+        {QLatin1String("HKLM"), RegistryHive::LocalMachine},
+        {QLatin1String("HKCU"), RegistryHive::CurrentUser},
+        {QLatin1String("HKCR"), RegistryHive::ClassesRoot},
+    };
+    for (const auto& entry : names) {
+        if (name.compare(entry.name, Qt::CaseInsensitive) == 0)
+            return entry.hive;
+    }
+    return std::nullopt;
+}
+
+// Eight digits in the case the writer uses.
+bool writtenDword(QStringView digits)
+{
+    if (digits.size() != 8)
+        return false;
+    for (QChar c : digits) {
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f')))
+            return false;
+    }
+    return true;
 }
 
 class Parser
 {
 public:
-    explicit Parser(const QString& text) : m_text(text) {}
+    Parser(const QString& text, const Handler& handler, bool markExact)
+        : m_text(text)
+        , m_handler(handler)
+        , m_markExact(markExact)
+    {
+    }
 
-    Document run()
+    bool run(QString* error, int* errorLine)
     {
         nextLine(); // header
         if (m_line.trimmed() == QLatin1String("REGEDIT4"))
-            return fail(QStringLiteral("the older REGEDIT4 format is not supported"));
+            return fail(QStringLiteral("the older REGEDIT4 format is not supported"), error, errorLine);
         if (m_line.trimmed() != kHeader)
-            return fail(QStringLiteral("the first line is not \"%1\"").arg(kHeader));
+            return fail(QStringLiteral("the first line is not \"%1\"").arg(kHeader), error, errorLine);
 
         while (nextLine()) {
             const QStringView line = m_line.trimmed();
             if (line.isEmpty() || line.startsWith(u';'))
                 continue;
-            const bool ok = line.startsWith(u'[') ? keyLine(line) : valueLine(line);
+            Operation op;
+            op.line = m_lineNumber;
+            op.textBegin = m_lineStart;
+            const bool ok = line.startsWith(u'[') ? keyLine(line, &op) : valueLine(line, &op);
             if (!ok)
-                return fail(m_error);
+                return fail(m_error, error, errorLine);
+            op.textEnd = std::min(m_pos, m_text.size());
+            if (!m_handler(op, &m_error)) {
+                m_lineNumber = op.line;
+                return fail(m_error, error, errorLine);
+            }
         }
-        return std::move(m_doc);
+        return true;
     }
 
 private:
@@ -143,77 +204,85 @@ private:
         if (end < 0)
             end = m_text.size();
         qsizetype stop = end;
-        if (stop > m_pos && m_text[stop - 1] == u'\r')
+        m_crlf = false;
+        if (stop > m_pos && m_text[stop - 1] == u'\r') {
             --stop;
+            m_crlf = end < m_text.size();
+        }
+        m_lineStart = m_pos;
         m_line = QStringView(m_text).mid(m_pos, stop - m_pos);
         m_pos = end + 1;
         ++m_lineNumber;
         return true;
     }
 
-    Document fail(const QString& message)
+    bool fail(const QString& message, QString* error, int* errorLine) const
     {
-        Document doc;
-        doc.error = message;
-        doc.errorLine = m_lineNumber;
-        return doc;
+        *error = message;
+        *errorLine = m_lineNumber;
+        return false;
     }
 
-    bool keyLine(QStringView line)
+    // The line as read has neither spaces around it nor another line end.
+    bool bareLine(QStringView trimmed) const { return m_crlf && trimmed.size() == m_line.size(); }
+
+    bool keyLine(QStringView line, Operation* op)
     {
         if (!line.endsWith(u']')) {
             m_error = QStringLiteral("a key line must end with \"]\"");
             return false;
         }
         QStringView inner = line.mid(1, line.size() - 2);
-        Operation op;
-        op.kind = Operation::CreateKey;
-        op.line = m_lineNumber;
+        op->kind = Operation::CreateKey;
         if (inner.startsWith(u'-')) {
-            op.kind = Operation::DeleteKey;
+            op->kind = Operation::DeleteKey;
             inner = inner.mid(1);
         }
         const qsizetype slash = inner.indexOf(u'\\');
-        const QString hiveText = (slash < 0 ? inner : inner.left(slash)).toString();
+        const QStringView hiveText = slash < 0 ? inner : inner.left(slash);
         const auto hive = hiveFromFileName(hiveText);
         if (!hive) {
             m_error = QStringLiteral("unknown root key \"%1\"").arg(hiveText.left(40));
             return false;
         }
-        op.hive = *hive;
-        op.path = slash < 0 ? QString() : inner.mid(slash + 1).toString();
-        QStringList names;
-        if (!splitKeyPath(op.path, &names)) {
+        op->hive = *hive;
+        const QStringView path = slash < 0 ? QStringView() : inner.mid(slash + 1);
+        int depth = 0;
+        if (!validKeyPath(path, &depth)) {
             m_error = QStringLiteral("invalid key path");
             return false;
         }
-        if (op.kind == Operation::DeleteKey && names.isEmpty()) {
+        if (op->kind == Operation::DeleteKey && depth == 0) {
             m_error = QStringLiteral("a root key cannot be deleted");
             return false;
         }
-        m_inKey = op.kind == Operation::CreateKey;
-        m_hive = op.hive;
-        m_path = op.path;
-        m_doc.operations.append(std::move(op));
+        op->path = path.toString();
+        op->exact = m_markExact && op->kind == Operation::CreateKey && bareLine(line)
+                    && hiveText == Registry::hiveName(*hive) && (slash < 0 || !path.isEmpty());
+        m_inKey = op->kind == Operation::CreateKey;
+        m_hive = op->hive;
+        m_path = op->path;
         return true;
     }
 
-    bool valueLine(QStringView line)
+    bool valueLine(QStringView line, Operation* op)
     {
-        Operation op;
-        op.line = m_lineNumber;
         qsizetype pos = 0;
+        bool exact = m_markExact && bareLine(line);
         if (line.startsWith(u'@')) {
             pos = 1;
         } else if (line.startsWith(u'"')) {
-            if (!parseQuoted(line, &pos, &op.value.name)) {
+            bool plain = false;
+            if (!parseQuoted(line, &pos, &op->value.name, &plain)) {
                 m_error = QStringLiteral("the value name has no closing quote");
                 return false;
             }
-            if (op.value.name.size() > maxValueNameLength) {
+            if (op->value.name.size() > maxValueNameLength) {
                 m_error = QStringLiteral("invalid value name");
                 return false;
             }
+            // The default value is written as @.
+            exact = exact && plain && !op->value.name.isEmpty();
         } else {
             m_error = QStringLiteral("unexpected text \"%1\"").arg(line.left(40).toString());
             return false;
@@ -222,6 +291,7 @@ private:
             m_error = QStringLiteral("a value outside a key section");
             return false;
         }
+        exact = exact && pos + 1 < line.size() && line[pos] == u'=' && line[pos + 1] != u' ' && line[pos + 1] != u'\t';
         pos = skipSpaces(line, pos);
         if (pos >= line.size() || line[pos] != u'=') {
             m_error = QStringLiteral("\"=\" expected after the value name");
@@ -229,40 +299,48 @@ private:
         }
         pos = skipSpaces(line, pos + 1);
         const QStringView data = line.mid(pos);
-        op.hive = m_hive;
-        op.path = m_path;
+        op->hive = m_hive;
+        op->path = m_path;
 
         if (data == u"-") {
-            op.kind = Operation::DeleteValue;
+            op->kind = Operation::DeleteValue;
+            exact = false;
         } else if (data.startsWith(u'"')) {
             qsizetype end = 0;
             QString text;
-            if (!parseQuoted(data, &end, &text) || end != data.size()) {
+            bool plain = false;
+            if (!parseQuoted(data, &end, &text, &plain) || end != data.size()) {
                 m_error = QStringLiteral("malformed string data");
                 return false;
             }
-            op.kind = Operation::SetValue;
-            op.value.type = RegistryType::String;
-            op.value.data = Registry::stringData(text);
+            op->kind = Operation::SetValue;
+            op->value.type = RegistryType::String;
+            op->value.data = Registry::stringData(text);
+            exact = exact && plain && !text.contains(QChar(0)) && !text.contains(u'\r');
         } else if (data.startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
             quint32 number = 0;
             if (!parseHexNumber(data.mid(6), &number)) {
                 m_error = QStringLiteral("malformed dword data");
                 return false;
             }
-            op.kind = Operation::SetValue;
-            op.value.type = RegistryType::DWord;
-            op.value.data.resize(4);
-            qToLittleEndian(number, op.value.data.data());
+            op->kind = Operation::SetValue;
+            op->value.type = RegistryType::DWord;
+            op->value.data.resize(4);
+            qToLittleEndian(number, op->value.data.data());
+            exact = exact && data.startsWith(QLatin1String("dword:")) && writtenDword(data.mid(6));
         } else if (data.startsWith(QLatin1String("hex"), Qt::CaseInsensitive)) {
-            if (!parseHex(data, &op.value))
+            if (!parseHex(data, &op->value))
                 return false;
-            op.kind = Operation::SetValue;
+            op->kind = Operation::SetValue;
+            // Rare enough to check by writing it.
+            exact = exact && m_crlf
+                    && QStringView(m_text).mid(op->textBegin, m_pos - op->textBegin)
+                           == QString(RegFile::valueLine(op->value) + QLatin1String("\r\n"));
         } else {
             m_error = QStringLiteral("unknown value data");
             return false;
         }
-        m_doc.operations.append(std::move(op));
+        op->exact = exact;
         return true;
     }
 
@@ -297,14 +375,17 @@ private:
     }
 
     const QString& m_text;
+    const Handler& m_handler;
+    const bool m_markExact;
     qsizetype m_pos = 0;
+    qsizetype m_lineStart = 0;
+    bool m_crlf = false;
     QStringView m_line;
     int m_lineNumber = 0;
     QString m_error;
     bool m_inKey = false;
     RegistryHive m_hive = RegistryHive::CurrentUser;
     QString m_path;
-    Document m_doc;
 };
 
 void appendHex(QString* out, uchar byte)
@@ -332,9 +413,16 @@ bool quotable(const QByteArray& data, QString* text)
 
 } // namespace
 
-bool readFile(const QString& filePath, QByteArray* bytes, QString* error)
+namespace {
+
+QString tooLarge()
 {
-    const QFileInfo info(filePath);
+    return QStringLiteral("larger than %1 MB").arg(maxFileBytes / (1024 * 1024));
+}
+
+bool openBounded(QFile* file, QString* error)
+{
+    const QFileInfo info(file->fileName());
     if (!info.exists()) {
         *error = QStringLiteral("the file does not exist");
         return false;
@@ -344,14 +432,23 @@ bool readFile(const QString& filePath, QByteArray* bytes, QString* error)
         return false;
     }
     if (info.size() > maxFileBytes) {
-        *error = QStringLiteral("larger than %1 MB").arg(maxFileBytes / (1024 * 1024));
+        *error = tooLarge();
         return false;
     }
+    if (!file->open(QIODevice::ReadOnly)) {
+        *error = file->errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool readFile(const QString& filePath, QByteArray* bytes, QString* error)
+{
     QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
+    if (!openBounded(&file, error))
         return false;
-    }
     // Bounded again in case the file grew after the check.
     *bytes = file.read(maxFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
@@ -359,7 +456,34 @@ bool readFile(const QString& filePath, QByteArray* bytes, QString* error)
         return false;
     }
     if (bytes->size() > maxFileBytes) {
-        *error = QStringLiteral("larger than %1 MB").arg(maxFileBytes / (1024 * 1024));
+        *error = tooLarge();
+        return false;
+    }
+    return true;
+}
+
+bool readFile(const QString& filePath, QString* text, QString* error, int* errorLine)
+{
+    *errorLine = 0;
+    QFile file(filePath);
+    if (!openBounded(&file, error))
+        return false;
+    const QByteArray start = file.peek(2);
+    const qint64 size = file.size();
+    if (QSysInfo::ByteOrder != QSysInfo::LittleEndian || start != QByteArrayLiteral("\xff\xfe") || size % 2 != 0) {
+        QByteArray bytes;
+        if (!readFile(filePath, &bytes, error))
+            return false;
+        *errorLine = 1;
+        return decode(bytes, text, error);
+    }
+    // The writer's own form goes straight into the text, without a copy.
+    text->resize((size - 2) / 2);
+    const qint64 wanted = size - 2;
+    if (!file.skip(2) || file.read(reinterpret_cast<char*>(text->data()), wanted) != wanted || !file.atEnd()) {
+        *error = file.error() != QFileDevice::NoError ? file.errorString()
+                                                      : QStringLiteral("the file changed while it was read");
+        text->clear();
         return false;
     }
     return true;
@@ -370,37 +494,55 @@ QString headerLine()
     return kHeader;
 }
 
-Document parse(const QByteArray& bytes)
+bool decode(const QByteArray& bytes, QString* text, QString* error)
 {
-    QString text;
     const auto* b = reinterpret_cast<const uchar*>(bytes.constData());
     if (bytes.size() >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF))) {
         if (bytes.size() % 2 != 0) {
-            Document doc;
-            doc.error = QStringLiteral("the UTF-16 text has an odd number of bytes");
-            doc.errorLine = 1;
-            return doc;
+            *error = QStringLiteral("the UTF-16 text has an odd number of bytes");
+            return false;
         }
-        text = decodeUtf16(bytes, 2, b[0] == 0xFF);
-    } else {
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        text = decoder.decode(bytes);
-        if (decoder.hasError()) {
-            Document doc;
-            doc.error = QStringLiteral("the text is neither UTF-16 with a byte-order mark nor UTF-8");
-            doc.errorLine = 1;
-            return doc;
-        }
-        if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1);
+        *text = decodeUtf16(bytes, 2, b[0] == 0xFF);
+        return true;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    *text = decoder.decode(bytes);
+    if (decoder.hasError()) {
+        *error = QStringLiteral("the text is neither UTF-16 with a byte-order mark nor UTF-8");
+        return false;
+    }
+    if (text->startsWith(QChar(0xFEFF)))
+        text->remove(0, 1);
+    return true;
+}
+
+bool read(const QString& text, const Handler& handler, bool markExact, QString* error, int* errorLine)
+{
+    Parser parser(text, handler, markExact);
+    return parser.run(error, errorLine);
+}
+
+Document parse(const QByteArray& bytes)
+{
+    QString text;
+    Document doc;
+    if (!decode(bytes, &text, &doc.error)) {
+        doc.errorLine = 1;
+        return doc;
     }
     return parse(text);
 }
 
 Document parse(const QString& text)
 {
-    Parser parser(text);
-    return parser.run();
+    Document doc;
+    const Handler keep = [&doc](const Operation& op, QString*) {
+        doc.operations.append(op);
+        return true;
+    };
+    if (!read(text, keep, false, &doc.error, &doc.errorLine))
+        doc.operations.clear();
+    return doc;
 }
 
 bool apply(const Document& document, RegistryBackend& target, QString* error, int* errorLine)
@@ -438,17 +580,38 @@ bool apply(const Document& document, RegistryBackend& target, QString* error, in
     return ok;
 }
 
+bool validKeyPath(QStringView path, int* depth)
+{
+    *depth = 0;
+    if (path.isEmpty())
+        return true;
+    qsizetype start = 0;
+    for (;;) {
+        qsizetype end = path.indexOf(u'\\', start);
+        if (end < 0)
+            end = path.size();
+        const qsizetype length = end - start;
+        if (length == 0 || length > maxKeyNameLength || ++*depth > maxKeyDepth)
+            return false;
+        for (qsizetype i = start; i < end; ++i) {
+            const QChar c = path[i];
+            if (c == u'\r' || c == u'\n' || c == QChar(0))
+                return false;
+        }
+        if (end == path.size())
+            return true;
+        start = end + 1;
+    }
+}
+
 bool splitKeyPath(const QString& path, QStringList* names)
 {
     names->clear();
-    if (path.isEmpty())
-        return true;
-    for (QStringView name : QStringView(path).split(u'\\')) {
-        if (name.isEmpty() || name.size() > maxKeyNameLength || name.contains(u'\r') || name.contains(u'\n')
-            || name.contains(QChar(0)) || names->size() >= maxKeyDepth)
-            return false;
-        names->append(name.toString());
-    }
+    int depth = 0;
+    if (!validKeyPath(path, &depth))
+        return false;
+    if (depth > 0)
+        *names = path.split(QLatin1Char('\\'));
     return true;
 }
 
@@ -521,13 +684,7 @@ void appendEncoded(QByteArray* out, const QString& text)
 {
     const qsizetype start = out->size();
     out->resize(start + text.size() * 2);
-    auto* bytes = reinterpret_cast<uchar*>(out->data() + start);
-    const QChar* units = text.constData();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = units[i].unicode();
-        bytes[2 * i] = uchar(u & 0xFF);
-        bytes[2 * i + 1] = uchar(u >> 8);
-    }
+    qToLittleEndian<char16_t>(text.constData(), text.size(), out->data() + start);
 }
 
 } // namespace RegFile

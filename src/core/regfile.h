@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class RegistryBackend;
 
 // The registry-editor file format: reading it (the stand-in registry's own
@@ -24,6 +26,9 @@ constexpr qint64 maxFileBytes = qint64(512) * 1024 * 1024;
 // so a device, a FIFO or a folder can neither hang nor exhaust the reader.
 // False with a short reason otherwise.
 bool readFile(const QString& filePath, QByteArray* bytes, QString* error);
+// The same file read as text (see decode()). *errorLine is 1 when the bytes
+// are no text, 0 when the file cannot be read.
+bool readFile(const QString& filePath, QString* text, QString* error, int* errorLine);
 
 QString headerLine(); // "Windows Registry Editor Version 5.00"
 
@@ -35,6 +40,12 @@ struct Operation
     QString path;        // key path below the hive
     RegistryValue value; // SetValue: the value; DeleteValue: its name
     int line = 0;        // where it starts in the file, from 1
+    // Its lines in the text, line ends included: [textBegin, textEnd).
+    qsizetype textBegin = 0;
+    qsizetype textEnd = 0;
+    // With read(markExact): the lines are exactly what keyLine() (the hive
+    // by its long name) or valueLine() writes, each ended by CR LF.
+    bool exact = false;
 };
 
 struct Document
@@ -50,6 +61,15 @@ struct Document
 Document parse(const QByteArray& bytes);
 Document parse(const QString& text);
 
+// A file's bytes as text (see parse()); false with the reason otherwise.
+bool decode(const QByteArray& bytes, QString* text, QString* error);
+// Reads the text, handing each operation to the handler as soon as it is
+// read, in file order. Stops at the first malformed line, or when the
+// handler returns false having set its reason; false then, with the reason
+// and the line.
+using Handler = std::function<bool(const Operation& operation, QString* error)>;
+bool read(const QString& text, const Handler& handler, bool markExact, QString* error, int* errorLine);
+
 // Applies the operations in order. A key or value to delete that is already
 // gone counts as done. Goes on after a failure; reports the first.
 bool apply(const Document& document, RegistryBackend& target, QString* error = nullptr, int* errorLine = nullptr);
@@ -58,6 +78,8 @@ bool apply(const Document& document, RegistryBackend& target, QString* error = n
 // than the registry allows, a line break inside one, or too deep a path. The
 // empty path is the hive itself, with no names.
 bool splitKeyPath(const QString& path, QStringList* names);
+// Whether the path would split, and into how many names.
+bool validKeyPath(QStringView path, int* depth);
 
 // Pieces of the file text. Lines end in CR LF.
 QString escape(const QString& text);

@@ -198,9 +198,10 @@ QString hiveName(RegistryHive hive)
 
 QByteArray stringData(const QString& text)
 {
-    QByteArray data((text.size() + 1) * 2, '\0');
-    for (qsizetype i = 0; i < text.size(); ++i)
-        qToLittleEndian<quint16>(text[i].unicode(), data.data() + 2 * i);
+    QByteArray data((text.size() + 1) * 2, Qt::Uninitialized);
+    qToLittleEndian<char16_t>(text.constData(), text.size(), data.data());
+    data[data.size() - 2] = '\0';
+    data[data.size() - 1] = '\0';
     return data;
 }
 

@@ -93,6 +93,19 @@ QByteArray regFile(const QString& body)
     return RegFile::encode(RegFile::headerLine() + QStringLiteral("\r\n\r\n") + body);
 }
 
+// Every key below path, with its values, as the registry API gives them.
+void copyKeys(const RegistryBackend& from, RegistryBackend& to, RegistryHive hive, const QString& path)
+{
+    QList<RegistryValue> values;
+    QVERIFY(from.values(hive, path, &values));
+    if (!path.isEmpty())
+        QVERIFY(to.createKey(hive, path));
+    for (const RegistryValue& value : std::as_const(values))
+        QVERIFY(to.setValue(hive, path, value));
+    for (const QString& name : from.subKeys(hive, path))
+        copyKeys(from, to, hive, path.isEmpty() ? name : path + QLatin1Char('\\') + name);
+}
+
 } // namespace
 
 class TestPortableRegistry : public QObject
@@ -108,6 +121,8 @@ private slots:
     void roundTripThroughFile();
     void savesEveryChangeAtOnce();
     void loadsForeignExport();
+    void loadedFileSavesAsWritten_data();
+    void loadedFileSavesAsWritten();
     void malformedFile_data();
     void malformedFile();
     void unwritableFileRollsBack();
@@ -298,6 +313,101 @@ void TestPortableRegistry::loadsForeignExport()
              RegistryData::text(QStringLiteral("日本語 text")));
     QCOMPARE(registry.valueNames(RegistryHive::LocalMachine, QStringLiteral("SOFTWARE\\Fixture")),
              QStringList{QStringLiteral("C:\\Windows\\System32\\fixture.dll")});
+}
+
+void TestPortableRegistry::loadedFileSavesAsWritten_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<bool>("utf8");
+
+    PortableRegistry every;
+    fill(every);
+    const QString writers = every.toText().mid(RegFile::headerLine().size() + 4);
+    const QString key = QStringLiteral("[HKEY_CURRENT_USER\\Software\\T]\r\n");
+    QTest::newRow("the writer's own text") << writers << false;
+    QTest::newRow("the writer's text in UTF-8") << writers << true;
+    QTest::newRow("lone backslash in data") << key + QStringLiteral("\"p\"=\"C:\\dir\"\r\n\r\n") << false;
+    QTest::newRow("lone backslash in a name") << key + QStringLiteral("\"a\\b\"=dword:00000001\r\n\r\n") << false;
+    QTest::newRow("escapes kept") << key + QStringLiteral("\"a\\\\b \\\"q\\\"\"=\"C:\\\\x\\\"\"\r\n\r\n") << false;
+    QTest::newRow("upper-case dword") << key + QStringLiteral("\"n\"=dword:000000FF\r\n\r\n") << false;
+    QTest::newRow("short dword") << key + QStringLiteral("\"n\"=dword:ff\r\n\r\n") << false;
+    QTest::newRow("DWORD prefix") << key + QStringLiteral("\"n\"=DWORD:000000ff\r\n\r\n") << false;
+    QTest::newRow("spaces around =") << key + QStringLiteral("\"n\" = \"v\"\r\n\r\n") << false;
+    QTest::newRow("space after =") << key + QStringLiteral("\"n\"= \"v\"\r\n\r\n") << false;
+    QTest::newRow("quoted default name") << key + QStringLiteral("\"\"=\"v\"\r\n\r\n") << false;
+    QTest::newRow("readable string as hex") << key + QStringLiteral("\"s\"=hex(1):61,00,00,00\r\n\r\n") << false;
+    QTest::newRow("four-byte dword as hex") << key + QStringLiteral("\"d\"=hex(4):01,00,00,00\r\n\r\n") << false;
+    QTest::newRow("upper-case hex") << key + QStringLiteral("\"b\"=hex:0A,FF\r\n\r\n") << false;
+    QTest::newRow("hex type with a zero") << key + QStringLiteral("\"t\"=hex(0a):01\r\n\r\n") << false;
+    QTest::newRow("hex wrapped early") << key + QStringLiteral("\"b\"=hex:00,01,\\\r\n  02\r\n\r\n") << false;
+    QTest::newRow("CR inside data") << key + QStringLiteral("\"s\"=\"a\rb\"\r\n\r\n") << false;
+    QTest::newRow("NUL inside data") << key + QStringLiteral("\"s\"=\"a") + QChar(0) + QStringLiteral("b\"\r\n\r\n")
+                                     << false;
+    QTest::newRow("comment between values")
+        << key + QStringLiteral("\"a\"=\"1\"\r\n; note\r\n\"b\"=\"2\"\r\n\r\n") << false;
+    QTest::newRow("blank line between values") << key + QStringLiteral("\"a\"=\"1\"\r\n\r\n\"b\"=\"2\"\r\n\r\n") << false;
+    QTest::newRow("LF line ends") << QStringLiteral("[HKEY_CURRENT_USER\\Software\\T]\n\"a\"=\"1\"\n\n") << false;
+    QTest::newRow("a value line ending in LF") << key + QStringLiteral("\"a\"=\"1\"\n\r\n") << false;
+    QTest::newRow("space after a value") << key + QStringLiteral("\"a\"=\"1\" \r\n\r\n") << false;
+    QTest::newRow("no empty line at the end") << key + QStringLiteral("\"a\"=\"1\"\r\n") << false;
+    QTest::newRow("spaces around a key line")
+        << QStringLiteral("  [HKEY_CURRENT_USER\\Software\\T] \r\n\"a\"=\"1\"\r\n\r\n") << false;
+    QTest::newRow("short root name") << QStringLiteral("[HKCU\\Software\\T]\r\n\"a\"=\"1\"\r\n\r\n") << false;
+    QTest::newRow("lower-case root name")
+        << QStringLiteral("[hkey_current_user\\Software\\T]\r\n\"a\"=\"1\"\r\n\r\n") << false;
+    QTest::newRow("root with a backslash")
+        << QStringLiteral("[HKEY_CURRENT_USER\\]\r\n\"r\"=\"1\"\r\n\r\n") + key + QStringLiteral("\r\n") << false;
+    QTest::newRow("values at the root") << QStringLiteral("[HKEY_CURRENT_USER]\r\n\"r\"=\"1\"\r\n\r\n") + key
+                                               + QStringLiteral("\r\n")
+                                        << false;
+    QTest::newRow("key twice") << key + QStringLiteral("\"a\"=\"1\"\r\n\r\n") + key
+                                      + QStringLiteral("\"b\"=\"2\"\r\n\r\n")
+                               << false;
+    QTest::newRow("empty key, then its values")
+        << key + QStringLiteral("\r\n") + key + QStringLiteral("\"b\"=\"2\"\r\n\r\n") << false;
+    QTest::newRow("parent in another case")
+        << key + QStringLiteral("\"a\"=\"1\"\r\n\r\n[HKEY_CURRENT_USER\\SOFTWARE\\t\\Child]\r\n\"c\"=\"1\"\r\n\r\n")
+        << false;
+    QTest::newRow("a value twice") << key + QStringLiteral("\"a\"=\"1\"\r\n\"A\"=\"2\"\r\n\r\n") << false;
+    QTest::newRow("a value deleted") << key + QStringLiteral("\"a\"=\"1\"\r\n\"b\"=\"2\"\r\n\"a\"=-\r\n\r\n") << false;
+    QTest::newRow("a key deleted and written again")
+        << key + QStringLiteral("\"a\"=\"1\"\r\n\r\n[-HKEY_CURRENT_USER\\Software\\T]\r\n\r\n") + key
+               + QStringLiteral("\"b\"=\"2\"\r\n\r\n")
+        << false;
+    QTest::newRow("siblings out of order")
+        << QStringLiteral("[HKEY_CURRENT_USER\\Software\\T\\b]\r\n\"x\"=\"1\"\r\n\r\n"
+                          "[HKEY_CURRENT_USER\\Software\\T\\a]\r\n\"x\"=\"2\"\r\n\r\n")
+               + key + QStringLiteral("\r\n")
+        << false;
+}
+
+void TestPortableRegistry::loadedFileSavesAsWritten()
+{
+    QFETCH(QString, body);
+    QFETCH(bool, utf8);
+    const QString text = RegFile::headerLine() + QStringLiteral("\r\n\r\n") + body;
+    const QString path = TestSandbox::current()->path(QStringLiteral("exact/%1.reg").arg(QTest::currentDataTag()));
+    QVERIFY(TestSandbox::writeFile(path, utf8 ? text.toUtf8() : RegFile::encode(text)));
+
+    // What the writer makes of the file's registry, from the values alone.
+    PortableRegistry fresh;
+    QString error;
+    QVERIFY2(Registry::importText(fresh, text, &error), qPrintable(error));
+    PortableRegistry loaded(path);
+    QVERIFY2(loaded.isUsable(), qPrintable(loaded.loadError()));
+    QCOMPARE(loaded.toText(), fresh.toText());
+    // The values read back from the file's text are the ones it holds.
+    PortableRegistry copied;
+    for (RegistryHive hive : {RegistryHive::CurrentUser, RegistryHive::LocalMachine, RegistryHive::ClassesRoot})
+        copyKeys(loaded, copied, hive, QString());
+    QCOMPARE(copied.toText(), fresh.toText());
+
+    // After a change, the file holds the changed registry.
+    const RegistryValue added{QStringLiteral("added"), RegistryType::DWord, RegistryData::number(1, 4)};
+    QVERIFY(fresh.setValue(RegistryHive::CurrentUser, QStringLiteral("Software\\T"), added));
+    QVERIFY(loaded.setValue(RegistryHive::CurrentUser, QStringLiteral("Software\\T"), added));
+    QCOMPARE(loaded.toText(), fresh.toText());
+    QCOMPARE(fileBytes(path), RegFile::encode(fresh.toText()));
 }
 
 void TestPortableRegistry::malformedFile_data()
