@@ -1,19 +1,27 @@
 // What one operation costs the stand-in registry on a file of a real
 // machine's size: a registry clean of many values, an import of many keys
-// and one start-at-log-on switch. Run by hand:
+// and start-at-log-on switches, in the process as the window makes them and
+// as whole `quillmont-cli startup disable|enable` runs, each of which loads
+// the file, switches and saves. Run by hand:
 //   build/bench/registrystore_bench [clean values] [registry keys] [import keys] [switch registry keys]
-// (defaults 2000 20000 20000 200000). The clean and import registries hold five
-// values a key, the switch registry two.
+//                                   [command-line runs] [path to quillmont-cli]
+// (defaults 2000 20000 20000 200000 6, and the quillmont-cli built beside it).
+// The clean and import registries hold five values a key, the switch registry
+// two. Exits 2 when the median command-line switch takes 1 s or more.
 #include "cleaners/registry/registrycleaner.h"
 #include "core/portableregistry.h"
 #include "core/registry.h"
+#include "startup/startupmanager.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QEventLoop>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,9 +34,12 @@ RegistryValue text(const QString& name, const QString& data)
 
 // A file with `keys` program keys of `perKey` values each, plus `missing`
 // Run values whose programs do not exist.
-void writeRegistry(const QString& file, int keys, int missing, int perKey = 5)
+void writeRegistry(const QString& file, int keys, int missing, int perKey = 5, bool withEditor = false)
 {
     PortableRegistry memory;
+    if (withEditor)
+        memory.setValue(RegistryHive::CurrentUser, kRun,
+                        text(QStringLiteral("Editor"), QStringLiteral("C:\\Editor\\editor.exe")));
     for (int k = 0; k < keys; ++k) {
         const QString path = QStringLiteral("SOFTWARE\\Vendor %1\\Product %2").arg(k % 500).arg(k);
         for (int v = 0; v < perKey; ++v)
@@ -69,6 +80,9 @@ int main(int argc, char* argv[])
     const int registryKeys = arg(2, 20000);
     const int importKeys = arg(3, 20000);
     const int switchKeys = arg(4, 200000);
+    const int cliRuns = arg(5, 6);
+    const QString cliPath = argc > 6 ? QString::fromLocal8Bit(argv[6])
+                                     : QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/quillmont-cli");
     QTemporaryDir dir;
     QTextStream out(stdout);
     QElapsedTimer timer;
@@ -106,21 +120,60 @@ int main(int argc, char* argv[])
         out << "import of " << importKeys << " keys: " << timer.elapsed() << " ms" << (ok ? "" : " FAILED ")
             << error << "\n";
     }
+    const QString switchFile = dir.filePath(QStringLiteral("switch.reg"));
+    // Two values a key, about what a machine's software keys hold on average.
+    writeRegistry(switchFile, switchKeys, 0, 2, true);
     {
-        const QString file = dir.filePath(QStringLiteral("switch.reg"));
-        // Two values a key, about what a machine's software keys hold on average.
-        writeRegistry(file, switchKeys, 0, 2);
         timer.start();
-        PortableRegistry registry(file);
-        out << "load of a " << switchKeys << "-key registry (" << QFileInfo(file).size() / 1024 << " KB): "
-            << timer.restart() << " ms\n";
-        // The first save after a load renders every key; later ones only the changed keys.
-        for (const char* when : {"first", "second"}) {
+        Registry::setBackend(std::make_unique<PortableRegistry>(switchFile));
+        out << "load of a " << switchKeys << "-key registry (" << QFileInfo(switchFile).size() / 1024
+            << " KB): " << timer.elapsed() << " ms\n";
+        // As the window's startup page does it.
+        StartupManager manager;
+        manager.loadInstalledApps();
+        const QList<StartupEntry> entries = manager.entries();
+        const auto editor = std::find_if(entries.begin(), entries.end(),
+                                         [](const StartupEntry& e) { return e.name == QLatin1String("Editor"); });
+        if (editor == entries.end())
+            return 1;
+        bool enable = false;
+        for (const char* when : {"first", "second", "third"}) {
             timer.restart();
-            const bool ok = registry.setValue(RegistryHive::CurrentUser, kRun,
-                                              text(QString::fromLatin1(when), QStringLiteral("C:\\Editor\\editor.exe")));
+            const bool ok = manager.setEntryEnabled(*editor, enable);
             out << when << " switch in it: " << timer.elapsed() << " ms" << (ok ? "" : " FAILED") << "\n";
+            enable = !enable;
         }
+        Registry::setBackend(nullptr);
     }
-    return 0;
+
+    // Each run loads the file the run before saved.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString home = dir.filePath(QStringLiteral("home"));
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    environment.insert(QStringLiteral("QUILLMONT_REGISTRY_FILE"), switchFile);
+    QList<qint64> runs;
+    for (int i = 0; i < cliRuns; ++i) {
+        const QString verb = i % 2 == 0 ? QStringLiteral("disable") : QStringLiteral("enable");
+        QProcess cli;
+        cli.setProcessEnvironment(environment);
+        cli.setProgram(cliPath);
+        cli.setArguments({QStringLiteral("startup"), verb, QStringLiteral("Editor")});
+        timer.restart();
+        cli.start();
+        if (!cli.waitForFinished(120000) || cli.exitStatus() != QProcess::NormalExit || cli.exitCode() != 0) {
+            out << "quillmont-cli startup " << verb << " FAILED: " << cli.readAllStandardError() << "\n";
+            return 1;
+        }
+        runs << timer.elapsed();
+        out << "quillmont-cli startup " << verb << " Editor in it: " << runs.last() << " ms\n";
+    }
+    if (runs.isEmpty())
+        return 0;
+    std::sort(runs.begin(), runs.end());
+    const qint64 median = runs.at(runs.size() / 2);
+    out << "command-line switch: median " << median << " ms, slowest " << runs.last() << " ms (limit 1000)\n";
+    return median < 1000 ? 0 : 2;
 }
