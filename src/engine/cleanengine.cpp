@@ -194,10 +194,10 @@ bool CleanEngine::cleanSelectedItems(const std::function<Removal(const CleanItem
             }
             ++totals->failed;
             if (outcome.status == Removal::NotFound) {
-                Logger::instance()->warning(QStringLiteral("Not found: %1").arg(item.path));
-                addFailure(item.path, QStringLiteral("not found"));
+                Logger::instance()->warning(QStringLiteral("Not found: %1").arg(item.entryPath()));
+                addFailure(item.entryPath(), QStringLiteral("not found"));
             } else {
-                addFailure(item.path, outcome.reason);
+                addFailure(item.entryPath(), outcome.reason);
             }
         }
     }

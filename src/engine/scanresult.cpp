@@ -119,6 +119,11 @@ QString CleanItem::identity() const
     return path;
 }
 
+QString CleanItem::entryPath() const
+{
+    return registryKind == RegistryKind::Value ? path + QLatin1Char('\\') + registryValue : path;
+}
+
 QStringList CleanItem::holderIdentities() const
 {
     QStringList holders;

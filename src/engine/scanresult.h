@@ -55,7 +55,9 @@ struct CleanItem
     // The identities of the folders or keys holding the entry, nearest
     // first: removing one of them removed the entry with it.
     QStringList holderIdentities() const;
-
+    // Where the entry is, as a report names it: the path, which for a
+    // registry value is its key's, with the value's name after it.
+    QString entryPath() const;
 };
 
 struct CleanCategory

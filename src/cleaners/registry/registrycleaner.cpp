@@ -660,7 +660,7 @@ void RegistryCleaner::doClean()
         if (!present)
             return Removal::notFound();
         if (done) {
-            deleted << item.path;
+            deleted << item.entryPath();
             return Removal::removed();
         }
         const QString reason = Registry::lastError().isEmpty() ? QStringLiteral("could not be deleted")

@@ -134,11 +134,13 @@ CleanItem entry(const QString& name, const QString& root, const QString& key, bo
     return item;
 }
 
-// A finding that names one value of a key.
+// A finding that names one value of a key; as the scan makes it, its path
+// is the key's.
 CleanItem valueEntry(const QString& name, const QString& root, const QString& key, const QString& value,
                      bool selected = true)
 {
     CleanItem item = entry(name, root, key + QLatin1Char('\\') + value, selected);
+    item.path = root + QLatin1Char('\\') + key;
     item.registryKind = CleanItem::RegistryKind::Value;
     item.registryValue = value;
     return item;
