@@ -22,6 +22,8 @@
 #include <functional>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #endif
 
@@ -50,6 +52,7 @@ private Q_SLOTS:
     void refusedBackupDeletesNothing_data();
     void refusedBackupDeletesNothing();
     void defaultBackupNeverReplacesOneOfTheSameSecond();
+    void unsavedRegistryCleanListsEveryEntryAsFailed();
     void unreadableRegistryFileCannotRun_data();
     void unreadableRegistryFileCannotRun();
     void unwritableOutputFails_data();
@@ -566,6 +569,70 @@ void TestCli::defaultBackupNeverReplacesOneOfTheSameSecond()
     }
     for (const QString& path : std::as_const(made))
         QVERIFY(QFile::remove(path));
+#endif
+}
+
+void TestCli::unsavedRegistryCleanListsEveryEntryAsFailed()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("the Windows build cleans the real registry, and the save is made to fail through a file-size limit, which "
+          "only Unix has");
+#else
+    const QString registryFile = PortableRegistry::defaultFilePath();
+    QVERIFY(!makeRegistryFixture().isEmpty());
+    // Enough other keys that the saved file outgrows a limit the backup of
+    // the two flagged entries stays well within.
+    constexpr rlim_t limit = 64 * 1024;
+    {
+        PortableRegistry registry(registryFile);
+        Registry::ChangeGroup changes(registry);
+        for (int k = 0; k < 2000; ++k)
+            QVERIFY(registry.setValue(RegistryHive::LocalMachine, QStringLiteral("SOFTWARE\\Filler\\Key %1").arg(k),
+                                      {QStringLiteral("Path"), RegistryType::String,
+                                       Registry::stringData(QStringLiteral("C:\\Filler\\app%1.exe").arg(k))}));
+        QVERIFY(changes.commit());
+    }
+    const auto bytesOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytesOf(registryFile);
+    QVERIFY(before.size() > qsizetype(4 * limit));
+    const QString backup = TestSandbox::current()->path(QStringLiteral("cli-unsaved/backup.reg"));
+    QVERIFY(QDir().mkpath(QFileInfo(backup).absolutePath()));
+    QFile::remove(backup);
+
+    QProcess process;
+    process.setChildProcessModifier([] {
+        // Past the limit a write fails (EFBIG) rather than ending the process.
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit size{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+    });
+    process.start(m_program, {QStringLiteral("clean"), QStringLiteral("registry"), QStringLiteral("--yes"),
+                              QStringLiteral("--backup"), backup, QStringLiteral("--json")});
+    QVERIFY(process.waitForFinished(120000));
+    const QByteArray err = process.readAllStandardError();
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == 1, err.constData());
+
+    const QJsonObject json = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    QCOMPARE(json.value(QStringLiteral("cleanedCount")).toInt(), 0);
+    QCOMPARE(json.value(QStringLiteral("failedCount")).toInt(), 2);
+    QStringList failures;
+    for (const QJsonValue& value : json.value(QStringLiteral("failures")).toArray()) {
+        const QJsonObject failure = value.toObject();
+        const QString reason = failure.value(QStringLiteral("reason")).toString();
+        QVERIFY2(reason.startsWith(QLatin1String("cannot save the registry file: ")), qPrintable(reason));
+        failures << failure.value(QStringLiteral("path")).toString();
+    }
+    failures.sort();
+    QCOMPARE(failures,
+             QStringList({QStringLiteral("HKCU\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run\\Ghost"),
+                          QStringLiteral("HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\gone.exe")}));
+    // Nothing of the clean stands; its backup was written before it.
+    QCOMPARE(bytesOf(registryFile), before);
+    QVERIFY(bytesOf(backup).contains(QByteArray("G\0h\0o\0s\0t\0", 10)));
 #endif
 }
 
