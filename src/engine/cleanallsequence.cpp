@@ -74,7 +74,7 @@ CleanAllSequence::Remaining CleanAllSequence::remaining(const CleanEngine* engin
         if (!watch.engine || watch.engine != engine || !watch.scanComplete)
             continue;
         const ScanResult& result = engine->result();
-        return {qMax<qint64>(0, result.totalSize() - watch.freed), qMax(0, result.totalCount() - watch.cleaned)};
+        return {qMax<qint64>(0, result.totalSize() - watch.freed), qMax(0, result.totalCount() - watch.cleaned), true};
     }
     return {};
 }

@@ -82,12 +82,13 @@ public:
     bool isRunning() const { return m_running; }
 
     // What an engine's last finished scan found less what cleans removed
-    // since: the entries still there. Zeros for an absent engine and for a
-    // scan that was cancelled.
+    // since: the entries still there. Zeros, and not found, for an absent
+    // engine and for a scan that was cancelled or ended in an error.
     struct Remaining
     {
         qint64 bytes = 0;
         int items = 0;
+        bool found = false; // a finished scan stands behind the figures
     };
     Remaining remaining(const CleanEngine* engine) const;
 

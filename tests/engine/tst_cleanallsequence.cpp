@@ -274,7 +274,10 @@ void TestCleanAllSequence::remaining()
     const CleanAllSequence::Remaining left = sequence.remaining(m_junk.get());
     QTEST(left.bytes, "bytes");
     QTEST(left.items, "items");
+    // Only a scan that ran to its end stands behind the figures.
+    QCOMPARE(left.found, scanned || rescanned);
     QCOMPARE(sequence.remaining(nullptr).bytes, qint64(0));
+    QVERIFY(!sequence.remaining(nullptr).found);
 }
 
 void TestCleanAllSequence::cleansInOrderWithTotals()

@@ -55,7 +55,9 @@ DashboardPage::Figures CleanAllRunner::figures() const
     DashboardPage::Figures figures;
     figures.junkSize = remaining(CleanAllSequence::Junk).bytes;
     figures.browserSize = remaining(CleanAllSequence::Browser).bytes;
-    figures.registryCount = remaining(CleanAllSequence::Registry).items;
+    const CleanAllSequence::Remaining registry = remaining(CleanAllSequence::Registry);
+    figures.registryCount = registry.items;
+    figures.registryFound = registry.found;
     figures.selectedSize = m_sequence->plan().fileBytes;
     return figures;
 }

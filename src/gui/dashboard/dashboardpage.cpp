@@ -19,6 +19,8 @@ constexpr int kCardBarWidth = 100;
 constexpr int kMinCardBar = 20;
 constexpr int kRegistryBar = 60;
 constexpr int kPathChars = 60;
+// A card's value before there is a figure for it.
+const QLatin1String kNoFigure("--");
 
 // %1 to %4: gradient start, gradient end and hover, label, disabled fill.
 const char* const kStartButtonStyle =
@@ -306,7 +308,7 @@ QWidget* DashboardPage::createCategoryCard(const QString& icon, const QString& t
     titleLabel->setStyleSheet(QStringLiteral("font-size: 13px; color: %1; background: transparent; border: none;")
                                   .arg(colour(Palette::SecondaryText)));
     column->addWidget(titleLabel);
-    *valueLabel = new QLabel(QStringLiteral("--"), card);
+    *valueLabel = new QLabel(kNoFigure, card);
     (*valueLabel)
         ->setStyleSheet(
             QStringLiteral("font-size: 15px; font-weight: 700; color: %1; background: transparent; border: none;")
@@ -472,7 +474,7 @@ void DashboardPage::setResults(const Figures& figures)
 
     m_junkValue->setText(formatSize(figures.junkSize));
     m_browserValue->setText(formatSize(figures.browserSize));
-    m_registryValue->setText(tr("%n item(s)", "", figures.registryCount));
+    m_registryValue->setText(figures.registryFound ? tr("%n item(s)", "", figures.registryCount) : QString(kNoFigure));
 
     // Nothing left shows an empty track; anything else at least a sliver.
     const qint64 largest = qMax(figures.junkSize, figures.browserSize);
@@ -481,7 +483,7 @@ void DashboardPage::setResults(const Figures& figures)
     };
     m_junkBar->setFixedWidth(barWidth(figures.junkSize));
     m_browserBar->setFixedWidth(barWidth(figures.browserSize));
-    m_registryBar->setFixedWidth(figures.registryCount > 0 ? kRegistryBar : 0);
+    m_registryBar->setFixedWidth(figures.registryFound && figures.registryCount > 0 ? kRegistryBar : 0);
 
     m_statusLabel->setText(tr("Ready to scan"));
     m_statusDot->setStyleSheet(dotStyle(Palette::Primary));

@@ -23,6 +23,9 @@ public:
         qint64 browserSize = 0;
         int registryCount = 0;
         qint64 selectedSize = 0;
+        // False when no finished registry scan stands behind registryCount
+        // (the registry could not be read): the card then shows no figure.
+        bool registryFound = true;
     };
 
     explicit DashboardPage(QWidget* parent = nullptr);

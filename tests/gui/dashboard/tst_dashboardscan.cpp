@@ -8,6 +8,7 @@
 #include "gui/pages/basepage.h"
 #include "gui/pages/browserpage.h"
 #include "gui/shell/mainwindow.h"
+#include "gui/shell/modalwatcher.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void cleanedResultCountsNothing();
     void ticksMoveTheArc();
     void cardsNavigate();
+    void unreadableRegistryShowsItsErrorOnce();
 
 private:
     void waitForResults(MainWindow& window);
@@ -259,6 +261,40 @@ void TestDashboardScan::cardsNavigate()
     QCOMPARE(window.currentPage(), int(MainWindow::RegistryPageId));
     Q_EMIT page->navigateToPage(1);
     QCOMPARE(window.currentPage(), int(MainWindow::JunkPageId));
+}
+
+void TestDashboardScan::unreadableRegistryShowsItsErrorOnce()
+{
+    // A folder where the stand-in registry file should be: unreadable even
+    // to root, on every system.
+    const QString file = TestSandbox::current()->path(QStringLiteral("unreadable/registry.reg"));
+    QVERIFY(QDir().mkpath(file));
+    Registry::setBackend(std::make_unique<PortableRegistry>(file));
+    const QString error =
+        QStringLiteral("The registry file %1 cannot be read: not a regular file").arg(QDir::toNativeSeparators(file));
+
+    MainWindow window;
+    DashboardPage* page = window.dashboardPage();
+    RegistryCleaner* registry = Application::instance()->registryCleaner();
+    ModalWatcher watcher;
+    for (int scan = 1; scan <= 2; ++scan) {
+        page->startButton()->click();
+        waitForResults(window);
+        QTRY_COMPARE(watcher.seen().size(), scan);
+        // Nothing more turns up after the box.
+        QTest::qWait(200);
+        QCOMPARE(watcher.seen().size(), scan);
+        QCOMPARE(watcher.seen().last().title, QStringLiteral("Scan"));
+        QCOMPARE(watcher.seen().last().text, error);
+        QCOMPARE(registry->state(), CleanEngine::Error);
+
+        // The other engines' figures stand; the registry has none.
+        using namespace DashboardFixture;
+        QCOMPARE(page->junkValue()->text(), formatSize(kJunkBytes));
+        QCOMPARE(page->browserValue()->text(), formatSize(kBrowserBytes));
+        QCOMPARE(page->registryValue()->text(), QStringLiteral("--"));
+        QCOMPARE(page->registryBar()->width(), 0);
+    }
 }
 
 QUILLMONT_WIDGET_TEST_MAIN(TestDashboardScan)
