@@ -92,6 +92,7 @@ private Q_SLOTS:
     void cleanAll_data();
     void cleanAll();
     void failedBackupStopsOnlyTheRegistry();
+    void entriesNotRemovedAreListedWithTheirReason();
     void backupNameNeverReplacesOne();
 
 private:
@@ -330,6 +331,49 @@ void TestCleanAll::failedBackupStopsOnlyTheRegistry()
 
     QFile::remove(Identity::backupsDir());
     QVERIFY(QDir().mkpath(Identity::backupsDir()));
+}
+
+void TestCleanAll::entriesNotRemovedAreListedWithTheirReason()
+{
+    setSetting("clean/confirmClean", false);
+    scan();
+    // Two junk files replaced after the scan: a new file under the old name
+    // is not the one the scan saw, and stays.
+    const QStringList files = junkFiles();
+    const QStringList changed{files.at(0), files.at(2)};
+    for (const QString& file : changed) {
+        const QString fresh = file + QStringLiteral(".new");
+        QVERIFY(TestSandbox::writeFile(fresh, "written after the scan"));
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QFile::rename(fresh, file));
+    }
+
+    QString details;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    ModalWatcher watcher([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box && box->windowTitle() == QLatin1String("Clean All")) {
+            details = box->detailedText();
+            icon = box->icon();
+        }
+        ModalWatcher::answer(modal);
+    });
+    cleanAndWait(&watcher);
+    QVERIFY(QFileInfo::exists(changed.at(0)) && QFileInfo::exists(changed.at(1)));
+    QVERIFY(!QFileInfo::exists(files.at(1)));
+    QVERIFY(!QFileInfo::exists(browserCacheFile()));
+    QVERIFY(registryEntriesGone());
+
+    QCOMPARE(watcher.seen().size(), 1);
+    const QString summary = watcher.seen().first().text;
+    QVERIFY2(summary.startsWith(QStringLiteral("Cleaned %1 items").arg(1 + 1 + kRegistryItems)), qPrintable(summary));
+    QVERIFY2(summary.contains(QStringLiteral("\n2 items could not be removed.\n")), qPrintable(summary));
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(details.split(QLatin1Char('\n')),
+             QStringList({QDir::toNativeSeparators(changed.at(0)) + QStringLiteral(": changed since the scan"),
+                          QDir::toNativeSeparators(changed.at(1)) + QStringLiteral(": changed since the scan")}));
+    // What stayed is still what the dashboard counts.
+    QCOMPARE(m_window->dashboardPage()->junkValue()->text(), formatSize(1000 + 500));
 }
 
 void TestCleanAll::backupNameNeverReplacesOne()
