@@ -328,12 +328,9 @@ bool PortableRegistry::build(const QString& text, std::unique_ptr<Key>* roots, Q
         chain.resize(reuse);
         Key* key = reuse > 0 ? chain.back().key : roots[hiveIndex(hive)].get();
         bool same = reuse > 0 ? chain.back().sameNames : true;
-        qsizetype start = reuse > 0 ? chain.back().end + 1 : 0;
-        while (start < path.size()) {
-            qsizetype end = path.indexOf(u'\\', start);
-            if (end < 0)
-                end = path.size();
-            const QStringView name = QStringView(path).mid(start, end - start);
+        qsizetype from = reuse > 0 ? chain.back().end + 1 : 0;
+        QStringView name;
+        while (RegFile::nextKeyName(path, &from, &name)) {
             Key::Children& children = key->children;
             // A file in the writer's order brings each key after its siblings.
             const bool last = children.empty() || NameLess()(children.rbegin()->first, name);
@@ -346,8 +343,7 @@ bool PortableRegistry::build(const QString& text, std::unique_ptr<Key>* roots, Q
                 same = same && it->second->name == name;
             }
             key = it->second.get();
-            chain.push_back({end, key, same});
-            start = end + 1;
+            chain.push_back({from - 1, key, same});
         }
         lastPath = path;
         lastHive = hive;
@@ -456,21 +452,13 @@ PortableRegistry::Key* PortableRegistry::find(RegistryHive hive, const QString& 
 // finds nothing.
 PortableRegistry::Key* PortableRegistry::lookup(Key* key, QStringView path)
 {
-    if (path.isEmpty())
-        return key;
-    qsizetype start = 0;
-    for (;;) {
-        qsizetype end = path.indexOf(u'\\', start);
-        if (end < 0)
-            end = path.size();
-        const auto it = key->children.find(path.mid(start, end - start));
-        if (it == key->children.end())
-            return nullptr;
-        key = it->second.get();
-        if (end == path.size())
-            return key;
-        start = end + 1;
+    qsizetype from = 0;
+    QStringView name;
+    while (key && RegFile::nextKeyName(path, &from, &name)) {
+        const auto it = key->children.find(name);
+        key = it == key->children.end() ? nullptr : it->second.get();
     }
+    return key;
 }
 
 PortableRegistry::Key* PortableRegistry::findOrCreate(RegistryHive hive, const QString& path)

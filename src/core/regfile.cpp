@@ -580,28 +580,32 @@ bool apply(const Document& document, RegistryBackend& target, QString* error, in
     return ok;
 }
 
+bool nextKeyName(QStringView path, qsizetype* from, QStringView* name)
+{
+    if (path.isEmpty() || *from > path.size())
+        return false;
+    qsizetype end = path.indexOf(u'\\', *from);
+    if (end < 0)
+        end = path.size();
+    *name = path.mid(*from, end - *from);
+    *from = end + 1;
+    return true;
+}
+
 bool validKeyPath(QStringView path, int* depth)
 {
     *depth = 0;
-    if (path.isEmpty())
-        return true;
-    qsizetype start = 0;
-    for (;;) {
-        qsizetype end = path.indexOf(u'\\', start);
-        if (end < 0)
-            end = path.size();
-        const qsizetype length = end - start;
-        if (length == 0 || length > maxKeyNameLength || ++*depth > maxKeyDepth)
+    qsizetype from = 0;
+    QStringView name;
+    while (nextKeyName(path, &from, &name)) {
+        if (name.isEmpty() || name.size() > maxKeyNameLength || ++*depth > maxKeyDepth)
             return false;
-        for (qsizetype i = start; i < end; ++i) {
-            const QChar c = path[i];
+        for (QChar c : name) {
             if (c == u'\r' || c == u'\n' || c == QChar(0))
                 return false;
         }
-        if (end == path.size())
-            return true;
-        start = end + 1;
     }
+    return true;
 }
 
 bool splitKeyPath(const QString& path, QStringList* names)

@@ -80,6 +80,9 @@ bool apply(const Document& document, RegistryBackend& target, QString* error = n
 bool splitKeyPath(const QString& path, QStringList* names);
 // Whether the path would split, and into how many names.
 bool validKeyPath(QStringView path, int* depth);
+// Steps through a key path's names: *from is where the next one starts (0
+// at first); false when none is left. Empty names are handed over as well.
+bool nextKeyName(QStringView path, qsizetype* from, QStringView* name);
 
 // Pieces of the file text. Lines end in CR LF.
 QString escape(const QString& text);
