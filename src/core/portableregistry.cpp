@@ -13,6 +13,7 @@
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -78,6 +79,34 @@ qsizetype indexOfName(const QList<RegistryValue>& values, QStringView name)
     return -1;
 }
 
+// The values of a key's section as the file gives them: a name set again
+// changes the data and keeps its place. The lines were read once at load,
+// so they read again without fail.
+QList<RegistryValue> valuesIn(QStringView lines)
+{
+    QList<RegistryValue> values;
+    QString text = RegFile::headerLine() + QLatin1String("\r\n\r\n");
+    text.append(lines);
+    QString error;
+    int line = 0;
+    RegFile::read(
+        text,
+        [&values](const RegFile::Operation& op, QString*) {
+            if (op.kind != RegFile::Operation::SetValue)
+                return true;
+            const qsizetype i = indexOfName(values, op.value.name);
+            if (i < 0) {
+                values.append(op.value);
+            } else {
+                values[i].type = op.value.type;
+                values[i].data = op.value.data;
+            }
+            return true;
+        },
+        false, &error, &line);
+    return values;
+}
+
 } // namespace
 
 struct PortableRegistry::Key
@@ -106,18 +135,7 @@ struct PortableRegistry::Key
 private:
     void readPending() const
     {
-        // The section was read once at load, so it reads again without fail.
-        const QString text = RegFile::headerLine() + QLatin1String("\r\n\r\n") + section;
-        QString error;
-        int line = 0;
-        RegFile::read(
-            text,
-            [this](const RegFile::Operation& op, QString*) {
-                if (op.kind == RegFile::Operation::SetValue)
-                    stored.append(op.value);
-                return true;
-            },
-            false, &error, &line);
+        stored = valuesIn(section);
         pending = false;
     }
 };
@@ -352,15 +370,15 @@ bool PortableRegistry::build(const QString& text, std::unique_ptr<Key>* roots, Q
     };
     Key* current = nullptr;
     // The current key's section so far, and whether it is still exactly
-    // what the writer would write for the key; its values while it is.
+    // what the writer would write for the key; its value names while it is.
+    // Its values are then read from its text when they are needed.
     qsizetype begin = 0;
     qsizetype end = 0;
     bool exact = false;
-    QList<RegistryValue> sectionValues;
-    const auto inexact = [&] {
+    QStringList names;
+    const auto inexact = [&](qsizetype upTo) {
         if (exact)
-            current->stored = sectionValues;
-        sectionValues.clear();
+            current->stored = valuesIn(QStringView(text).mid(begin, upTo - begin));
         exact = false;
     };
     const auto close = [&] {
@@ -368,11 +386,10 @@ bool PortableRegistry::build(const QString& text, std::unique_ptr<Key>* roots, Q
         if (current && exact && QStringView(text).mid(end, 2) == u"\r\n") {
             current->section = QString::fromRawData(text.constData() + begin, end + 2 - begin);
             current->sectionValid = true;
-            current->pending = !sectionValues.isEmpty();
-            sectionValues.clear();
+            current->pending = !names.isEmpty();
             exact = false;
         }
-        inexact();
+        inexact(end);
     };
     const RegFile::Handler handler = [&](const RegFile::Operation& op, QString* reason) {
         Key* root = roots[hiveIndex(op.hive)].get();
@@ -384,6 +401,7 @@ bool PortableRegistry::build(const QString& text, std::unique_ptr<Key>* roots, Q
             exact = op.exact && sameNames && current->values().isEmpty();
             begin = op.textBegin;
             end = op.textEnd;
+            names.clear();
             return true;
         }
         case RegFile::Operation::DeleteKey: {
@@ -402,12 +420,19 @@ bool PortableRegistry::build(const QString& text, std::unique_ptr<Key>* roots, Q
                               .arg(op.value.name, Registry::hiveName(op.hive), op.path);
                 return false;
             }
-            if (exact && op.exact && op.textBegin == end && indexOfName(sectionValues, op.value.name) < 0) {
-                sectionValues.append(op.value);
+            const auto seen = [&op](const QString& name) { return sameName(name, op.value.name); };
+            if (exact && op.exact && op.textBegin == end && std::none_of(names.cbegin(), names.cend(), seen)) {
+                names.append(op.value.name);
                 end = op.textEnd;
                 return true;
             }
-            inexact();
+            current->sectionValid = false;
+            // A value whose data was left out is read with the section.
+            if (op.dataLeftOut) {
+                inexact(op.textEnd);
+                return true;
+            }
+            inexact(end);
             QList<RegistryValue>& values = current->values();
             const qsizetype i = indexOfName(values, op.value.name);
             if (i >= 0) {
@@ -416,11 +441,10 @@ bool PortableRegistry::build(const QString& text, std::unique_ptr<Key>* roots, Q
             } else {
                 values.append(op.value);
             }
-            current->sectionValid = false;
             return true;
         }
         case RegFile::Operation::DeleteValue: {
-            inexact();
+            inexact(end);
             QList<RegistryValue>& values = current->values();
             const qsizetype i = indexOfName(values, op.value.name);
             if (i >= 0) {
@@ -432,7 +456,7 @@ bool PortableRegistry::build(const QString& text, std::unique_ptr<Key>* roots, Q
         }
         return true;
     };
-    if (!RegFile::read(text, handler, true, error, line))
+    if (!RegFile::read(text, handler, true, error, line, &exact))
         return false;
     close();
     return true;

@@ -83,6 +83,7 @@ bool parseHexBytes(QStringView text, QByteArray* out, QString* error)
 // Reads a quoted text starting at text[*pos] == '"'; leaves *pos after the
 // closing quote. Only \\ and \" are escapes; any other backslash stays, and
 // *plain tells whether there was none, so that escape() gives the text back.
+// Without out, the text is only found, not copied.
 bool parseQuoted(QStringView text, qsizetype* pos, QString* out, bool* plain)
 {
     const QChar* s = text.data();
@@ -104,9 +105,9 @@ bool parseQuoted(QStringView text, qsizetype* pos, QString* out, bool* plain)
     }
     if (end >= n)
         return false;
-    if (escapes == 0) {
+    if (out && escapes == 0) {
         *out = QString(s + start, end - start);
-    } else {
+    } else if (out) {
         QString unescaped(end - start - escapes, Qt::Uninitialized);
         QChar* d = unescaped.data();
         for (qsizetype i = start; i < end; ++i)
@@ -161,10 +162,11 @@ bool writtenDword(QStringView digits)
 class Parser
 {
 public:
-    Parser(const QString& text, const Handler& handler, bool markExact)
+    Parser(const QString& text, const Handler& handler, bool markExact, const bool* skipExactData)
         : m_text(text)
         , m_handler(handler)
         , m_markExact(markExact)
+        , m_skipExactData(skipExactData)
     {
     }
 
@@ -309,14 +311,26 @@ private:
             qsizetype end = 0;
             QString text;
             bool plain = false;
-            if (!parseQuoted(data, &end, &text, &plain) || end != data.size()) {
+            const bool mayLeaveOut = exact && m_skipExactData && *m_skipExactData;
+            if (!parseQuoted(data, &end, mayLeaveOut ? nullptr : &text, &plain) || end != data.size()) {
                 m_error = QStringLiteral("malformed string data");
                 return false;
             }
+            // Escapes concern only backslashes and quotes, so the quoted text
+            // holds the same NULs and CRs as the data.
+            const QStringView quoted = data.mid(1, end - 2);
+            exact = exact && plain && !quoted.contains(QChar(0)) && !quoted.contains(u'\r');
             op->kind = Operation::SetValue;
             op->value.type = RegistryType::String;
-            op->value.data = Registry::stringData(text);
-            exact = exact && plain && !text.contains(QChar(0)) && !text.contains(u'\r');
+            if (mayLeaveOut && exact) {
+                op->dataLeftOut = true;
+            } else {
+                if (mayLeaveOut) {
+                    end = 0;
+                    parseQuoted(data, &end, &text, &plain);
+                }
+                op->value.data = Registry::stringData(text);
+            }
         } else if (data.startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
             quint32 number = 0;
             if (!parseHexNumber(data.mid(6), &number)) {
@@ -377,6 +391,7 @@ private:
     const QString& m_text;
     const Handler& m_handler;
     const bool m_markExact;
+    const bool* m_skipExactData;
     qsizetype m_pos = 0;
     qsizetype m_lineStart = 0;
     bool m_crlf = false;
@@ -516,9 +531,10 @@ bool decode(const QByteArray& bytes, QString* text, QString* error)
     return true;
 }
 
-bool read(const QString& text, const Handler& handler, bool markExact, QString* error, int* errorLine)
+bool read(const QString& text, const Handler& handler, bool markExact, QString* error, int* errorLine,
+          const bool* skipExactData)
 {
-    Parser parser(text, handler, markExact);
+    Parser parser(text, handler, markExact, skipExactData);
     return parser.run(error, errorLine);
 }
 

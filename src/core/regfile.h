@@ -46,6 +46,9 @@ struct Operation
     // With read(markExact): the lines are exactly what keyLine() (the hive
     // by its long name) or valueLine() writes, each ended by CR LF.
     bool exact = false;
+    // With read(skipExactData): an exact string value whose data was not
+    // read; its lines hold it.
+    bool dataLeftOut = false;
 };
 
 struct Document
@@ -66,9 +69,12 @@ bool decode(const QByteArray& bytes, QString* text, QString* error);
 // Reads the text, handing each operation to the handler as soon as it is
 // read, in file order. Stops at the first malformed line, or when the
 // handler returns false having set its reason; false then, with the reason
-// and the line.
+// and the line. With markExact, while *skipExactData is true (the handler
+// may change it between operations), exact string values come without
+// their data.
 using Handler = std::function<bool(const Operation& operation, QString* error)>;
-bool read(const QString& text, const Handler& handler, bool markExact, QString* error, int* errorLine);
+bool read(const QString& text, const Handler& handler, bool markExact, QString* error, int* errorLine,
+          const bool* skipExactData = nullptr);
 
 // Applies the operations in order. A key or value to delete that is already
 // gone counts as done. Goes on after a failure; reports the first.
