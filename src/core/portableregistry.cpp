@@ -377,8 +377,10 @@ bool PortableRegistry::build(const QString& text, std::unique_ptr<Key>* roots, Q
     bool exact = false;
     QStringList names;
     const auto inexact = [&](qsizetype upTo) {
-        if (exact)
+        if (exact) {
             current->stored = valuesIn(QStringView(text).mid(begin, upTo - begin));
+            current->sectionValid = false;
+        }
         exact = false;
     };
     const auto close = [&] {

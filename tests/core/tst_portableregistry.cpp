@@ -365,6 +365,8 @@ void TestPortableRegistry::loadedFileSavesAsWritten_data()
                                << false;
     QTest::newRow("empty key, then its values")
         << key + QStringLiteral("\r\n") + key + QStringLiteral("\"b\"=\"2\"\r\n\r\n") << false;
+    QTest::newRow("empty key, then its values and a comment")
+        << key + QStringLiteral("\r\n") + key + QStringLiteral("\"b\"=\"2\"\r\n; note\r\n\r\n") << false;
     QTest::newRow("parent in another case")
         << key + QStringLiteral("\"a\"=\"1\"\r\n\r\n[HKEY_CURRENT_USER\\SOFTWARE\\t\\Child]\r\n\"c\"=\"1\"\r\n\r\n")
         << false;
