@@ -27,6 +27,13 @@
     </message>
 </context>
 <context>
+    <name>BackupCatalog</name>
+    <message>
+        <source>the file is larger than a backup can be</source>
+        <translation>die Datei ist größer, als eine Sicherung sein kann</translation>
+    </message>
+</context>
+<context>
     <name>BasePage</name>
     <message>
         <source>Cleanup Tool</source>
@@ -800,6 +807,10 @@ Dies kann nicht rückgängig gemacht werden!</numerusform>
         <source>could not be removed</source>
         <translation>konnte nicht entfernt werden</translation>
     </message>
+    <message>
+        <source>the Recycle Bin did not take it</source>
+        <translation>vom Papierkorb nicht angenommen</translation>
+    </message>
 </context>
 <context>
     <name>JunkPage</name>
@@ -1466,6 +1477,128 @@ Bitte kopieren Sie den Link und öffnen Sie ihn manuell:
     </message>
 </context>
 <context>
+    <name>RegFile</name>
+    <message>
+        <source>bad hex byte &quot;%1&quot;</source>
+        <translation>ungültiges Hex-Byte „%1“</translation>
+    </message>
+    <message>
+        <source>the older REGEDIT4 format is not supported</source>
+        <translation>das ältere REGEDIT4-Format wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>the first line is not &quot;%1&quot;</source>
+        <translation>die erste Zeile lautet nicht „%1“</translation>
+    </message>
+    <message>
+        <source>a key line must end with &quot;]&quot;</source>
+        <translation>eine Schlüsselzeile muss mit „]“ enden</translation>
+    </message>
+    <message>
+        <source>unknown root key &quot;%1&quot;</source>
+        <translation>unbekannter Stammschlüssel „%1“</translation>
+    </message>
+    <message>
+        <source>invalid key path</source>
+        <translation>ungültiger Schlüsselpfad</translation>
+    </message>
+    <message>
+        <source>a root key cannot be deleted</source>
+        <translation>ein Stammschlüssel kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>the value name has no closing quote</source>
+        <translation>dem Wertnamen fehlt das schließende Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>invalid value name</source>
+        <translation>ungültiger Wertname</translation>
+    </message>
+    <message>
+        <source>unexpected text &quot;%1&quot;</source>
+        <translation>unerwarteter Text „%1“</translation>
+    </message>
+    <message>
+        <source>a value outside a key section</source>
+        <translation>ein Wert außerhalb eines Schlüsselabschnitts</translation>
+    </message>
+    <message>
+        <source>&quot;=&quot; expected after the value name</source>
+        <translation>nach dem Wertnamen wird „=“ erwartet</translation>
+    </message>
+    <message>
+        <source>malformed string data</source>
+        <translation>fehlerhafte Zeichenfolgendaten</translation>
+    </message>
+    <message>
+        <source>malformed dword data</source>
+        <translation>fehlerhafte DWORD-Daten</translation>
+    </message>
+    <message>
+        <source>unknown value data</source>
+        <translation>unbekannte Wertdaten</translation>
+    </message>
+    <message>
+        <source>malformed hex data</source>
+        <translation>fehlerhafte Hex-Daten</translation>
+    </message>
+    <message>
+        <source>malformed hex type</source>
+        <translation>fehlerhafter Hex-Typ</translation>
+    </message>
+    <message>
+        <source>the file ends inside a continued value</source>
+        <translation>die Datei endet mitten in einem fortgesetzten Wert</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>the UTF-16 text has an odd number of bytes</source>
+        <translation>der UTF-16-Text hat eine ungerade Anzahl Bytes</translation>
+    </message>
+    <message>
+        <source>the text is neither UTF-16 with a byte-order mark nor UTF-8</source>
+        <translation>der Text ist weder UTF-16 mit Byte-Order-Mark noch UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryBackup</name>
+    <message>
+        <source>it is the registry file itself</source>
+        <translation>es ist die Registry-Datei selbst</translation>
+    </message>
+    <message>
+        <source>something other than a regular file stands there</source>
+        <translation>dort befindet sich etwas anderes als eine normale Datei</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>eine Datei mit diesem Namen existiert bereits</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>in den Ordner kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>cannot rename the written file into place</source>
+        <translation>die geschriebene Datei kann nicht an ihren Platz umbenannt werden</translation>
+    </message>
+</context>
+<context>
     <name>RegistryBackupDialog</name>
     <message>
         <source>Clean Registry</source>
@@ -1751,10 +1884,6 @@ Bitte kopieren Sie den Link und öffnen Sie ihn manuell:
         <translation>%1 kann nicht wiederhergestellt werden (%2). Nichts wurde geändert.</translation>
     </message>
     <message>
-        <source>Write the %1 keys and %2 values of %3 back into the registry?</source>
-        <translation>Die %1 Schlüssel und %2 Werte aus %3 in die Registry zurückschreiben?</translation>
-    </message>
-    <message>
         <source>Keys created: %1
 Values set: %2
 Keys deleted: %3
@@ -1773,6 +1902,24 @@ Bereits wie gesichert: %5</translation>
     <message>
         <source>%1 was restored.</source>
         <translation>%1 wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Write %1 and %2 of %3 back into the registry?</source>
+        <translation>%1 und %2 aus %3 in die Registry zurückschreiben?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s)</source>
+        <translation>
+            <numerusform>%n Schlüssel</numerusform>
+            <numerusform>%n Schlüssel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s)</source>
+        <translation>
+            <numerusform>%n Wert</numerusform>
+            <numerusform>%n Werte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1883,10 +2030,6 @@ Bereits wie gesichert: %5</translation>
         <translation>Nie</translation>
     </message>
     <message>
-        <source> days</source>
-        <translation> Tage</translation>
-    </message>
-    <message>
         <source>The newest five backups are always kept.</source>
         <translation>Die fünf neuesten Sicherungen bleiben immer erhalten.</translation>
     </message>
@@ -1925,6 +2068,13 @@ Bereits wie gesichert: %5</translation>
     <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2040,6 +2190,45 @@ Bereits wie gesichert: %5</translation>
     <message>
         <source>Folder</source>
         <translation>Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>StartupManager</name>
+    <message>
+        <source>there is no startup entry to remove</source>
+        <translation>es gibt keinen Autostart-Eintrag zum Entfernen</translation>
+    </message>
+    <message>
+        <source>no backup file given</source>
+        <translation>keine Sicherungsdatei angegeben</translation>
+    </message>
+    <message>
+        <source>the backup file %1 already exists</source>
+        <translation>die Sicherungsdatei %1 existiert bereits</translation>
+    </message>
+    <message>
+        <source>the backup cannot hold the Run value exactly (its name holds a line break)</source>
+        <translation>die Sicherung kann den Run-Wert nicht exakt aufnehmen (sein Name enthält einen Zeilenumbruch)</translation>
+    </message>
+    <message>
+        <source>the Run value cannot be read</source>
+        <translation>der Run-Wert kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the backup cannot be written: %1</source>
+        <translation>die Sicherung kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the Run value cannot be deleted (backup kept in %1)</source>
+        <translation>der Run-Wert kann nicht gelöscht werden (Sicherung bleibt in %1)</translation>
+    </message>
+    <message>
+        <source>the backup cannot be written to %1</source>
+        <translation>die Sicherung kann nicht in %1 geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the file cannot be deleted (backup kept in %1)</source>
+        <translation>die Datei kann nicht gelöscht werden (Sicherung bleibt in %1)</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,13 @@
     </message>
 </context>
 <context>
+    <name>BackupCatalog</name>
+    <message>
+        <source>the file is larger than a backup can be</source>
+        <translation>the file is larger than a backup can be</translation>
+    </message>
+</context>
+<context>
     <name>BasePage</name>
     <message>
         <source>Cleanup Tool</source>
@@ -800,6 +807,10 @@ This action cannot be undone!</numerusform>
         <source>could not be removed</source>
         <translation>could not be removed</translation>
     </message>
+    <message>
+        <source>the Recycle Bin did not take it</source>
+        <translation>the Recycle Bin did not take it</translation>
+    </message>
 </context>
 <context>
     <name>JunkPage</name>
@@ -1466,6 +1477,128 @@ Please manually copy the link to visit:
     </message>
 </context>
 <context>
+    <name>RegFile</name>
+    <message>
+        <source>bad hex byte &quot;%1&quot;</source>
+        <translation>bad hex byte &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the older REGEDIT4 format is not supported</source>
+        <translation>the older REGEDIT4 format is not supported</translation>
+    </message>
+    <message>
+        <source>the first line is not &quot;%1&quot;</source>
+        <translation>the first line is not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a key line must end with &quot;]&quot;</source>
+        <translation>a key line must end with &quot;]&quot;</translation>
+    </message>
+    <message>
+        <source>unknown root key &quot;%1&quot;</source>
+        <translation>unknown root key &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>invalid key path</source>
+        <translation>invalid key path</translation>
+    </message>
+    <message>
+        <source>a root key cannot be deleted</source>
+        <translation>a root key cannot be deleted</translation>
+    </message>
+    <message>
+        <source>the value name has no closing quote</source>
+        <translation>the value name has no closing quote</translation>
+    </message>
+    <message>
+        <source>invalid value name</source>
+        <translation>invalid value name</translation>
+    </message>
+    <message>
+        <source>unexpected text &quot;%1&quot;</source>
+        <translation>unexpected text &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a value outside a key section</source>
+        <translation>a value outside a key section</translation>
+    </message>
+    <message>
+        <source>&quot;=&quot; expected after the value name</source>
+        <translation>&quot;=&quot; expected after the value name</translation>
+    </message>
+    <message>
+        <source>malformed string data</source>
+        <translation>malformed string data</translation>
+    </message>
+    <message>
+        <source>malformed dword data</source>
+        <translation>malformed dword data</translation>
+    </message>
+    <message>
+        <source>unknown value data</source>
+        <translation>unknown value data</translation>
+    </message>
+    <message>
+        <source>malformed hex data</source>
+        <translation>malformed hex data</translation>
+    </message>
+    <message>
+        <source>malformed hex type</source>
+        <translation>malformed hex type</translation>
+    </message>
+    <message>
+        <source>the file ends inside a continued value</source>
+        <translation>the file ends inside a continued value</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>the UTF-16 text has an odd number of bytes</source>
+        <translation>the UTF-16 text has an odd number of bytes</translation>
+    </message>
+    <message>
+        <source>the text is neither UTF-16 with a byte-order mark nor UTF-8</source>
+        <translation>the text is neither UTF-16 with a byte-order mark nor UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryBackup</name>
+    <message>
+        <source>it is the registry file itself</source>
+        <translation>it is the registry file itself</translation>
+    </message>
+    <message>
+        <source>something other than a regular file stands there</source>
+        <translation>something other than a regular file stands there</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>a file of that name already exists</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>the folder cannot be written</translation>
+    </message>
+    <message>
+        <source>cannot rename the written file into place</source>
+        <translation>cannot rename the written file into place</translation>
+    </message>
+</context>
+<context>
     <name>RegistryBackupDialog</name>
     <message>
         <source>Clean Registry</source>
@@ -1751,10 +1884,6 @@ Please manually copy the link to visit:
         <translation>%1 cannot be restored (%2). Nothing was changed.</translation>
     </message>
     <message>
-        <source>Write the %1 keys and %2 values of %3 back into the registry?</source>
-        <translation>Write the %1 keys and %2 values of %3 back into the registry?</translation>
-    </message>
-    <message>
         <source>Keys created: %1
 Values set: %2
 Keys deleted: %3
@@ -1773,6 +1902,24 @@ Already as saved: %5</translation>
     <message>
         <source>%1 was restored.</source>
         <translation>%1 was restored.</translation>
+    </message>
+    <message>
+        <source>Write %1 and %2 of %3 back into the registry?</source>
+        <translation>Write %1 and %2 of %3 back into the registry?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s)</source>
+        <translation>
+            <numerusform>%n key</numerusform>
+            <numerusform>%n keys</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s)</source>
+        <translation>
+            <numerusform>%n value</numerusform>
+            <numerusform>%n values</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1883,10 +2030,6 @@ Already as saved: %5</translation>
         <translation>Never</translation>
     </message>
     <message>
-        <source> days</source>
-        <translation> days</translation>
-    </message>
-    <message>
         <source>The newest five backups are always kept.</source>
         <translation>The newest five backups are always kept.</translation>
     </message>
@@ -1925,6 +2068,13 @@ Already as saved: %5</translation>
     <message>
         <source>Remove</source>
         <translation>Remove</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2040,6 +2190,45 @@ Already as saved: %5</translation>
     <message>
         <source>Folder</source>
         <translation>Folder</translation>
+    </message>
+</context>
+<context>
+    <name>StartupManager</name>
+    <message>
+        <source>there is no startup entry to remove</source>
+        <translation>there is no startup entry to remove</translation>
+    </message>
+    <message>
+        <source>no backup file given</source>
+        <translation>no backup file given</translation>
+    </message>
+    <message>
+        <source>the backup file %1 already exists</source>
+        <translation>the backup file %1 already exists</translation>
+    </message>
+    <message>
+        <source>the backup cannot hold the Run value exactly (its name holds a line break)</source>
+        <translation>the backup cannot hold the Run value exactly (its name holds a line break)</translation>
+    </message>
+    <message>
+        <source>the Run value cannot be read</source>
+        <translation>the Run value cannot be read</translation>
+    </message>
+    <message>
+        <source>the backup cannot be written: %1</source>
+        <translation>the backup cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>the Run value cannot be deleted (backup kept in %1)</source>
+        <translation>the Run value cannot be deleted (backup kept in %1)</translation>
+    </message>
+    <message>
+        <source>the backup cannot be written to %1</source>
+        <translation>the backup cannot be written to %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be deleted (backup kept in %1)</source>
+        <translation>the file cannot be deleted (backup kept in %1)</translation>
     </message>
 </context>
 <context>

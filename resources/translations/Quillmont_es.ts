@@ -27,6 +27,13 @@
     </message>
 </context>
 <context>
+    <name>BackupCatalog</name>
+    <message>
+        <source>the file is larger than a backup can be</source>
+        <translation>el archivo es más grande de lo que puede ser una copia de seguridad</translation>
+    </message>
+</context>
+<context>
     <name>BasePage</name>
     <message>
         <source>Cleanup Tool</source>
@@ -800,6 +807,10 @@ This action cannot be undone!</source>
         <source>could not be removed</source>
         <translation>no se pudo eliminar</translation>
     </message>
+    <message>
+        <source>the Recycle Bin did not take it</source>
+        <translation>la Papelera de reciclaje no lo aceptó</translation>
+    </message>
 </context>
 <context>
     <name>JunkPage</name>
@@ -1466,6 +1477,128 @@ Copie el enlace y ábralo manualmente:
     </message>
 </context>
 <context>
+    <name>RegFile</name>
+    <message>
+        <source>bad hex byte &quot;%1&quot;</source>
+        <translation>byte hexadecimal no válido «%1»</translation>
+    </message>
+    <message>
+        <source>the older REGEDIT4 format is not supported</source>
+        <translation>no se admite el formato antiguo REGEDIT4</translation>
+    </message>
+    <message>
+        <source>the first line is not &quot;%1&quot;</source>
+        <translation>la primera línea no es «%1»</translation>
+    </message>
+    <message>
+        <source>a key line must end with &quot;]&quot;</source>
+        <translation>una línea de clave debe terminar en «]»</translation>
+    </message>
+    <message>
+        <source>unknown root key &quot;%1&quot;</source>
+        <translation>clave raíz desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>invalid key path</source>
+        <translation>ruta de clave no válida</translation>
+    </message>
+    <message>
+        <source>a root key cannot be deleted</source>
+        <translation>no se puede eliminar una clave raíz</translation>
+    </message>
+    <message>
+        <source>the value name has no closing quote</source>
+        <translation>al nombre del valor le faltan las comillas de cierre</translation>
+    </message>
+    <message>
+        <source>invalid value name</source>
+        <translation>nombre de valor no válido</translation>
+    </message>
+    <message>
+        <source>unexpected text &quot;%1&quot;</source>
+        <translation>texto inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>a value outside a key section</source>
+        <translation>un valor fuera de una sección de clave</translation>
+    </message>
+    <message>
+        <source>&quot;=&quot; expected after the value name</source>
+        <translation>se esperaba «=» después del nombre del valor</translation>
+    </message>
+    <message>
+        <source>malformed string data</source>
+        <translation>datos de cadena mal formados</translation>
+    </message>
+    <message>
+        <source>malformed dword data</source>
+        <translation>datos DWORD mal formados</translation>
+    </message>
+    <message>
+        <source>unknown value data</source>
+        <translation>datos de valor desconocidos</translation>
+    </message>
+    <message>
+        <source>malformed hex data</source>
+        <translation>datos hexadecimales mal formados</translation>
+    </message>
+    <message>
+        <source>malformed hex type</source>
+        <translation>tipo hexadecimal mal formado</translation>
+    </message>
+    <message>
+        <source>the file ends inside a continued value</source>
+        <translation>el archivo termina dentro de un valor que continúa</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>mayor de %1 MB</translation>
+    </message>
+    <message>
+        <source>the UTF-16 text has an odd number of bytes</source>
+        <translation>el texto UTF-16 tiene un número impar de bytes</translation>
+    </message>
+    <message>
+        <source>the text is neither UTF-16 with a byte-order mark nor UTF-8</source>
+        <translation>el texto no es UTF-16 con marca de orden de bytes ni UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryBackup</name>
+    <message>
+        <source>it is the registry file itself</source>
+        <translation>es el propio archivo del registro</translation>
+    </message>
+    <message>
+        <source>something other than a regular file stands there</source>
+        <translation>ahí hay algo que no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>ya existe un archivo con ese nombre</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>la carpeta no existe</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>no se puede escribir en la carpeta</translation>
+    </message>
+    <message>
+        <source>cannot rename the written file into place</source>
+        <translation>no se puede dar al archivo escrito su nombre definitivo</translation>
+    </message>
+</context>
+<context>
     <name>RegistryBackupDialog</name>
     <message>
         <source>Clean Registry</source>
@@ -1751,10 +1884,6 @@ Copie el enlace y ábralo manualmente:
         <translation>%1 no se puede restaurar (%2). No se cambió nada.</translation>
     </message>
     <message>
-        <source>Write the %1 keys and %2 values of %3 back into the registry?</source>
-        <translation>¿Escribir de nuevo en el registro las %1 claves y %2 valores de %3?</translation>
-    </message>
-    <message>
         <source>Keys created: %1
 Values set: %2
 Keys deleted: %3
@@ -1773,6 +1902,24 @@ Ya como en la copia: %5</translation>
     <message>
         <source>%1 was restored.</source>
         <translation>%1 se restauró.</translation>
+    </message>
+    <message>
+        <source>Write %1 and %2 of %3 back into the registry?</source>
+        <translation>¿Escribir de nuevo en el registro %1 y %2 de %3?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s)</source>
+        <translation>
+            <numerusform>%n clave</numerusform>
+            <numerusform>%n claves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s)</source>
+        <translation>
+            <numerusform>%n valor</numerusform>
+            <numerusform>%n valores</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1883,10 +2030,6 @@ Ya como en la copia: %5</translation>
         <translation>Nunca</translation>
     </message>
     <message>
-        <source> days</source>
-        <translation> días</translation>
-    </message>
-    <message>
         <source>The newest five backups are always kept.</source>
         <translation>Las cinco copias más recientes se conservan siempre.</translation>
     </message>
@@ -1925,6 +2068,13 @@ Ya como en la copia: %5</translation>
     <message>
         <source>Remove</source>
         <translation>Quitar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2040,6 +2190,45 @@ Ya como en la copia: %5</translation>
     <message>
         <source>Folder</source>
         <translation>Carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>StartupManager</name>
+    <message>
+        <source>there is no startup entry to remove</source>
+        <translation>no hay ninguna entrada de inicio que quitar</translation>
+    </message>
+    <message>
+        <source>no backup file given</source>
+        <translation>no se indicó ningún archivo de copia de seguridad</translation>
+    </message>
+    <message>
+        <source>the backup file %1 already exists</source>
+        <translation>el archivo de copia de seguridad %1 ya existe</translation>
+    </message>
+    <message>
+        <source>the backup cannot hold the Run value exactly (its name holds a line break)</source>
+        <translation>la copia de seguridad no puede guardar el valor Run exactamente (su nombre contiene un salto de línea)</translation>
+    </message>
+    <message>
+        <source>the Run value cannot be read</source>
+        <translation>no se puede leer el valor Run</translation>
+    </message>
+    <message>
+        <source>the backup cannot be written: %1</source>
+        <translation>no se puede escribir la copia de seguridad: %1</translation>
+    </message>
+    <message>
+        <source>the Run value cannot be deleted (backup kept in %1)</source>
+        <translation>no se puede eliminar el valor Run (la copia de seguridad se conserva en %1)</translation>
+    </message>
+    <message>
+        <source>the backup cannot be written to %1</source>
+        <translation>no se puede escribir la copia de seguridad en %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be deleted (backup kept in %1)</source>
+        <translation>no se puede eliminar el archivo (la copia de seguridad se conserva en %1)</translation>
     </message>
 </context>
 <context>

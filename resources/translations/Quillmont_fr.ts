@@ -27,6 +27,13 @@
     </message>
 </context>
 <context>
+    <name>BackupCatalog</name>
+    <message>
+        <source>the file is larger than a backup can be</source>
+        <translation>le fichier est plus grand qu’une sauvegarde ne peut l’être</translation>
+    </message>
+</context>
+<context>
     <name>BasePage</name>
     <message>
         <source>Cleanup Tool</source>
@@ -800,6 +807,10 @@ Cette action est irréversible !</numerusform>
         <source>could not be removed</source>
         <translation>n&apos;a pas pu être supprimé</translation>
     </message>
+    <message>
+        <source>the Recycle Bin did not take it</source>
+        <translation>la Corbeille ne l’a pas accepté</translation>
+    </message>
 </context>
 <context>
     <name>JunkPage</name>
@@ -1466,6 +1477,128 @@ Veuillez copier le lien et l’ouvrir manuellement :
     </message>
 </context>
 <context>
+    <name>RegFile</name>
+    <message>
+        <source>bad hex byte &quot;%1&quot;</source>
+        <translation>octet hexadécimal incorrect « %1 »</translation>
+    </message>
+    <message>
+        <source>the older REGEDIT4 format is not supported</source>
+        <translation>l’ancien format REGEDIT4 n’est pas pris en charge</translation>
+    </message>
+    <message>
+        <source>the first line is not &quot;%1&quot;</source>
+        <translation>la première ligne n’est pas « %1 »</translation>
+    </message>
+    <message>
+        <source>a key line must end with &quot;]&quot;</source>
+        <translation>une ligne de clé doit se terminer par « ] »</translation>
+    </message>
+    <message>
+        <source>unknown root key &quot;%1&quot;</source>
+        <translation>clé racine inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>invalid key path</source>
+        <translation>chemin de clé incorrect</translation>
+    </message>
+    <message>
+        <source>a root key cannot be deleted</source>
+        <translation>une clé racine ne peut pas être supprimée</translation>
+    </message>
+    <message>
+        <source>the value name has no closing quote</source>
+        <translation>le nom de la valeur n’a pas de guillemet fermant</translation>
+    </message>
+    <message>
+        <source>invalid value name</source>
+        <translation>nom de valeur incorrect</translation>
+    </message>
+    <message>
+        <source>unexpected text &quot;%1&quot;</source>
+        <translation>texte inattendu « %1 »</translation>
+    </message>
+    <message>
+        <source>a value outside a key section</source>
+        <translation>une valeur hors d’une section de clé</translation>
+    </message>
+    <message>
+        <source>&quot;=&quot; expected after the value name</source>
+        <translation>« = » attendu après le nom de la valeur</translation>
+    </message>
+    <message>
+        <source>malformed string data</source>
+        <translation>données de chaîne mal formées</translation>
+    </message>
+    <message>
+        <source>malformed dword data</source>
+        <translation>données DWORD mal formées</translation>
+    </message>
+    <message>
+        <source>unknown value data</source>
+        <translation>données de valeur inconnues</translation>
+    </message>
+    <message>
+        <source>malformed hex data</source>
+        <translation>données hexadécimales mal formées</translation>
+    </message>
+    <message>
+        <source>malformed hex type</source>
+        <translation>type hexadécimal mal formé</translation>
+    </message>
+    <message>
+        <source>the file ends inside a continued value</source>
+        <translation>le fichier se termine au milieu d’une valeur continuée</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>le fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>plus grand que %1 MB</translation>
+    </message>
+    <message>
+        <source>the UTF-16 text has an odd number of bytes</source>
+        <translation>le texte UTF-16 a un nombre impair d’octets</translation>
+    </message>
+    <message>
+        <source>the text is neither UTF-16 with a byte-order mark nor UTF-8</source>
+        <translation>le texte n’est ni de l’UTF-16 avec indicateur d’ordre des octets, ni de l’UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryBackup</name>
+    <message>
+        <source>it is the registry file itself</source>
+        <translation>c’est le fichier du registre lui-même</translation>
+    </message>
+    <message>
+        <source>something other than a regular file stands there</source>
+        <translation>il s’y trouve autre chose qu’un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>un fichier portant ce nom existe déjà</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>le dossier n’existe pas</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>impossible d’écrire dans le dossier</translation>
+    </message>
+    <message>
+        <source>cannot rename the written file into place</source>
+        <translation>impossible de renommer le fichier écrit à son emplacement final</translation>
+    </message>
+</context>
+<context>
     <name>RegistryBackupDialog</name>
     <message>
         <source>Clean Registry</source>
@@ -1751,10 +1884,6 @@ Veuillez copier le lien et l’ouvrir manuellement :
         <translation>%1 ne peut pas être restauré (%2). Rien n&apos;a été modifié.</translation>
     </message>
     <message>
-        <source>Write the %1 keys and %2 values of %3 back into the registry?</source>
-        <translation>Réécrire dans le registre les %1 clés et %2 valeurs de %3 ?</translation>
-    </message>
-    <message>
         <source>Keys created: %1
 Values set: %2
 Keys deleted: %3
@@ -1773,6 +1902,24 @@ Déjà comme sauvegardé : %5</translation>
     <message>
         <source>%1 was restored.</source>
         <translation>%1 a été restauré.</translation>
+    </message>
+    <message>
+        <source>Write %1 and %2 of %3 back into the registry?</source>
+        <translation>Réécrire dans le registre %1 et %2 de %3 ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s)</source>
+        <translation>
+            <numerusform>%n clé</numerusform>
+            <numerusform>%n clés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s)</source>
+        <translation>
+            <numerusform>%n valeur</numerusform>
+            <numerusform>%n valeurs</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1883,10 +2030,6 @@ Déjà comme sauvegardé : %5</translation>
         <translation>Jamais</translation>
     </message>
     <message>
-        <source> days</source>
-        <translation> jours</translation>
-    </message>
-    <message>
         <source>The newest five backups are always kept.</source>
         <translation>Les cinq sauvegardes les plus récentes sont toujours conservées.</translation>
     </message>
@@ -1925,6 +2068,13 @@ Déjà comme sauvegardé : %5</translation>
     <message>
         <source>Remove</source>
         <translation>Retirer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2040,6 +2190,45 @@ Déjà comme sauvegardé : %5</translation>
     <message>
         <source>Folder</source>
         <translation>Dossier</translation>
+    </message>
+</context>
+<context>
+    <name>StartupManager</name>
+    <message>
+        <source>there is no startup entry to remove</source>
+        <translation>il n’y a aucune entrée de démarrage à supprimer</translation>
+    </message>
+    <message>
+        <source>no backup file given</source>
+        <translation>aucun fichier de sauvegarde indiqué</translation>
+    </message>
+    <message>
+        <source>the backup file %1 already exists</source>
+        <translation>le fichier de sauvegarde %1 existe déjà</translation>
+    </message>
+    <message>
+        <source>the backup cannot hold the Run value exactly (its name holds a line break)</source>
+        <translation>la sauvegarde ne peut pas contenir exactement la valeur Run (son nom contient un saut de ligne)</translation>
+    </message>
+    <message>
+        <source>the Run value cannot be read</source>
+        <translation>impossible de lire la valeur Run</translation>
+    </message>
+    <message>
+        <source>the backup cannot be written: %1</source>
+        <translation>impossible d’écrire la sauvegarde : %1</translation>
+    </message>
+    <message>
+        <source>the Run value cannot be deleted (backup kept in %1)</source>
+        <translation>impossible de supprimer la valeur Run (sauvegarde conservée dans %1)</translation>
+    </message>
+    <message>
+        <source>the backup cannot be written to %1</source>
+        <translation>impossible d’écrire la sauvegarde dans %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be deleted (backup kept in %1)</source>
+        <translation>impossible de supprimer le fichier (sauvegarde conservée dans %1)</translation>
     </message>
 </context>
 <context>

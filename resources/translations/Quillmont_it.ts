@@ -27,6 +27,13 @@
     </message>
 </context>
 <context>
+    <name>BackupCatalog</name>
+    <message>
+        <source>the file is larger than a backup can be</source>
+        <translation>il file è più grande di quanto possa essere un backup</translation>
+    </message>
+</context>
+<context>
     <name>BasePage</name>
     <message>
         <source>Cleanup Tool</source>
@@ -800,6 +807,10 @@ L’operazione non può essere annullata!</numerusform>
         <source>could not be removed</source>
         <translation>non è stato possibile rimuoverlo</translation>
     </message>
+    <message>
+        <source>the Recycle Bin did not take it</source>
+        <translation>il Cestino non l’ha accettato</translation>
+    </message>
 </context>
 <context>
     <name>JunkPage</name>
@@ -1466,6 +1477,128 @@ Copia il collegamento e aprilo manualmente:
     </message>
 </context>
 <context>
+    <name>RegFile</name>
+    <message>
+        <source>bad hex byte &quot;%1&quot;</source>
+        <translation>byte esadecimale non valido «%1»</translation>
+    </message>
+    <message>
+        <source>the older REGEDIT4 format is not supported</source>
+        <translation>il vecchio formato REGEDIT4 non è supportato</translation>
+    </message>
+    <message>
+        <source>the first line is not &quot;%1&quot;</source>
+        <translation>la prima riga non è «%1»</translation>
+    </message>
+    <message>
+        <source>a key line must end with &quot;]&quot;</source>
+        <translation>una riga di chiave deve terminare con «]»</translation>
+    </message>
+    <message>
+        <source>unknown root key &quot;%1&quot;</source>
+        <translation>chiave radice sconosciuta «%1»</translation>
+    </message>
+    <message>
+        <source>invalid key path</source>
+        <translation>percorso della chiave non valido</translation>
+    </message>
+    <message>
+        <source>a root key cannot be deleted</source>
+        <translation>una chiave radice non può essere eliminata</translation>
+    </message>
+    <message>
+        <source>the value name has no closing quote</source>
+        <translation>il nome del valore non ha le virgolette di chiusura</translation>
+    </message>
+    <message>
+        <source>invalid value name</source>
+        <translation>nome del valore non valido</translation>
+    </message>
+    <message>
+        <source>unexpected text &quot;%1&quot;</source>
+        <translation>testo inatteso «%1»</translation>
+    </message>
+    <message>
+        <source>a value outside a key section</source>
+        <translation>un valore fuori da una sezione di chiave</translation>
+    </message>
+    <message>
+        <source>&quot;=&quot; expected after the value name</source>
+        <translation>atteso «=» dopo il nome del valore</translation>
+    </message>
+    <message>
+        <source>malformed string data</source>
+        <translation>dati stringa non validi</translation>
+    </message>
+    <message>
+        <source>malformed dword data</source>
+        <translation>dati DWORD non validi</translation>
+    </message>
+    <message>
+        <source>unknown value data</source>
+        <translation>dati del valore sconosciuti</translation>
+    </message>
+    <message>
+        <source>malformed hex data</source>
+        <translation>dati esadecimali non validi</translation>
+    </message>
+    <message>
+        <source>malformed hex type</source>
+        <translation>tipo esadecimale non valido</translation>
+    </message>
+    <message>
+        <source>the file ends inside a continued value</source>
+        <translation>il file termina all’interno di un valore su più righe</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>più grande di %1 MB</translation>
+    </message>
+    <message>
+        <source>the UTF-16 text has an odd number of bytes</source>
+        <translation>il testo UTF-16 ha un numero dispari di byte</translation>
+    </message>
+    <message>
+        <source>the text is neither UTF-16 with a byte-order mark nor UTF-8</source>
+        <translation>il testo non è né UTF-16 con indicatore dell’ordine dei byte né UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryBackup</name>
+    <message>
+        <source>it is the registry file itself</source>
+        <translation>è il file del registro stesso</translation>
+    </message>
+    <message>
+        <source>something other than a regular file stands there</source>
+        <translation>lì si trova qualcosa che non è un file normale</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>esiste già un file con questo nome</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>la cartella non esiste</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>impossibile scrivere nella cartella</translation>
+    </message>
+    <message>
+        <source>cannot rename the written file into place</source>
+        <translation>impossibile rinominare il file scritto con il nome definitivo</translation>
+    </message>
+</context>
+<context>
     <name>RegistryBackupDialog</name>
     <message>
         <source>Clean Registry</source>
@@ -1751,10 +1884,6 @@ Copia il collegamento e aprilo manualmente:
         <translation>%1 non può essere ripristinato (%2). Non è stato modificato nulla.</translation>
     </message>
     <message>
-        <source>Write the %1 keys and %2 values of %3 back into the registry?</source>
-        <translation>Riscrivere nel registro le %1 chiavi e i %2 valori di %3?</translation>
-    </message>
-    <message>
         <source>Keys created: %1
 Values set: %2
 Keys deleted: %3
@@ -1773,6 +1902,24 @@ Già come nel backup: %5</translation>
     <message>
         <source>%1 was restored.</source>
         <translation>%1 è stato ripristinato.</translation>
+    </message>
+    <message>
+        <source>Write %1 and %2 of %3 back into the registry?</source>
+        <translation>Riscrivere nel registro %1 e %2 di %3?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s)</source>
+        <translation>
+            <numerusform>%n chiave</numerusform>
+            <numerusform>%n chiavi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s)</source>
+        <translation>
+            <numerusform>%n valore</numerusform>
+            <numerusform>%n valori</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1883,10 +2030,6 @@ Già come nel backup: %5</translation>
         <translation>Mai</translation>
     </message>
     <message>
-        <source> days</source>
-        <translation> giorni</translation>
-    </message>
-    <message>
         <source>The newest five backups are always kept.</source>
         <translation>I cinque backup più recenti vengono sempre conservati.</translation>
     </message>
@@ -1925,6 +2068,13 @@ Già come nel backup: %5</translation>
     <message>
         <source>Remove</source>
         <translation>Rimuovi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n giorno</numerusform>
+            <numerusform>%n giorni</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2040,6 +2190,45 @@ Già come nel backup: %5</translation>
     <message>
         <source>Folder</source>
         <translation>Cartella</translation>
+    </message>
+</context>
+<context>
+    <name>StartupManager</name>
+    <message>
+        <source>there is no startup entry to remove</source>
+        <translation>non c’è nessuna voce di avvio da rimuovere</translation>
+    </message>
+    <message>
+        <source>no backup file given</source>
+        <translation>nessun file di backup indicato</translation>
+    </message>
+    <message>
+        <source>the backup file %1 already exists</source>
+        <translation>il file di backup %1 esiste già</translation>
+    </message>
+    <message>
+        <source>the backup cannot hold the Run value exactly (its name holds a line break)</source>
+        <translation>il backup non può contenere esattamente il valore Run (il suo nome contiene un a capo)</translation>
+    </message>
+    <message>
+        <source>the Run value cannot be read</source>
+        <translation>impossibile leggere il valore Run</translation>
+    </message>
+    <message>
+        <source>the backup cannot be written: %1</source>
+        <translation>impossibile scrivere il backup: %1</translation>
+    </message>
+    <message>
+        <source>the Run value cannot be deleted (backup kept in %1)</source>
+        <translation>impossibile eliminare il valore Run (backup conservato in %1)</translation>
+    </message>
+    <message>
+        <source>the backup cannot be written to %1</source>
+        <translation>impossibile scrivere il backup in %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be deleted (backup kept in %1)</source>
+        <translation>impossibile eliminare il file (backup conservato in %1)</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,13 @@
     </message>
 </context>
 <context>
+    <name>BackupCatalog</name>
+    <message>
+        <source>the file is larger than a backup can be</source>
+        <translation>ファイルがバックアップとして扱える大きさを超えています</translation>
+    </message>
+</context>
+<context>
     <name>BasePage</name>
     <message>
         <source>Cleanup Tool</source>
@@ -773,6 +780,10 @@ This action cannot be undone!</source>
         <source>could not be removed</source>
         <translation>削除できませんでした</translation>
     </message>
+    <message>
+        <source>the Recycle Bin did not take it</source>
+        <translation>ごみ箱に移動できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>JunkPage</name>
@@ -1425,6 +1436,128 @@ Size: %2</source>
     </message>
 </context>
 <context>
+    <name>RegFile</name>
+    <message>
+        <source>bad hex byte &quot;%1&quot;</source>
+        <translation>不正な 16 進バイト「%1」</translation>
+    </message>
+    <message>
+        <source>the older REGEDIT4 format is not supported</source>
+        <translation>古い REGEDIT4 形式には対応していません</translation>
+    </message>
+    <message>
+        <source>the first line is not &quot;%1&quot;</source>
+        <translation>1 行目が「%1」ではありません</translation>
+    </message>
+    <message>
+        <source>a key line must end with &quot;]&quot;</source>
+        <translation>キーの行は「]」で終わる必要があります</translation>
+    </message>
+    <message>
+        <source>unknown root key &quot;%1&quot;</source>
+        <translation>不明なルート キー「%1」</translation>
+    </message>
+    <message>
+        <source>invalid key path</source>
+        <translation>キーのパスが不正です</translation>
+    </message>
+    <message>
+        <source>a root key cannot be deleted</source>
+        <translation>ルート キーは削除できません</translation>
+    </message>
+    <message>
+        <source>the value name has no closing quote</source>
+        <translation>値の名前に閉じ引用符がありません</translation>
+    </message>
+    <message>
+        <source>invalid value name</source>
+        <translation>値の名前が不正です</translation>
+    </message>
+    <message>
+        <source>unexpected text &quot;%1&quot;</source>
+        <translation>予期しないテキスト「%1」</translation>
+    </message>
+    <message>
+        <source>a value outside a key section</source>
+        <translation>キーのセクションの外に値があります</translation>
+    </message>
+    <message>
+        <source>&quot;=&quot; expected after the value name</source>
+        <translation>値の名前の後に「=」が必要です</translation>
+    </message>
+    <message>
+        <source>malformed string data</source>
+        <translation>文字列データの形式が正しくありません</translation>
+    </message>
+    <message>
+        <source>malformed dword data</source>
+        <translation>DWORD データの形式が正しくありません</translation>
+    </message>
+    <message>
+        <source>unknown value data</source>
+        <translation>不明な値のデータ</translation>
+    </message>
+    <message>
+        <source>malformed hex data</source>
+        <translation>16 進データの形式が正しくありません</translation>
+    </message>
+    <message>
+        <source>malformed hex type</source>
+        <translation>16 進の型の形式が正しくありません</translation>
+    </message>
+    <message>
+        <source>the file ends inside a continued value</source>
+        <translation>継続中の値の途中でファイルが終わっています</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>%1 MB を超えています</translation>
+    </message>
+    <message>
+        <source>the UTF-16 text has an odd number of bytes</source>
+        <translation>UTF-16 テキストのバイト数が奇数です</translation>
+    </message>
+    <message>
+        <source>the text is neither UTF-16 with a byte-order mark nor UTF-8</source>
+        <translation>テキストが BOM 付き UTF-16 でも UTF-8 でもありません</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryBackup</name>
+    <message>
+        <source>it is the registry file itself</source>
+        <translation>レジストリ ファイルそのものです</translation>
+    </message>
+    <message>
+        <source>something other than a regular file stands there</source>
+        <translation>そこには通常のファイル以外のものがあります</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>同じ名前のファイルが既にあります</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>フォルダーが存在しません</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>フォルダーに書き込めません</translation>
+    </message>
+    <message>
+        <source>cannot rename the written file into place</source>
+        <translation>書き込んだファイルを最終的な名前に変更できません</translation>
+    </message>
+</context>
+<context>
     <name>RegistryBackupDialog</name>
     <message>
         <source>Clean Registry</source>
@@ -1708,10 +1841,6 @@ Size: %2</source>
         <translation>%1 は復元できません (%2)。何も変更されていません。</translation>
     </message>
     <message>
-        <source>Write the %1 keys and %2 values of %3 back into the registry?</source>
-        <translation>%3 の %1 個のキーと %2 個の値をレジストリに書き戻しますか?</translation>
-    </message>
-    <message>
         <source>Keys created: %1
 Values set: %2
 Keys deleted: %3
@@ -1730,6 +1859,22 @@ Already as saved: %5</source>
     <message>
         <source>%1 was restored.</source>
         <translation>%1 を復元しました。</translation>
+    </message>
+    <message>
+        <source>Write %1 and %2 of %3 back into the registry?</source>
+        <translation>%3 の %1と %2をレジストリに書き戻しますか?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s)</source>
+        <translation>
+            <numerusform>%n 個のキー</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s)</source>
+        <translation>
+            <numerusform>%n 個の値</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1839,10 +1984,6 @@ Already as saved: %5</source>
         <translation>しない</translation>
     </message>
     <message>
-        <source> days</source>
-        <translation> 日</translation>
-    </message>
-    <message>
         <source>The newest five backups are always kept.</source>
         <translation>最新の 5 つのバックアップは常に残ります。</translation>
     </message>
@@ -1881,6 +2022,12 @@ Already as saved: %5</source>
     <message>
         <source>Remove</source>
         <translation>削除</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n 日</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1992,6 +2139,45 @@ Already as saved: %5</source>
     <message>
         <source>Folder</source>
         <translation>フォルダー</translation>
+    </message>
+</context>
+<context>
+    <name>StartupManager</name>
+    <message>
+        <source>there is no startup entry to remove</source>
+        <translation>削除するスタートアップ項目がありません</translation>
+    </message>
+    <message>
+        <source>no backup file given</source>
+        <translation>バックアップ ファイルが指定されていません</translation>
+    </message>
+    <message>
+        <source>the backup file %1 already exists</source>
+        <translation>バックアップ ファイル %1 は既に存在します</translation>
+    </message>
+    <message>
+        <source>the backup cannot hold the Run value exactly (its name holds a line break)</source>
+        <translation>バックアップに Run の値を正確に保存できません (名前に改行が含まれています)</translation>
+    </message>
+    <message>
+        <source>the Run value cannot be read</source>
+        <translation>Run の値を読み取れません</translation>
+    </message>
+    <message>
+        <source>the backup cannot be written: %1</source>
+        <translation>バックアップを書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>the Run value cannot be deleted (backup kept in %1)</source>
+        <translation>Run の値を削除できません (バックアップは %1 に残っています)</translation>
+    </message>
+    <message>
+        <source>the backup cannot be written to %1</source>
+        <translation>バックアップを %1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>the file cannot be deleted (backup kept in %1)</source>
+        <translation>ファイルを削除できません (バックアップは %1 に残っています)</translation>
     </message>
 </context>
 <context>

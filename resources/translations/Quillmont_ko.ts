@@ -27,6 +27,13 @@
     </message>
 </context>
 <context>
+    <name>BackupCatalog</name>
+    <message>
+        <source>the file is larger than a backup can be</source>
+        <translation>파일이 백업으로 쓸 수 있는 크기보다 큽니다</translation>
+    </message>
+</context>
+<context>
     <name>BasePage</name>
     <message>
         <source>Cleanup Tool</source>
@@ -773,6 +780,10 @@ This action cannot be undone!</source>
         <source>could not be removed</source>
         <translation>제거할 수 없음</translation>
     </message>
+    <message>
+        <source>the Recycle Bin did not take it</source>
+        <translation>휴지통으로 옮기지 못함</translation>
+    </message>
 </context>
 <context>
     <name>JunkPage</name>
@@ -1425,6 +1436,128 @@ Size: %2</source>
     </message>
 </context>
 <context>
+    <name>RegFile</name>
+    <message>
+        <source>bad hex byte &quot;%1&quot;</source>
+        <translation>잘못된 16진수 바이트 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the older REGEDIT4 format is not supported</source>
+        <translation>이전 REGEDIT4 형식은 지원되지 않습니다</translation>
+    </message>
+    <message>
+        <source>the first line is not &quot;%1&quot;</source>
+        <translation>첫 줄이 &quot;%1&quot;이(가) 아닙니다</translation>
+    </message>
+    <message>
+        <source>a key line must end with &quot;]&quot;</source>
+        <translation>키 줄은 &quot;]&quot;로 끝나야 합니다</translation>
+    </message>
+    <message>
+        <source>unknown root key &quot;%1&quot;</source>
+        <translation>알 수 없는 루트 키 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>invalid key path</source>
+        <translation>잘못된 키 경로</translation>
+    </message>
+    <message>
+        <source>a root key cannot be deleted</source>
+        <translation>루트 키는 삭제할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the value name has no closing quote</source>
+        <translation>값 이름에 닫는 따옴표가 없습니다</translation>
+    </message>
+    <message>
+        <source>invalid value name</source>
+        <translation>잘못된 값 이름</translation>
+    </message>
+    <message>
+        <source>unexpected text &quot;%1&quot;</source>
+        <translation>예상하지 못한 텍스트 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a value outside a key section</source>
+        <translation>키 섹션 밖에 있는 값</translation>
+    </message>
+    <message>
+        <source>&quot;=&quot; expected after the value name</source>
+        <translation>값 이름 뒤에 &quot;=&quot;가 와야 합니다</translation>
+    </message>
+    <message>
+        <source>malformed string data</source>
+        <translation>문자열 데이터 형식이 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>malformed dword data</source>
+        <translation>DWORD 데이터 형식이 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>unknown value data</source>
+        <translation>알 수 없는 값 데이터</translation>
+    </message>
+    <message>
+        <source>malformed hex data</source>
+        <translation>16진수 데이터 형식이 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>malformed hex type</source>
+        <translation>16진수 값 유형이 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>the file ends inside a continued value</source>
+        <translation>이어지는 값 도중에 파일이 끝납니다</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>%1MB보다 큽니다</translation>
+    </message>
+    <message>
+        <source>the UTF-16 text has an odd number of bytes</source>
+        <translation>UTF-16 텍스트의 바이트 수가 홀수입니다</translation>
+    </message>
+    <message>
+        <source>the text is neither UTF-16 with a byte-order mark nor UTF-8</source>
+        <translation>텍스트가 BOM이 있는 UTF-16도 UTF-8도 아닙니다</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryBackup</name>
+    <message>
+        <source>it is the registry file itself</source>
+        <translation>레지스트리 파일 자체입니다</translation>
+    </message>
+    <message>
+        <source>something other than a regular file stands there</source>
+        <translation>그 위치에 일반 파일이 아닌 항목이 있습니다</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>같은 이름의 파일이 이미 있습니다</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>폴더가 없습니다</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>폴더에 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>cannot rename the written file into place</source>
+        <translation>기록한 파일의 이름을 최종 이름으로 바꿀 수 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>RegistryBackupDialog</name>
     <message>
         <source>Clean Registry</source>
@@ -1708,10 +1841,6 @@ Size: %2</source>
         <translation>%1을(를) 복원할 수 없습니다(%2). 아무것도 바뀌지 않았습니다.</translation>
     </message>
     <message>
-        <source>Write the %1 keys and %2 values of %3 back into the registry?</source>
-        <translation>%3의 키 %1개와 값 %2개를 레지스트리에 다시 쓸까요?</translation>
-    </message>
-    <message>
         <source>Keys created: %1
 Values set: %2
 Keys deleted: %3
@@ -1730,6 +1859,22 @@ Already as saved: %5</source>
     <message>
         <source>%1 was restored.</source>
         <translation>%1을(를) 복원했습니다.</translation>
+    </message>
+    <message>
+        <source>Write %1 and %2 of %3 back into the registry?</source>
+        <translation>%3의 %1와 %2를 레지스트리에 다시 쓸까요?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s)</source>
+        <translation>
+            <numerusform>키 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s)</source>
+        <translation>
+            <numerusform>값 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1839,10 +1984,6 @@ Already as saved: %5</source>
         <translation>안 함</translation>
     </message>
     <message>
-        <source> days</source>
-        <translation>일</translation>
-    </message>
-    <message>
         <source>The newest five backups are always kept.</source>
         <translation>최신 백업 5개는 항상 보관됩니다.</translation>
     </message>
@@ -1881,6 +2022,12 @@ Already as saved: %5</source>
     <message>
         <source>Remove</source>
         <translation>제거</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n일</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1992,6 +2139,45 @@ Already as saved: %5</source>
     <message>
         <source>Folder</source>
         <translation>폴더</translation>
+    </message>
+</context>
+<context>
+    <name>StartupManager</name>
+    <message>
+        <source>there is no startup entry to remove</source>
+        <translation>제거할 시작 항목이 없습니다</translation>
+    </message>
+    <message>
+        <source>no backup file given</source>
+        <translation>백업 파일이 지정되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the backup file %1 already exists</source>
+        <translation>백업 파일 %1이(가) 이미 있습니다</translation>
+    </message>
+    <message>
+        <source>the backup cannot hold the Run value exactly (its name holds a line break)</source>
+        <translation>백업에 Run 값을 정확히 담을 수 없습니다(이름에 줄 바꿈이 있습니다)</translation>
+    </message>
+    <message>
+        <source>the Run value cannot be read</source>
+        <translation>Run 값을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the backup cannot be written: %1</source>
+        <translation>백업을 쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>the Run value cannot be deleted (backup kept in %1)</source>
+        <translation>Run 값을 삭제할 수 없습니다(백업은 %1에 남아 있습니다)</translation>
+    </message>
+    <message>
+        <source>the backup cannot be written to %1</source>
+        <translation>백업을 %1에 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the file cannot be deleted (backup kept in %1)</source>
+        <translation>파일을 삭제할 수 없습니다(백업은 %1에 남아 있습니다)</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,13 @@
     </message>
 </context>
 <context>
+    <name>BackupCatalog</name>
+    <message>
+        <source>the file is larger than a backup can be</source>
+        <translation>het bestand is groter dan een back-up kan zijn</translation>
+    </message>
+</context>
+<context>
     <name>BasePage</name>
     <message>
         <source>Cleanup Tool</source>
@@ -800,6 +807,10 @@ Dit kan niet ongedaan worden gemaakt!</numerusform>
         <source>could not be removed</source>
         <translation>kon niet worden verwijderd</translation>
     </message>
+    <message>
+        <source>the Recycle Bin did not take it</source>
+        <translation>de Prullenbak nam het niet aan</translation>
+    </message>
 </context>
 <context>
     <name>JunkPage</name>
@@ -1466,6 +1477,128 @@ Kopieer de link en open deze handmatig:
     </message>
 </context>
 <context>
+    <name>RegFile</name>
+    <message>
+        <source>bad hex byte &quot;%1&quot;</source>
+        <translation>ongeldige hexbyte &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the older REGEDIT4 format is not supported</source>
+        <translation>de oudere REGEDIT4-indeling wordt niet ondersteund</translation>
+    </message>
+    <message>
+        <source>the first line is not &quot;%1&quot;</source>
+        <translation>de eerste regel is niet &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a key line must end with &quot;]&quot;</source>
+        <translation>een sleutelregel moet eindigen op &quot;]&quot;</translation>
+    </message>
+    <message>
+        <source>unknown root key &quot;%1&quot;</source>
+        <translation>onbekende hoofdsleutel &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>invalid key path</source>
+        <translation>ongeldig sleutelpad</translation>
+    </message>
+    <message>
+        <source>a root key cannot be deleted</source>
+        <translation>een hoofdsleutel kan niet worden verwijderd</translation>
+    </message>
+    <message>
+        <source>the value name has no closing quote</source>
+        <translation>de waardenaam heeft geen afsluitend aanhalingsteken</translation>
+    </message>
+    <message>
+        <source>invalid value name</source>
+        <translation>ongeldige waardenaam</translation>
+    </message>
+    <message>
+        <source>unexpected text &quot;%1&quot;</source>
+        <translation>onverwachte tekst &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a value outside a key section</source>
+        <translation>een waarde buiten een sleutelsectie</translation>
+    </message>
+    <message>
+        <source>&quot;=&quot; expected after the value name</source>
+        <translation>&quot;=&quot; verwacht na de waardenaam</translation>
+    </message>
+    <message>
+        <source>malformed string data</source>
+        <translation>onjuist opgemaakte tekenreeksgegevens</translation>
+    </message>
+    <message>
+        <source>malformed dword data</source>
+        <translation>onjuist opgemaakte DWORD-gegevens</translation>
+    </message>
+    <message>
+        <source>unknown value data</source>
+        <translation>onbekende waardegegevens</translation>
+    </message>
+    <message>
+        <source>malformed hex data</source>
+        <translation>onjuist opgemaakte hexgegevens</translation>
+    </message>
+    <message>
+        <source>malformed hex type</source>
+        <translation>onjuist opgemaakt hextype</translation>
+    </message>
+    <message>
+        <source>the file ends inside a continued value</source>
+        <translation>het bestand eindigt midden in een voortgezette waarde</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>het bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>groter dan %1 MB</translation>
+    </message>
+    <message>
+        <source>the UTF-16 text has an odd number of bytes</source>
+        <translation>de UTF-16-tekst heeft een oneven aantal bytes</translation>
+    </message>
+    <message>
+        <source>the text is neither UTF-16 with a byte-order mark nor UTF-8</source>
+        <translation>de tekst is geen UTF-16 met bytevolgordemarkering en ook geen UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryBackup</name>
+    <message>
+        <source>it is the registry file itself</source>
+        <translation>het is het registerbestand zelf</translation>
+    </message>
+    <message>
+        <source>something other than a regular file stands there</source>
+        <translation>daar staat iets anders dan een gewoon bestand</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>er bestaat al een bestand met die naam</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>de map bestaat niet</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>er kan niet in de map worden geschreven</translation>
+    </message>
+    <message>
+        <source>cannot rename the written file into place</source>
+        <translation>het geschreven bestand kan niet naar zijn definitieve naam worden hernoemd</translation>
+    </message>
+</context>
+<context>
     <name>RegistryBackupDialog</name>
     <message>
         <source>Clean Registry</source>
@@ -1751,10 +1884,6 @@ Kopieer de link en open deze handmatig:
         <translation>%1 kan niet worden hersteld (%2). Er is niets gewijzigd.</translation>
     </message>
     <message>
-        <source>Write the %1 keys and %2 values of %3 back into the registry?</source>
-        <translation>De %1 sleutels en %2 waarden uit %3 terugschrijven naar het register?</translation>
-    </message>
-    <message>
         <source>Keys created: %1
 Values set: %2
 Keys deleted: %3
@@ -1773,6 +1902,24 @@ Al zoals bewaard: %5</translation>
     <message>
         <source>%1 was restored.</source>
         <translation>%1 is hersteld.</translation>
+    </message>
+    <message>
+        <source>Write %1 and %2 of %3 back into the registry?</source>
+        <translation>%1 en %2 uit %3 terugschrijven naar het register?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s)</source>
+        <translation>
+            <numerusform>%n sleutel</numerusform>
+            <numerusform>%n sleutels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s)</source>
+        <translation>
+            <numerusform>%n waarde</numerusform>
+            <numerusform>%n waarden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1883,10 +2030,6 @@ Al zoals bewaard: %5</translation>
         <translation>Nooit</translation>
     </message>
     <message>
-        <source> days</source>
-        <translation> dagen</translation>
-    </message>
-    <message>
         <source>The newest five backups are always kept.</source>
         <translation>De vijf nieuwste back-ups blijven altijd bewaard.</translation>
     </message>
@@ -1925,6 +2068,13 @@ Al zoals bewaard: %5</translation>
     <message>
         <source>Remove</source>
         <translation>Verwijderen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dagen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2040,6 +2190,45 @@ Al zoals bewaard: %5</translation>
     <message>
         <source>Folder</source>
         <translation>Map</translation>
+    </message>
+</context>
+<context>
+    <name>StartupManager</name>
+    <message>
+        <source>there is no startup entry to remove</source>
+        <translation>er is geen opstartitem om te verwijderen</translation>
+    </message>
+    <message>
+        <source>no backup file given</source>
+        <translation>geen back-upbestand opgegeven</translation>
+    </message>
+    <message>
+        <source>the backup file %1 already exists</source>
+        <translation>het back-upbestand %1 bestaat al</translation>
+    </message>
+    <message>
+        <source>the backup cannot hold the Run value exactly (its name holds a line break)</source>
+        <translation>de back-up kan de Run-waarde niet exact bevatten (de naam bevat een regeleinde)</translation>
+    </message>
+    <message>
+        <source>the Run value cannot be read</source>
+        <translation>de Run-waarde kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>the backup cannot be written: %1</source>
+        <translation>de back-up kan niet worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>the Run value cannot be deleted (backup kept in %1)</source>
+        <translation>de Run-waarde kan niet worden verwijderd (back-up bewaard in %1)</translation>
+    </message>
+    <message>
+        <source>the backup cannot be written to %1</source>
+        <translation>de back-up kan niet naar %1 worden geschreven</translation>
+    </message>
+    <message>
+        <source>the file cannot be deleted (backup kept in %1)</source>
+        <translation>het bestand kan niet worden verwijderd (back-up bewaard in %1)</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,13 @@
     </message>
 </context>
 <context>
+    <name>BackupCatalog</name>
+    <message>
+        <source>the file is larger than a backup can be</source>
+        <translation>o arquivo é maior do que um backup pode ser</translation>
+    </message>
+</context>
+<context>
     <name>BasePage</name>
     <message>
         <source>Cleanup Tool</source>
@@ -800,6 +807,10 @@ Esta ação não pode ser anulada!</numerusform>
         <source>could not be removed</source>
         <translation>não foi possível remover</translation>
     </message>
+    <message>
+        <source>the Recycle Bin did not take it</source>
+        <translation>a Lixeira não o aceitou</translation>
+    </message>
 </context>
 <context>
     <name>JunkPage</name>
@@ -1466,6 +1477,128 @@ Copie a ligação e abra-a manualmente:
     </message>
 </context>
 <context>
+    <name>RegFile</name>
+    <message>
+        <source>bad hex byte &quot;%1&quot;</source>
+        <translation>byte hexadecimal inválido &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the older REGEDIT4 format is not supported</source>
+        <translation>o formato antigo REGEDIT4 não é suportado</translation>
+    </message>
+    <message>
+        <source>the first line is not &quot;%1&quot;</source>
+        <translation>a primeira linha não é &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a key line must end with &quot;]&quot;</source>
+        <translation>uma linha de chave deve terminar com &quot;]&quot;</translation>
+    </message>
+    <message>
+        <source>unknown root key &quot;%1&quot;</source>
+        <translation>chave raiz desconhecida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>invalid key path</source>
+        <translation>caminho de chave inválido</translation>
+    </message>
+    <message>
+        <source>a root key cannot be deleted</source>
+        <translation>uma chave raiz não pode ser excluída</translation>
+    </message>
+    <message>
+        <source>the value name has no closing quote</source>
+        <translation>o nome do valor não tem aspas de fechamento</translation>
+    </message>
+    <message>
+        <source>invalid value name</source>
+        <translation>nome de valor inválido</translation>
+    </message>
+    <message>
+        <source>unexpected text &quot;%1&quot;</source>
+        <translation>texto inesperado &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a value outside a key section</source>
+        <translation>um valor fora de uma seção de chave</translation>
+    </message>
+    <message>
+        <source>&quot;=&quot; expected after the value name</source>
+        <translation>esperado &quot;=&quot; após o nome do valor</translation>
+    </message>
+    <message>
+        <source>malformed string data</source>
+        <translation>dados de cadeia malformados</translation>
+    </message>
+    <message>
+        <source>malformed dword data</source>
+        <translation>dados DWORD malformados</translation>
+    </message>
+    <message>
+        <source>unknown value data</source>
+        <translation>dados de valor desconhecidos</translation>
+    </message>
+    <message>
+        <source>malformed hex data</source>
+        <translation>dados hexadecimais malformados</translation>
+    </message>
+    <message>
+        <source>malformed hex type</source>
+        <translation>tipo hexadecimal malformado</translation>
+    </message>
+    <message>
+        <source>the file ends inside a continued value</source>
+        <translation>o arquivo termina no meio de um valor continuado</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>maior que %1 MB</translation>
+    </message>
+    <message>
+        <source>the UTF-16 text has an odd number of bytes</source>
+        <translation>o texto UTF-16 tem um número ímpar de bytes</translation>
+    </message>
+    <message>
+        <source>the text is neither UTF-16 with a byte-order mark nor UTF-8</source>
+        <translation>o texto não é UTF-16 com marca de ordem de bytes nem UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryBackup</name>
+    <message>
+        <source>it is the registry file itself</source>
+        <translation>é o próprio arquivo do registro</translation>
+    </message>
+    <message>
+        <source>something other than a regular file stands there</source>
+        <translation>há ali algo que não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>já existe um arquivo com esse nome</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>a pasta não existe</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>não é possível gravar na pasta</translation>
+    </message>
+    <message>
+        <source>cannot rename the written file into place</source>
+        <translation>não é possível renomear o arquivo gravado para o nome final</translation>
+    </message>
+</context>
+<context>
     <name>RegistryBackupDialog</name>
     <message>
         <source>Clean Registry</source>
@@ -1751,10 +1884,6 @@ Copie a ligação e abra-a manualmente:
         <translation>%1 não pode ser restaurado (%2). Nada foi alterado.</translation>
     </message>
     <message>
-        <source>Write the %1 keys and %2 values of %3 back into the registry?</source>
-        <translation>Gravar de volta no registro as %1 chaves e %2 valores de %3?</translation>
-    </message>
-    <message>
         <source>Keys created: %1
 Values set: %2
 Keys deleted: %3
@@ -1773,6 +1902,24 @@ Já como no backup: %5</translation>
     <message>
         <source>%1 was restored.</source>
         <translation>%1 foi restaurado.</translation>
+    </message>
+    <message>
+        <source>Write %1 and %2 of %3 back into the registry?</source>
+        <translation>Gravar de volta no registro %1 e %2 de %3?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s)</source>
+        <translation>
+            <numerusform>%n chave</numerusform>
+            <numerusform>%n chaves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s)</source>
+        <translation>
+            <numerusform>%n valor</numerusform>
+            <numerusform>%n valores</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1883,10 +2030,6 @@ Já como no backup: %5</translation>
         <translation>Nunca</translation>
     </message>
     <message>
-        <source> days</source>
-        <translation> dias</translation>
-    </message>
-    <message>
         <source>The newest five backups are always kept.</source>
         <translation>Os cinco backups mais recentes são sempre mantidos.</translation>
     </message>
@@ -1925,6 +2068,13 @@ Já como no backup: %5</translation>
     <message>
         <source>Remove</source>
         <translation>Remover</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2040,6 +2190,45 @@ Já como no backup: %5</translation>
     <message>
         <source>Folder</source>
         <translation>Pasta</translation>
+    </message>
+</context>
+<context>
+    <name>StartupManager</name>
+    <message>
+        <source>there is no startup entry to remove</source>
+        <translation>não há nenhuma entrada de inicialização para remover</translation>
+    </message>
+    <message>
+        <source>no backup file given</source>
+        <translation>nenhum arquivo de backup informado</translation>
+    </message>
+    <message>
+        <source>the backup file %1 already exists</source>
+        <translation>o arquivo de backup %1 já existe</translation>
+    </message>
+    <message>
+        <source>the backup cannot hold the Run value exactly (its name holds a line break)</source>
+        <translation>o backup não consegue guardar o valor Run com exatidão (o nome contém uma quebra de linha)</translation>
+    </message>
+    <message>
+        <source>the Run value cannot be read</source>
+        <translation>não é possível ler o valor Run</translation>
+    </message>
+    <message>
+        <source>the backup cannot be written: %1</source>
+        <translation>não é possível gravar o backup: %1</translation>
+    </message>
+    <message>
+        <source>the Run value cannot be deleted (backup kept in %1)</source>
+        <translation>não é possível excluir o valor Run (backup mantido em %1)</translation>
+    </message>
+    <message>
+        <source>the backup cannot be written to %1</source>
+        <translation>não é possível gravar o backup em %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be deleted (backup kept in %1)</source>
+        <translation>não é possível excluir o arquivo (backup mantido em %1)</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,8 @@
 #include "core/regfile.h"
 
+#include "core/messagetext.h"
+
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -12,6 +15,33 @@ namespace RegFile {
 namespace {
 
 const QLatin1String kHeader("Windows Registry Editor Version 5.00");
+
+// Read and parse errors: English for the log and the command line,
+// errorText() shows them in the user's language.
+const char* const kBadHexByte = QT_TRANSLATE_NOOP("RegFile", "bad hex byte \"%1\"");
+const char* const kOldFormat = QT_TRANSLATE_NOOP("RegFile", "the older REGEDIT4 format is not supported");
+const char* const kBadHeader = QT_TRANSLATE_NOOP("RegFile", "the first line is not \"%1\"");
+const char* const kKeyLineEnd = QT_TRANSLATE_NOOP("RegFile", "a key line must end with \"]\"");
+const char* const kUnknownRoot = QT_TRANSLATE_NOOP("RegFile", "unknown root key \"%1\"");
+const char* const kBadKeyPath = QT_TRANSLATE_NOOP("RegFile", "invalid key path");
+const char* const kRootKeyDelete = QT_TRANSLATE_NOOP("RegFile", "a root key cannot be deleted");
+const char* const kNoClosingQuote = QT_TRANSLATE_NOOP("RegFile", "the value name has no closing quote");
+const char* const kBadValueName = QT_TRANSLATE_NOOP("RegFile", "invalid value name");
+const char* const kUnexpectedText = QT_TRANSLATE_NOOP("RegFile", "unexpected text \"%1\"");
+const char* const kValueOutsideKey = QT_TRANSLATE_NOOP("RegFile", "a value outside a key section");
+const char* const kEqualsExpected = QT_TRANSLATE_NOOP("RegFile", "\"=\" expected after the value name");
+const char* const kBadString = QT_TRANSLATE_NOOP("RegFile", "malformed string data");
+const char* const kBadDword = QT_TRANSLATE_NOOP("RegFile", "malformed dword data");
+const char* const kUnknownData = QT_TRANSLATE_NOOP("RegFile", "unknown value data");
+const char* const kBadHex = QT_TRANSLATE_NOOP("RegFile", "malformed hex data");
+const char* const kBadHexType = QT_TRANSLATE_NOOP("RegFile", "malformed hex type");
+const char* const kEndsInValue = QT_TRANSLATE_NOOP("RegFile", "the file ends inside a continued value");
+const char* const kNoFile = QT_TRANSLATE_NOOP("RegFile", "the file does not exist");
+const char* const kNotRegular = QT_TRANSLATE_NOOP("RegFile", "not a regular file");
+const char* const kTooLarge = QT_TRANSLATE_NOOP("RegFile", "larger than %1 MB");
+const char* const kChangedWhileRead = QT_TRANSLATE_NOOP("RegFile", "the file changed while it was read");
+const char* const kOddUtf16 = QT_TRANSLATE_NOOP("RegFile", "the UTF-16 text has an odd number of bytes");
+const char* const kBadEncoding = QT_TRANSLATE_NOOP("RegFile", "the text is neither UTF-16 with a byte-order mark nor UTF-8");
 
 QString decodeUtf16(const QByteArray& bytes, qsizetype from, bool littleEndian)
 {
@@ -69,7 +99,7 @@ bool parseHexBytes(QStringView text, QByteArray* out, QString* error)
     for (QStringView token : text.split(u',')) {
         token = token.trimmed();
         if (token.isEmpty() || token.size() > 2 || !isHexDigit(token[0]) || (token.size() == 2 && !isHexDigit(token[1]))) {
-            *error = QStringLiteral("bad hex byte \"%1\"").arg(token.left(16).toString());
+            *error = QString(QLatin1String(kBadHexByte)).arg(token.left(16).toString());
             return false;
         }
         int byte = hexValue(token[0]);
@@ -174,9 +204,9 @@ public:
     {
         nextLine(); // header
         if (m_line.trimmed() == QLatin1String("REGEDIT4"))
-            return fail(QStringLiteral("the older REGEDIT4 format is not supported"), error, errorLine);
+            return fail(QLatin1String(kOldFormat), error, errorLine);
         if (m_line.trimmed() != kHeader)
-            return fail(QStringLiteral("the first line is not \"%1\"").arg(kHeader), error, errorLine);
+            return fail(QString(QLatin1String(kBadHeader)).arg(kHeader), error, errorLine);
 
         while (nextLine()) {
             const QStringView line = m_line.trimmed();
@@ -231,7 +261,7 @@ private:
     bool keyLine(QStringView line, Operation* op)
     {
         if (!line.endsWith(u']')) {
-            m_error = QStringLiteral("a key line must end with \"]\"");
+            m_error = QLatin1String(kKeyLineEnd);
             return false;
         }
         QStringView inner = line.mid(1, line.size() - 2);
@@ -244,18 +274,18 @@ private:
         const QStringView hiveText = slash < 0 ? inner : inner.left(slash);
         const auto hive = hiveFromFileName(hiveText);
         if (!hive) {
-            m_error = QStringLiteral("unknown root key \"%1\"").arg(hiveText.left(40));
+            m_error = QString(QLatin1String(kUnknownRoot)).arg(hiveText.left(40));
             return false;
         }
         op->hive = *hive;
         const QStringView path = slash < 0 ? QStringView() : inner.mid(slash + 1);
         int depth = 0;
         if (!validKeyPath(path, &depth)) {
-            m_error = QStringLiteral("invalid key path");
+            m_error = QLatin1String(kBadKeyPath);
             return false;
         }
         if (op->kind == Operation::DeleteKey && depth == 0) {
-            m_error = QStringLiteral("a root key cannot be deleted");
+            m_error = QLatin1String(kRootKeyDelete);
             return false;
         }
         op->path = path.toString();
@@ -276,27 +306,27 @@ private:
         } else if (line.startsWith(u'"')) {
             bool plain = false;
             if (!parseQuoted(line, &pos, &op->value.name, &plain)) {
-                m_error = QStringLiteral("the value name has no closing quote");
+                m_error = QLatin1String(kNoClosingQuote);
                 return false;
             }
             if (op->value.name.size() > maxValueNameLength) {
-                m_error = QStringLiteral("invalid value name");
+                m_error = QLatin1String(kBadValueName);
                 return false;
             }
             // The default value is written as @.
             exact = exact && plain && !op->value.name.isEmpty();
         } else {
-            m_error = QStringLiteral("unexpected text \"%1\"").arg(line.left(40).toString());
+            m_error = QString(QLatin1String(kUnexpectedText)).arg(line.left(40).toString());
             return false;
         }
         if (!m_inKey) {
-            m_error = QStringLiteral("a value outside a key section");
+            m_error = QLatin1String(kValueOutsideKey);
             return false;
         }
         exact = exact && pos + 1 < line.size() && line[pos] == u'=' && line[pos + 1] != u' ' && line[pos + 1] != u'\t';
         pos = skipSpaces(line, pos);
         if (pos >= line.size() || line[pos] != u'=') {
-            m_error = QStringLiteral("\"=\" expected after the value name");
+            m_error = QLatin1String(kEqualsExpected);
             return false;
         }
         pos = skipSpaces(line, pos + 1);
@@ -313,7 +343,7 @@ private:
             bool plain = false;
             const bool mayLeaveOut = exact && m_skipExactData && *m_skipExactData;
             if (!parseQuoted(data, &end, mayLeaveOut ? nullptr : &text, &plain) || end != data.size()) {
-                m_error = QStringLiteral("malformed string data");
+                m_error = QLatin1String(kBadString);
                 return false;
             }
             // Escapes concern only backslashes and quotes, so the quoted text
@@ -334,7 +364,7 @@ private:
         } else if (data.startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
             quint32 number = 0;
             if (!parseHexNumber(data.mid(6), &number)) {
-                m_error = QStringLiteral("malformed dword data");
+                m_error = QLatin1String(kBadDword);
                 return false;
             }
             op->kind = Operation::SetValue;
@@ -351,7 +381,7 @@ private:
                     && QStringView(m_text).mid(op->textBegin, m_pos - op->textBegin)
                            == QString(RegFile::valueLine(op->value) + QLatin1String("\r\n"));
         } else {
-            m_error = QStringLiteral("unknown value data");
+            m_error = QLatin1String(kUnknownData);
             return false;
         }
         op->exact = exact;
@@ -364,14 +394,14 @@ private:
     {
         qsizetype colon = data.indexOf(u':');
         if (colon < 0) {
-            m_error = QStringLiteral("malformed hex data");
+            m_error = QLatin1String(kBadHex);
             return false;
         }
         const QStringView prefix = data.left(colon);
         quint32 type = RegistryType::Binary;
         if (prefix.size() > 3) {
             if (prefix[3] != u'(' || !prefix.endsWith(u')') || !parseHexNumber(prefix.mid(4, prefix.size() - 5), &type)) {
-                m_error = QStringLiteral("malformed hex type");
+                m_error = QLatin1String(kBadHexType);
                 return false;
             }
         }
@@ -379,7 +409,7 @@ private:
         while (bytes.endsWith(u'\\')) {
             bytes.chop(1);
             if (!nextLine()) {
-                m_error = QStringLiteral("the file ends inside a continued value");
+                m_error = QLatin1String(kEndsInValue);
                 return false;
             }
             bytes += m_line.trimmed();
@@ -432,18 +462,18 @@ namespace {
 
 QString tooLarge()
 {
-    return QStringLiteral("larger than %1 MB").arg(maxFileBytes / (1024 * 1024));
+    return QString(QLatin1String(kTooLarge)).arg(maxFileBytes / (1024 * 1024));
 }
 
 bool openBounded(QFile* file, QString* error)
 {
     const QFileInfo info(file->fileName());
     if (!info.exists()) {
-        *error = QStringLiteral("the file does not exist");
+        *error = QLatin1String(kNoFile);
         return false;
     }
     if (!info.isFile()) {
-        *error = QStringLiteral("not a regular file");
+        *error = QLatin1String(kNotRegular);
         return false;
     }
     if (info.size() > maxFileBytes) {
@@ -497,11 +527,22 @@ bool readFile(const QString& filePath, QString* text, QString* error, int* error
     const qint64 wanted = size - 2;
     if (!file.skip(2) || file.read(reinterpret_cast<char*>(text->data()), wanted) != wanted || !file.atEnd()) {
         *error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                      : QStringLiteral("the file changed while it was read");
+                                                      : QLatin1String(kChangedWhileRead);
         text->clear();
         return false;
     }
     return true;
+}
+
+QString errorText(const QString& error)
+{
+    return MessageText::translated("RegFile",
+                                   {kBadHexByte, kOldFormat, kBadHeader, kKeyLineEnd, kUnknownRoot, kBadKeyPath,
+                                    kRootKeyDelete, kNoClosingQuote, kBadValueName, kUnexpectedText, kValueOutsideKey,
+                                    kEqualsExpected, kBadString, kBadDword, kUnknownData, kBadHex, kBadHexType,
+                                    kEndsInValue, kNoFile, kNotRegular, kTooLarge, kChangedWhileRead, kOddUtf16,
+                                    kBadEncoding},
+                                   error);
 }
 
 QString headerLine()
@@ -514,7 +555,7 @@ bool decode(const QByteArray& bytes, QString* text, QString* error)
     const auto* b = reinterpret_cast<const uchar*>(bytes.constData());
     if (bytes.size() >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF))) {
         if (bytes.size() % 2 != 0) {
-            *error = QStringLiteral("the UTF-16 text has an odd number of bytes");
+            *error = QLatin1String(kOddUtf16);
             return false;
         }
         *text = decodeUtf16(bytes, 2, b[0] == 0xFF);
@@ -523,7 +564,7 @@ bool decode(const QByteArray& bytes, QString* text, QString* error)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     *text = decoder.decode(bytes);
     if (decoder.hasError()) {
-        *error = QStringLiteral("the text is neither UTF-16 with a byte-order mark nor UTF-8");
+        *error = QLatin1String(kBadEncoding);
         return false;
     }
     if (text->startsWith(QChar(0xFEFF)))

@@ -29,6 +29,8 @@ bool readFile(const QString& filePath, QByteArray* bytes, QString* error);
 // The same file read as text (see decode()). *errorLine is 1 when the bytes
 // are no text, 0 when the file cannot be read.
 bool readFile(const QString& filePath, QString* text, QString* error, int* errorLine);
+// An error of readFile() or parse() in the user's language.
+QString errorText(const QString& error);
 
 QString headerLine(); // "Windows Registry Editor Version 5.00"
 

@@ -789,18 +789,26 @@ bool StartupManager::removeEntry(const StartupEntry& entry, const QString& backu
 {
     ensureLoaded();
     Logger* log = Logger::instance();
-    const auto fail = [&](const QString& why) {
-        *error = why;
+    // English in the log, the user's language in the error.
+    const auto fail = [&](const char* why, const QString& detail = QString(), const QString& shownDetail = QString()) {
+        QString english = QString::fromLatin1(why);
+        QString shown = tr(why);
+        if (!detail.isEmpty()) {
+            english = english.arg(detail);
+            shown = shown.arg(shownDetail.isEmpty() ? detail : shownDetail);
+        }
+        *error = shown;
         log->error(QStringLiteral("Failed to remove startup entry %1 %2: %3")
-                       .arg(StartupSources::id(entry.source), entry.name, why));
+                       .arg(StartupSources::id(entry.source), entry.name, english));
         return false;
     };
     if (entry.source == StartupSource::NoEntry || entry.name.isEmpty())
-        return fail(QStringLiteral("there is no startup entry to remove"));
+        return fail(QT_TR_NOOP("there is no startup entry to remove"));
     if (backupPath.isEmpty())
-        return fail(QStringLiteral("no backup file given"));
+        return fail(QT_TR_NOOP("no backup file given"));
+    const QString shownBackup = QDir::toNativeSeparators(backupPath);
     if (QFileInfo::exists(backupPath) || QFileInfo(backupPath).isSymbolicLink())
-        return fail(QStringLiteral("the backup file %1 already exists").arg(QDir::toNativeSeparators(backupPath)));
+        return fail(QT_TR_NOOP("the backup file %1 already exists"), shownBackup);
     QDir().mkpath(QFileInfo(backupPath).absolutePath());
 
     if (StartupSources::isRegistry(entry.source)) {
@@ -808,27 +816,25 @@ bool StartupManager::removeEntry(const StartupEntry& entry, const QString& backu
         const KeyAddress key = runKey(entry.source);
         const Section section = valueSection(key.hive, Registry::hiveName(key.hive), key.path, entry.name);
         if (!section.exact)
-            return fail(QStringLiteral("the backup cannot hold the Run value exactly (its name holds a line break)"));
+            return fail(QT_TR_NOOP("the backup cannot hold the Run value exactly (its name holds a line break)"));
         if (section.text.isEmpty())
-            return fail(QStringLiteral("the Run value cannot be read"));
+            return fail(QT_TR_NOOP("the Run value cannot be read"));
         const QString content =
             fileHeader() + commentLine(QLatin1String("Startup entry: ") + entry.name) + section.text;
         QString writeError;
         if (!writeFile(backupPath, content, &writeError))
-            return fail(QStringLiteral("the backup cannot be written: ") + writeError);
+            return fail(QT_TR_NOOP("the backup cannot be written: %1"), writeError, reasonText(writeError));
         if (!Registry::backend().deleteValue(key.hive, key.path, entry.name))
-            return fail(QStringLiteral("the Run value cannot be deleted (backup kept in %1)")
-                            .arg(QDir::toNativeSeparators(backupPath)));
+            return fail(QT_TR_NOOP("the Run value cannot be deleted (backup kept in %1)"), shownBackup);
     } else {
         const QFileInfo file(entry.filePath);
         // A stand-in shortcut is a link, whose target may be the missing file.
         const bool saved = file.isSymbolicLink() ? QFile::link(file.symLinkTarget(), backupPath)
                                                  : QFile::copy(entry.filePath, backupPath);
         if (!saved)
-            return fail(QStringLiteral("the backup cannot be written to ") + QDir::toNativeSeparators(backupPath));
+            return fail(QT_TR_NOOP("the backup cannot be written to %1"), shownBackup);
         if (!QFile::remove(entry.filePath))
-            return fail(QStringLiteral("the file cannot be deleted (backup kept in %1)")
-                            .arg(QDir::toNativeSeparators(backupPath)));
+            return fail(QT_TR_NOOP("the file cannot be deleted (backup kept in %1)"), shownBackup);
     }
     log->info(QStringLiteral("Removed startup entry %1 %2, backup %3")
                   .arg(StartupSources::id(entry.source), entry.name, backupPath));

@@ -5,6 +5,7 @@
 #include "startup/desktopentry.h"
 #include "startup/startupapproved.h"
 #include "startup/startupmanager.h"
+#include "support/logcapture.h"
 #include "support/testmain.h"
 
 #ifdef Q_OS_WIN
@@ -15,6 +16,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QtEndian>
 
 #include <algorithm>
@@ -153,6 +156,8 @@ private Q_SLOTS:
     void removeWritesImportableBackup();
     void removeFolderItemKeepsCopy();
     void removeNeverReplacesBackup();
+    void removalErrorsInTheUserLanguage_data();
+    void removalErrorsInTheUserLanguage();
     void realRegistryRoundTrip();
 
 private:
@@ -1074,6 +1079,54 @@ void TestStartupManager::removeNeverReplacesBackup()
     QCOMPARE(none.source, StartupSource::NoEntry);
     QVERIFY(!manager.removeEntry(none, fixtureRoot() + QStringLiteral("/none.reg"), &error));
     QCOMPARE(registry->toText(), before);
+}
+
+void TestStartupManager::removalErrorsInTheUserLanguage_data()
+{
+    // The backup below the fixture; %1 in the reasons stands for its path.
+    QTest::addColumn<QString>("backup");
+    QTest::addColumn<QString>("german");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("backup exists") << "taken.reg"
+                                   << "die Sicherungsdatei %1 existiert bereits"
+                                   << "the backup file %1 already exists";
+    // A file where the backups folder should be.
+    QTest::newRow("no folder") << "taken.reg/inside.reg"
+                               << "die Sicherung kann nicht geschrieben werden: der Ordner existiert nicht"
+                               << "the backup cannot be written: the folder does not exist";
+}
+
+// The page shows the reason in the user's language; the log keeps English.
+void TestStartupManager::removalErrorsInTheUserLanguage()
+{
+    QFETCH(QString, backup);
+    QFETCH(QString, german);
+    QFETCH(QString, english);
+    useOneProgram(QStringLiteral("Viewer"), QStringLiteral("Viewer/viewer.exe"));
+    QVERIFY(Registry::writeString(RegistryHive::CurrentUser, kRun, QStringLiteral("Gone"),
+                                  QStringLiteral("\"C:\\Gone\\gone.exe\"")));
+    QVERIFY(TestSandbox::writeFile(fixtureRoot() + QStringLiteral("/taken.reg"), "earlier backup"));
+    const QString path = fixtureRoot() + QLatin1Char('/') + backup;
+    german = german.arg(QDir::toNativeSeparators(path));
+    english = english.arg(QDir::toNativeSeparators(path));
+    Logger::instance()->init(TestSandbox::current()->path(QStringLiteral("startup-logs")));
+    const LogCapture log;
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/translations/Quillmont_de.qm")));
+    QCoreApplication::installTranslator(&translator);
+    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+
+    StartupManager manager;
+    const std::optional<StartupEntry> entry = findEntry(manager, QStringLiteral("hkcu-run"), QStringLiteral("Gone"));
+    QVERIFY(entry);
+    QString error;
+    QVERIFY(!manager.removeEntry(*entry, path, &error));
+    QCOMPARE(error, german);
+    QVERIFY2(log.contains(english), qPrintable(log.text()));
+
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(!manager.removeEntry(*entry, path, &error));
+    QCOMPARE(error, english);
 }
 
 void TestStartupManager::realRegistryRoundTrip()

@@ -7,6 +7,7 @@
 #include "engine/nativefs.h"
 #include "engine/safedelete.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -116,6 +117,8 @@ Changes changesOf(const RegFile::Document& document, const RegistryBackend& regi
     return changes;
 }
 
+const char* const kTooLargeForBackup = QT_TRANSLATE_NOOP("BackupCatalog", "the file is larger than a backup can be");
+
 bool readWhole(const QString& path, QByteArray* bytes, QString* error)
 {
     QFile file(path);
@@ -124,7 +127,7 @@ bool readWhole(const QString& path, QByteArray* bytes, QString* error)
         return false;
     }
     if (file.size() > maxReadSize) {
-        *error = QStringLiteral("the file is larger than a backup can be");
+        *error = QLatin1String(kTooLargeForBackup);
         return false;
     }
     *bytes = file.readAll();
@@ -132,6 +135,13 @@ bool readWhole(const QString& path, QByteArray* bytes, QString* error)
 }
 
 } // namespace
+
+QString errorText(const QString& error)
+{
+    if (error == QLatin1String(kTooLargeForBackup))
+        return QCoreApplication::translate("BackupCatalog", kTooLargeForBackup);
+    return RegFile::errorText(error);
+}
 
 QString Entry::name() const
 {

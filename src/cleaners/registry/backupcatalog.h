@@ -30,6 +30,10 @@ struct Entry
     QString name() const;
 };
 
+// An Entry's or a RestoreResult's reading or parsing error in the user's
+// language.
+QString errorText(const QString& error);
+
 // What the clean and the startup removal wrote: registry_backup_*.reg and
 // startup_backup_* (in the backups folder any .reg counts as well).
 bool isBackupName(const QString& fileName, bool backupsFolder);

@@ -1,7 +1,9 @@
 #include "cleaners/registry/registrybackup.h"
 
+#include "core/messagetext.h"
 #include "core/regfile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -29,7 +31,25 @@ bool sameFile(const QString& a, const QString& b)
            && first.fileName() == second.fileName();
 }
 
+// The reasons stay English for the log and the command line; reasonText()
+// shows them in the user's language.
+const char* const kIsRegistryFile = QT_TRANSLATE_NOOP("RegistryBackup", "it is the registry file itself");
+const char* const kNotRegularFile = QT_TRANSLATE_NOOP("RegistryBackup",
+                                                      "something other than a regular file stands there");
+const char* const kFileExists = QT_TRANSLATE_NOOP("RegistryBackup", "a file of that name already exists");
+const char* const kNoFolder = QT_TRANSLATE_NOOP("RegistryBackup", "the folder does not exist");
+const char* const kFolderReadOnly = QT_TRANSLATE_NOOP("RegistryBackup", "the folder cannot be written");
+const char* const kRenameFailed = QT_TRANSLATE_NOOP("RegistryBackup", "cannot rename the written file into place");
+
 } // namespace
+
+QString reasonText(const QString& reason)
+{
+    return MessageText::translated("RegistryBackup",
+                                   {kIsRegistryFile, kNotRegularFile, kFileExists, kNoFolder, kFolderReadOnly,
+                                    kRenameFailed},
+                                   reason);
+}
 
 QString lineEnd()
 {
@@ -97,17 +117,17 @@ QString refusal(const QString& path)
     const QFileInfo info(path);
     const QString storage = Registry::backend().storageFile();
     if (!storage.isEmpty() && sameFile(path, storage))
-        return QStringLiteral("it is the registry file itself");
+        return QLatin1String(kIsRegistryFile);
     if (info.isSymLink() || info.exists()) {
         if (!info.isFile())
-            return QStringLiteral("something other than a regular file stands there");
-        return QStringLiteral("a file of that name already exists");
+            return QLatin1String(kNotRegularFile);
+        return QLatin1String(kFileExists);
     }
     const QFileInfo folder(info.absolutePath());
     if (!folder.isDir())
-        return QStringLiteral("the folder does not exist");
+        return QLatin1String(kNoFolder);
     if (!folder.isWritable())
-        return QStringLiteral("the folder cannot be written");
+        return QLatin1String(kFolderReadOnly);
     return QString();
 }
 
@@ -130,8 +150,7 @@ bool writeFile(const QString& path, const QString& content, QString* error)
     }
     // The rename refuses to replace a file that appeared meanwhile.
     if (!QFile::rename(partial, path)) {
-        *error = QFileInfo::exists(path) ? QStringLiteral("a file of that name already exists")
-                                         : QStringLiteral("cannot rename the written file into place");
+        *error = QLatin1String(QFileInfo::exists(path) ? kFileExists : kRenameFailed);
         QFile::remove(partial);
         return false;
     }

@@ -41,6 +41,8 @@ Section valueSection(RegistryHive hive, const QString& fileHive, const QString& 
 // earlier backup, the registry file itself, a device, a FIFO, a folder),
 // and only into a folder that exists and can be written.
 QString refusal(const QString& path);
+// A reason refusal() or writeFile() gave, in the user's language.
+QString reasonText(const QString& reason);
 
 // UTF-16LE with a byte-order mark, the form the registry editor imports on
 // a double-click. Written to a temporary file that is then renamed to path

@@ -623,7 +623,7 @@ void RegistryCleaner::doClean()
             log->warning(QStringLiteral("Failed to create registry backup"));
             log->warning(QStringLiteral("Backup file %1: %2").arg(m_backupPath, error));
             refuse(tr("The registry backup could not be written to %1 (%2). Nothing was deleted.")
-                       .arg(QDir::toNativeSeparators(m_backupPath), error));
+                       .arg(QDir::toNativeSeparators(m_backupPath), RegistryBackup::reasonText(error)));
             return;
         }
         log->info(QStringLiteral("Registry backup created: ") + m_backupPath);

@@ -3,6 +3,14 @@
 #include <QLayout>
 #include <QWidget>
 
+// A button (or any widget) that a layout may not squeeze below its text, nor
+// below floor. Call once its text and style sheet are set.
+inline void keepTextWidth(QWidget* widget, int floor)
+{
+    widget->ensurePolished();
+    widget->setMinimumWidth(qMax(floor, widget->sizeHint().width()));
+}
+
 // Fixes a dialog, or any widget with a layout, at the size it was designed
 // for, or larger where the language's texts or a wider font need more, so
 // that no text is cut.

@@ -1,8 +1,9 @@
 #include "gui/pages/itemdetaildialog.h"
 
+#include "engine/scanresult.h"
+#include "gui/common/elidedlabel.h"
 #include "gui/common/filemanager.h"
 #include "gui/common/palette.h"
-#include "engine/scanresult.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -31,14 +32,15 @@ DetailItemWidget::DetailItemWidget(const CleanItem& item, QWidget* parent)
     layout->setContentsMargins(16, 6, 16, 6);
     layout->setSpacing(12);
 
-    m_nameLabel = new QLabel(item.name, this);
+    // A long name must not push the size and the button out of view: it is
+    // shortened in the middle, the whole path in its tooltip.
+    m_nameLabel = new ElidedLabel(item.name, Qt::ElideMiddle, this);
     m_nameLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QLatin1String(Palette::Text)));
     m_nameLabel->setToolTip(item.path);
-    // A long name must not push the size and the button out of view.
-    m_nameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(m_nameLabel, 1);
 
-    m_sizeLabel = new QLabel(formatSize(item.size), this);
+    m_secondColumn = formatSize(item.size);
+    m_sizeLabel = new QLabel(m_secondColumn, this);
     m_sizeLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QLatin1String(Palette::SecondaryText)));
     m_sizeLabel->setMinimumWidth(80);
     m_sizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -68,25 +70,24 @@ DetailItemWidget::DetailItemWidget(const CleanEngine::Failure& failure, QWidget*
     layout->setContentsMargins(16, 6, 16, 6);
     layout->setSpacing(12);
 
+    // Paths keep their start and file name; the rest is in the tooltip.
     const QString shown = QDir::toNativeSeparators(failure.path);
-    m_nameLabel = new QLabel(shown, this);
+    m_nameLabel = new ElidedLabel(shown, Qt::ElideMiddle, this);
     m_nameLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QLatin1String(Palette::Text)));
     m_nameLabel->setToolTip(shown);
-    m_nameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(m_nameLabel, 3);
 
-    const QString reason = ItemDetailDialog::reasonText(failure.reason);
-    m_sizeLabel = new QLabel(reason, this);
+    m_secondColumn = ItemDetailDialog::reasonText(failure.reason);
+    m_sizeLabel = new ElidedLabel(m_secondColumn, Qt::ElideRight, this);
     m_sizeLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QLatin1String(Palette::Danger)));
-    m_sizeLabel->setToolTip(reason);
-    m_sizeLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_sizeLabel->setToolTip(m_secondColumn);
     m_sizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(m_sizeLabel, 2);
 }
 
 QString DetailItemWidget::secondColumnText() const
 {
-    return m_sizeLabel->text();
+    return m_secondColumn;
 }
 
 void DetailItemWidget::onOpenLocation()
@@ -126,6 +127,7 @@ QString ItemDetailDialog::reasonText(const QString& reason)
         {"not found", tr("not found")},
         {"could not be removed", tr("could not be removed")},
         {"could not be deleted", tr("could not be removed")},
+        {"the Recycle Bin did not take it", tr("the Recycle Bin did not take it")},
     };
     for (const Known& entry : known) {
         const QLatin1String english(entry.english);

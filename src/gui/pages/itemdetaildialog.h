@@ -33,6 +33,7 @@ public Q_SLOTS:
 
 private:
     QString m_path;
+    QString m_secondColumn;
     QLabel* m_nameLabel = nullptr;
     QLabel* m_sizeLabel = nullptr;
     QPushButton* m_openButton = nullptr;

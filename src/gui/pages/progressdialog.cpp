@@ -1,9 +1,9 @@
 #include "gui/pages/progressdialog.h"
 
-#include "gui/common/filemanager.h"
-#include "gui/common/palette.h"
-
 #include "engine/scanresult.h"
+#include "gui/common/dialogfit.h"
+#include "gui/common/elidedlabel.h"
+#include "gui/common/filemanager.h"
 #include "gui/common/palette.h"
 #include "gui/common/tint.h"
 #include "gui/pages/itemdetaildialog.h"
@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 
 namespace {
+const QSize kDesignedSize(400, 280);
+
 QString badgeStyle(const QString& colour)
 {
     return QStringLiteral("background-color: %1; border-radius: 32px; font-size: 28px; color: %2;")
@@ -28,8 +30,6 @@ ProgressDialog::ProgressDialog(int mode, QWidget* parent)
     : FramelessDialog(parent)
     , m_mode(mode)
 {
-    setFixedSize(400, 280);
-
     const bool scan = mode == Scan;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
@@ -52,15 +52,16 @@ ProgressDialog::ProgressDialog(int mode, QWidget* parent)
 
     m_statusLabel = new QLabel(scan ? tr("正在分析系统...") : tr("正在删除文件..."), this);
     m_statusLabel->setAlignment(Qt::AlignCenter);
+    // A result or an error may run to several lines; the dialog grows for them.
+    m_statusLabel->setWordWrap(true);
     m_statusLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(QLatin1String(Palette::SecondaryText)));
     layout->addWidget(m_statusLabel);
 
-    m_detailLabel = new QLabel(this);
+    // The path being scanned changes many times a second: shortened in the
+    // middle to the card's width, never wrapped or cut at the edge.
+    m_detailLabel = new ElidedLabel(QString(), Qt::ElideMiddle, this);
     m_detailLabel->setAlignment(Qt::AlignCenter);
-    m_detailLabel->setWordWrap(true);
-    m_detailLabel->setMaximumWidth(350);
     m_detailLabel->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(QLatin1String(Palette::TertiaryText)));
-    // Full width, or the wrapped text gets a narrow column of its own.
     layout->addWidget(m_detailLabel);
 
     m_progressBar = new QProgressBar(this);
@@ -108,23 +109,32 @@ ProgressDialog::ProgressDialog(int mode, QWidget* parent)
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(m_closeButton);
     layout->addLayout(buttons);
+    fitToTexts();
+}
+
+void ProgressDialog::fitToTexts()
+{
+    // A dialog already on screen grows around its centre.
+    const QPoint centre = geometry().center();
+    fixSizeToContents(this, kDesignedSize);
+    if (isVisible())
+        move(pos() + centre - geometry().center());
 }
 
 QPushButton* ProgressDialog::addSideButton(const QString& text, const char* objectName)
 {
     auto* button = new QPushButton(text, this);
     button->setObjectName(QLatin1String(objectName));
-    button->setMinimumSize(100, 36);
+    button->setFixedHeight(36);
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(
         QStringLiteral("QPushButton { background-color: %1; color: %2; border: none; border-radius: 8px; font-size: 14px; padding: 0 12px; }"
                        "QPushButton:hover { background-color: %3; }")
             .arg(QLatin1String(Palette::LightFill), QLatin1String(Palette::Text), QLatin1String(Palette::Border)));
+    keepTextWidth(button, 100);
     m_buttons->insertWidget(m_buttons->indexOf(m_closeButton), button);
     // Three buttons of a long language do not fit the usual width.
-    const int needed = m_buttons->sizeHint().width() + 48;
-    if (needed > width())
-        setFixedWidth(needed);
+    fitToTexts();
     return button;
 }
 
@@ -155,12 +165,14 @@ void ProgressDialog::setProgress(int current, int total)
 
 void ProgressDialog::setCurrentPath(const QString& text)
 {
-    m_detailLabel->setText(text);
+    m_detailLabel->setFullText(text);
+    m_detailLabel->setToolTip(text);
 }
 
 void ProgressDialog::setCleanedSize(qint64 bytes)
 {
     m_statusLabel->setText(tr("已清理: %1").arg(formatSize(bytes)));
+    fitToTexts();
 }
 
 void ProgressDialog::setFinished(bool success, const QString& message)
@@ -176,6 +188,7 @@ void ProgressDialog::setFinished(bool success, const QString& message)
     m_percentLabel->hide();
     m_cancelButton->hide();
     m_closeButton->show();
+    fitToTexts();
 }
 
 void ProgressDialog::paintEvent(QPaintEvent* event)

@@ -3,7 +3,7 @@
 #include "engine/cleanengine.h"
 #include "gui/common/framelessdialog.h"
 
-class QHBoxLayout;
+class ElidedLabel;
 class QHBoxLayout;
 class QLabel;
 class QProgressBar;
@@ -41,13 +41,15 @@ protected:
 
 private:
     QPushButton* addSideButton(const QString& text, const char* objectName);
+    // The designed size, or larger where the texts need more room.
+    void fitToTexts();
 
     int m_mode;
     bool m_finished = false;
     QLabel* m_iconLabel = nullptr;
     QLabel* m_titleLabel = nullptr;
     QLabel* m_statusLabel = nullptr;
-    QLabel* m_detailLabel = nullptr;
+    ElidedLabel* m_detailLabel = nullptr;
     QProgressBar* m_progressBar = nullptr;
     QLabel* m_percentLabel = nullptr;
     QPushButton* m_cancelButton = nullptr;

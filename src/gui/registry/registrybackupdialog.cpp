@@ -59,6 +59,9 @@ RegistryBackupDialog::RegistryBackupDialog(int itemCount, QWidget* parent, bool 
                                              "QLineEdit:focus {  border-color: %4;}")
                                   .arg(QLatin1String(Palette::Card), QLatin1String(Palette::Border),
                                        QLatin1String(Palette::Text), QLatin1String(Palette::Primary)));
+    // Long labels beside it would squeeze it to a few letters of the name;
+    // the dialog grows instead.
+    m_pathEdit->setMinimumWidth(240);
     pathLayout->addWidget(m_pathEdit, 1);
 
     m_browseButton = new QPushButton(tr("Browse..."), pathRow);
@@ -69,6 +72,7 @@ RegistryBackupDialog::RegistryBackupDialog(int itemCount, QWidget* parent, bool 
                                                  "QPushButton:hover {  background-color: %3;}")
                                       .arg(QLatin1String(Palette::LightFill), QLatin1String(Palette::Text),
                                            QLatin1String(Palette::LightFillHover)));
+    keepTextWidth(m_browseButton, 70);
     connect(m_browseButton, &QPushButton::clicked, this, &RegistryBackupDialog::onBrowseClicked);
     pathLayout->addWidget(m_browseButton);
     layout->addWidget(pathRow);
@@ -92,6 +96,7 @@ RegistryBackupDialog::RegistryBackupDialog(int itemCount, QWidget* parent, bool 
                                                  "QPushButton:hover {  background-color: %3;}")
                                       .arg(QLatin1String(Palette::LightFill), QLatin1String(Palette::Text),
                                            QLatin1String(Palette::LightFillHover)));
+    keepTextWidth(m_cancelButton, 90);
     connect(m_cancelButton, &QPushButton::clicked, this, &RegistryBackupDialog::onCancelClicked);
     buttons->addWidget(m_cancelButton);
 
@@ -104,6 +109,7 @@ RegistryBackupDialog::RegistryBackupDialog(int itemCount, QWidget* parent, bool 
                                                 "QPushButton:hover {  background-color: %3;}")
                                      .arg(QLatin1String(Palette::Danger), QLatin1String(Palette::InverseText),
                                           QLatin1String(Palette::DangerDark)));
+    keepTextWidth(m_startButton, 100);
     connect(m_startButton, &QPushButton::clicked, this, &RegistryBackupDialog::onCleanClicked);
     buttons->addWidget(m_startButton);
     layout->addLayout(buttons);

@@ -122,7 +122,8 @@ void RestoreDialog::reload()
         if (!entry.registryFile)
             tip += QLatin1Char('\n') + tr("A copy of a Startup folder file: copy it back into the Startup folder to restore it.");
         else if (!entry.error.isEmpty())
-            tip += QLatin1Char('\n') + tr("Cannot be read: line %1: %2").arg(entry.errorLine).arg(entry.error);
+            tip += QLatin1Char('\n')
+                   + tr("Cannot be read: line %1: %2").arg(entry.errorLine).arg(BackupCatalog::errorText(entry.error));
         else if (!entry.note.isEmpty())
             tip += QLatin1Char('\n') + entry.note;
         for (int column = NameColumn; column <= SizeColumn; ++column)
@@ -164,21 +165,22 @@ bool RestoreDialog::restoreFile(const QString& path)
     const QString shown = QDir::toNativeSeparators(path);
     const BackupCatalog::Entry entry = BackupCatalog::read(path);
     if (!entry.error.isEmpty()) {
-        const QString where = entry.errorLine > 0 ? tr("line %1: %2").arg(entry.errorLine).arg(entry.error) : entry.error;
+        const QString error = BackupCatalog::errorText(entry.error);
+        const QString where = entry.errorLine > 0 ? tr("line %1: %2").arg(entry.errorLine).arg(error) : error;
         QMessageBox::warning(this, tr("Restore"),
                              tr("%1 cannot be restored (%2). Nothing was changed.").arg(shown, where));
         return false;
     }
-    const QString question =
-        tr("Write the %1 keys and %2 values of %3 back into the registry?").arg(entry.keys).arg(entry.values).arg(shown);
+    const QString question = tr("Write %1 and %2 of %3 back into the registry?")
+                                 .arg(tr("%n key(s)", "", entry.keys), tr("%n value(s)", "", entry.values), shown);
     if (QMessageBox::question(this, tr("Restore"), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes)
         return false;
 
     const BackupCatalog::RestoreResult result = BackupCatalog::restore(path);
     if (!result.parsed) {
-        const QString where =
-            result.errorLine > 0 ? tr("line %1: %2").arg(result.errorLine).arg(result.error) : result.error;
+        const QString error = BackupCatalog::errorText(result.error);
+        const QString where = result.errorLine > 0 ? tr("line %1: %2").arg(result.errorLine).arg(error) : error;
         QMessageBox::warning(this, tr("Restore"),
                              tr("%1 cannot be restored (%2). Nothing was changed.").arg(shown, where));
         return false;

@@ -110,7 +110,15 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     m_keepDaysSpin = new QSpinBox(this);
     m_keepDaysSpin->setRange(0, 3650);
     m_keepDaysSpin->setSpecialValueText(tr("Never"));
-    m_keepDaysSpin->setSuffix(tr(" days"));
+    // The unit takes the count's plural form: "1 Tag", "30 Tage".
+    const auto countDays = [this](int days) {
+        const QString text = tr("%n day(s)", "", days);
+        const QString number = QString::number(days);
+        const qsizetype at = text.indexOf(number);
+        m_keepDaysSpin->setPrefix(at < 0 ? QString() : text.left(at));
+        m_keepDaysSpin->setSuffix(at < 0 ? text : text.mid(at + number.size()));
+    };
+    connect(m_keepDaysSpin, &QSpinBox::valueChanged, this, countDays);
     m_keepDaysSpin->setToolTip(tr("The newest five backups are always kept."));
     keepRow->addWidget(keepLabel);
     keepRow->addWidget(m_keepDaysSpin);
@@ -198,6 +206,8 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     connect(m_aboutButton, &QPushButton::clicked, this, &SettingsDialog::onAboutClicked);
 
     loadSettings();
+    // Also when loading left the value as it was.
+    countDays(m_keepDaysSpin->value());
 }
 
 void SettingsDialog::loadSettings()

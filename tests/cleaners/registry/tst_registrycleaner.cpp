@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <atomic>
 
@@ -254,6 +256,7 @@ private Q_SLOTS:
     void cleanWithoutBackupPathWritesNoFile();
     void failedBackupDeletesNothing_data();
     void failedBackupDeletesNothing();
+    void failedBackupReasonInTheUserLanguage();
     void backupOntoTheRegistryFileRefused_data();
     void backupOntoTheRegistryFileRefused();
     void cleanDeletesOnlyTheFlaggedKind_data();
@@ -759,6 +762,31 @@ void TestRegistryCleaner::failedBackupDeletesNothing()
     // No half-written temporary file is left beside it either.
     const QDir folder = QFileInfo(path).absoluteDir();
     QVERIFY(folder.entryList({QStringLiteral(".registry_backup_*")}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// The page shows why in the user's language; the log keeps English.
+void TestRegistryCleaner::failedBackupReasonInTheUserLanguage()
+{
+    useRegistry(QStringLiteral("backup.reg"));
+    QVERIFY(TestSandbox::writeFile(sandbox(QStringLiteral("in-the-way")), "a file where the folder should be"));
+    ObservedCleaner cleaner;
+    cleaner.result().categories = {
+        category(QStringLiteral("Startup"),
+                 {valueEntry(QStringLiteral("Tool"), QStringLiteral("HKLM"), kRunKey, "Tool")})};
+    cleaner.setBackupPath(sandbox(QStringLiteral("in-the-way/backup.reg")));
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/translations/Quillmont_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&german); });
+
+    LogCapture log;
+    QSignalSpy errors(&cleaner, &CleanEngine::errorOccurred);
+    cleaner.startClean();
+    QVERIFY(errors.wait(20000));
+    const QString message = errors.first().at(0).toString();
+    QVERIFY2(message.contains(QLatin1String("(der Ordner existiert nicht)")), qPrintable(message));
+    QTRY_VERIFY(cleaner.done);
+    QVERIFY2(log.text().contains(QLatin1String("the folder does not exist")), qPrintable(log.text()));
 }
 
 void TestRegistryCleaner::backupOntoTheRegistryFileRefused_data()

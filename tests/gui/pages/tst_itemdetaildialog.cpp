@@ -1,5 +1,6 @@
 #include "engine/scanresult.h"
 #include "fakeengine.h"
+#include "gui/common/elidedlabel.h"
 #include "gui/pages/itemdetaildialog.h"
 
 #include <QApplication>
@@ -7,7 +8,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QDir>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QTranslator>
 #include <QUrl>
 
 #include "support/englishtexts.h"
@@ -89,6 +93,56 @@ private Q_SLOTS:
 
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("backBtn")), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
+    }
+
+    void failureRows_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("de, system text kept") << "de"
+                                              << "access denied (Permission denied)"
+                                              << "Zugriff verweigert (Permission denied)";
+        QTest::newRow("de, bin") << "de"
+                                 << "the Recycle Bin did not take it"
+                                 << "vom Papierkorb nicht angenommen";
+        QTest::newRow("ja, bin") << "ja"
+                                 << "the Recycle Bin did not take it" << QStringLiteral("ごみ箱に移動できませんでした");
+        QTest::newRow("ja, unknown reason as it is") << "ja"
+                                                     << "Read-only file system"
+                                                     << "Read-only file system";
+    }
+
+    // The reason in the user's language; a long path shortened in the middle
+    // to its column, never cut at the edge.
+    void failureRows()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, reason);
+        QFETCH(QString, shown);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/translations/Quillmont_%1.qm").arg(code)));
+        QCoreApplication::installTranslator(&translator);
+        const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        QString deep = QDir::homePath();
+        for (int i = 0; i < 12; ++i)
+            deep += QStringLiteral("/folder_%1").arg(i);
+        deep += QStringLiteral("/last_file.tmp");
+        ItemDetailDialog dialog({{deep, reason}}, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTRY_COMPARE(rows(dialog).size(), 1);
+        DetailItemWidget* row = rows(dialog).first();
+        QCOMPARE(row->secondColumnText(), shown);
+        const QList<ElidedLabel*> labels = row->findChildren<ElidedLabel*>();
+        QCOMPARE(labels.size(), 2);
+        auto* path = labels.at(0);
+        QCOMPARE(path->fullText(), QDir::toNativeSeparators(deep));
+        QCOMPARE(path->toolTip(), QDir::toNativeSeparators(deep));
+        QVERIFY(path->text().endsWith(QLatin1String("last_file.tmp")));
+        QVERIFY2(path->text().contains(QChar(0x2026)), qPrintable(path->text()));
+        for (ElidedLabel* label : labels)
+            QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
     }
 
     void openLocation()

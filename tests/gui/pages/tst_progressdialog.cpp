@@ -1,3 +1,4 @@
+#include "gui/common/elidedlabel.h"
 #include "gui/pages/progressdialog.h"
 
 #include <QApplication>
@@ -79,6 +80,52 @@ private Q_SLOTS:
         QCOMPARE(label(dialog, 3)->text(), QStringLiteral("/tmp/a.log"));
         dialog.setCleanedSize(1572864);
         QCOMPARE(label(dialog, 2)->text(), QStringLiteral("已清理: 1.5 MB"));
+    }
+
+    // A path too long for the card keeps its start and end; the whole path
+    // is in the tooltip.
+    void longPathShortenedInTheMiddle()
+    {
+        ProgressDialog dialog(0);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QString path = QStringLiteral("/home/user/.cache/") + QString(200, QLatin1Char('d'))
+                             + QStringLiteral("/end.tmp");
+        dialog.setCurrentPath(path);
+        auto* detail = qobject_cast<ElidedLabel*>(label(dialog, 3));
+        QVERIFY(detail);
+        QCOMPARE(detail->fullText(), path);
+        QCOMPARE(detail->toolTip(), path);
+        QVERIFY(detail->text().startsWith(QLatin1String("/home/")));
+        QVERIFY(detail->text().endsWith(QLatin1String("end.tmp")));
+        QVERIFY(detail->fontMetrics().horizontalAdvance(detail->text()) <= detail->contentsRect().width());
+        QCOMPARE(dialog.size(), QSize(400, 280));
+    }
+
+    // A result of several lines or an error with a long path: the dialog
+    // grows around its centre instead of cutting the text.
+    void growsAroundItsCentreForLongResults()
+    {
+        QWidget parent;
+        parent.resize(900, 700);
+        parent.show();
+        ProgressDialog dialog(1, &parent);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QPoint centre = dialog.geometry().center();
+        const QString message = QStringLiteral(
+            "The registry backup could not be written to C:\\Users\\Administrator\\Desktop\\"
+            "registry_backup_20261218_232053.reg (the folder does not exist). Nothing was deleted.\n"
+            "Second line\nThird line\nFourth line");
+        dialog.setFinished(false, message);
+        QCoreApplication::processEvents();
+        QVERIFY(dialog.width() > 400);
+        QVERIFY(dialog.height() > 280);
+        QVERIFY((dialog.geometry().center() - centre).manhattanLength() <= 2);
+        QLabel* status = label(dialog, 2);
+        QCOMPARE(status->text(), message);
+        QVERIFY(status->minimumSizeHint().width() <= status->width());
+        QVERIFY(status->heightForWidth(status->width()) <= status->height());
     }
 
     void finished_data()

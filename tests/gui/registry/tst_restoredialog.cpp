@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include "support/registrydata.h"
@@ -43,6 +45,9 @@ private Q_SLOTS:
     void listsBackupsNewestFirst();
     void restoreGivesBackTheRegistry();
     void unparsableFileChangesNothing();
+    void questionCountsInPluralForms_data();
+    void questionCountsInPluralForms();
+    void readErrorInTheUserLanguage();
 };
 
 void TestRestoreDialog::listsBackupsNewestFirst()
@@ -128,6 +133,61 @@ void TestRestoreDialog::unparsableFileChangesNothing()
     // No question: it says where the file stops and that nothing changed.
     QCOMPARE(watcher.seen().size(), 1);
     QVERIFY(watcher.seen().at(0).text.contains(QStringLiteral("line 5")));
+}
+
+void TestRestoreDialog::questionCountsInPluralForms_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QByteArray>("sections");
+    QTest::addColumn<QString>("counts");
+    const QByteArray one = "[HKEY_CURRENT_USER\\Software\\A]\r\n\"v\"=\"1\"\r\n";
+    const QByteArray two = one + "[HKEY_CURRENT_USER\\Software\\B]\r\n\"w\"=\"2\"\r\n";
+    QTest::newRow("en, one") << "en" << one << "1 key and 1 value";
+    QTest::newRow("en, two") << "en" << two << "2 keys and 2 values";
+    QTest::newRow("de, one") << "de" << one << "1 Schlüssel und 1 Wert";
+    QTest::newRow("de, two") << "de" << two << "2 Schlüssel und 2 Werte";
+    QTest::newRow("ja") << "ja" << two << QStringLiteral("2 個のキーと 2 個の値");
+}
+
+void TestRestoreDialog::questionCountsInPluralForms()
+{
+    QFETCH(QString, code);
+    QFETCH(QByteArray, sections);
+    QFETCH(QString, counts);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/translations/Quillmont_%1.qm").arg(code)));
+    QCoreApplication::installTranslator(&translator);
+    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    Registry::setBackend(std::make_unique<PortableRegistry>());
+    const QString path = freshFolder(QStringLiteral("plural/") + QString::fromLatin1(QTest::currentDataTag()))
+                         + QStringLiteral("/counted.reg");
+    QVERIFY(TestSandbox::writeFile(path, "Windows Registry Editor Version 5.00\r\n\r\n" + sections));
+    RestoreDialog dialog(freshFolder(QStringLiteral("plural/backups")), {});
+    ModalWatcher no([](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            box->button(QMessageBox::No)->click();
+    });
+    QVERIFY(!dialog.restoreFile(path));
+    QCOMPARE(no.seen().size(), 1);
+    QVERIFY2(no.seen().at(0).text.contains(counts), qPrintable(no.seen().at(0).text));
+}
+
+// The parser's reason in the user's language, beside the line it stops at.
+void TestRestoreDialog::readErrorInTheUserLanguage()
+{
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/translations/Quillmont_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&german); });
+    const QString path = freshFolder(QStringLiteral("german")) + QStringLiteral("/other.reg");
+    QVERIFY(TestSandbox::writeFile(path, "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\N]\r\n"
+                                         "\"a\"=dword:zz\r\n"));
+    RestoreDialog dialog(freshFolder(QStringLiteral("german/backups")), {});
+    ModalWatcher watcher(sayYes);
+    QVERIFY(!dialog.restoreFile(path));
+    QCOMPARE(watcher.seen().size(), 1);
+    QVERIFY2(watcher.seen().at(0).text.contains(QStringLiteral("(Zeile 4: fehlerhafte DWORD-Daten)")),
+             qPrintable(watcher.seen().at(0).text));
 }
 
 QUILLMONT_WIDGET_TEST_MAIN(TestRestoreDialog)

@@ -5,6 +5,7 @@
 #include "core/identity.h"
 #include "core/settingsstore.h"
 #include "engine/exclusions.h"
+#include "gui/common/settingkeys.h"
 #include "gui/shell/aboutdialog.h"
 #include "gui/shell/modalwatcher.h"
 
@@ -18,7 +19,9 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QTranslator>
 #include <QTextStream>
 
 #include "support/testmain.h"
@@ -41,6 +44,8 @@ private Q_SLOTS:
     void settingsSurviveARestart_data();
     void settingsSurviveARestart();
     void sectionsRepeatedByEarlierBuildsCollapse();
+    void daysInPluralForms_data();
+    void daysInPluralForms();
 
 private:
     static QSettings* settings() { return Application::instance()->settings(); }
@@ -349,6 +354,42 @@ int settingsChild(const QStringList& arguments)
 }
 
 } // namespace
+
+void TestSettingsDialog::daysInPluralForms_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("typed");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("en") << "en" << 1 << 30 << "1 day"
+                        << "30 days";
+    QTest::newRow("de") << "de" << 30 << 1 << "30 Tage"
+                        << "1 Tag";
+    QTest::newRow("fr") << "fr" << 2 << 1 << "2 jours"
+                        << "1 jour";
+    QTest::newRow("ja") << "ja" << 1 << 30 << QStringLiteral("1 日") << QStringLiteral("30 日");
+    QTest::newRow("ko") << "ko" << 7 << 1 << QStringLiteral("7일") << QStringLiteral("1일");
+}
+
+// The unit follows the count, from the stored value on and as it changes.
+void TestSettingsDialog::daysInPluralForms()
+{
+    QFETCH(QString, code);
+    QFETCH(int, stored);
+    QFETCH(int, typed);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/translations/Quillmont_%1.qm").arg(code)));
+    QCoreApplication::installTranslator(&translator);
+    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    settings()->setValue(SettingKeys::BackupKeepDays, stored);
+    SettingsDialog dialog(nullptr);
+    QCOMPARE(dialog.keepDaysBox()->text(), before);
+    dialog.keepDaysBox()->setValue(typed);
+    QCOMPARE(dialog.keepDaysBox()->text(), after);
+}
 
 QUILLMONT_WIDGET_TEST_MAIN_WITH_CHILD(TestSettingsDialog, settingsChild)
 #include "tst_settingsdialog.moc"

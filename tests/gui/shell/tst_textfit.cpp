@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "cleaners/browser/browsercleaner.h"
 #include "cleaners/junk/junkcleaner.h"
+#include "cleaners/registry/registrybackup.h"
 #include "cleaners/registry/registrycleaner.h"
 #include "cleaners/ruletexts.h"
 #include "core/identity.h"
@@ -20,12 +21,14 @@
 #include "gui/pages/progressdialog.h"
 #include "gui/startup/startuppage.h"
 #include "gui/registry/registrybackupdialog.h"
+#include "gui/registry/restoredialog.h"
 #include "gui/shell/aboutdialog.h"
 #include "gui/shell/settingsdialog.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -353,6 +356,9 @@ void TestTextFit::dialogsFit()
         dialog.setProgress(37, 100);
         dialog.setCurrentPath(QStringLiteral("/home/user/.cache/thumbnails/large/0a1b2c3d4e5f.png"));
         cuts << shownCuts(&dialog, QStringLiteral("scan progress"));
+        dialog.setCurrentPath(QStringLiteral("C:\\Users\\Administrator\\AppData\\Local\\Microsoft\\Windows\\"
+                                             "INetCache\\IE\\0A1B2C3D\\ThumbnailCacheEntry_4096[1].js"));
+        cuts << shownCuts(&dialog, QStringLiteral("scan progress, long path"));
     }
     {
         ProgressDialog dialog(ProgressDialog::Clean, &window);
@@ -364,6 +370,45 @@ void TestTextFit::dialogsFit()
         cuts << shownCuts(&dialog, QStringLiteral("finished progress"));
         dialog.setFinished(false, QString());
         cuts << shownCuts(&dialog, QStringLiteral("failed progress"));
+    }
+    // The longest results and errors the pages put into it.
+    const QString backup = QDir::toNativeSeparators(QDir::homePath()
+                                                    + QStringLiteral("/Desktop/registry_backup_20261218_232053.reg"));
+    {
+        ProgressDialog dialog(ProgressDialog::Clean, &window);
+        dialog.setFinished(
+            false, QCoreApplication::translate("RegistryCleaner",
+                                               "The registry backup could not be written to %1 (%2). Nothing was deleted.")
+                       .arg(backup, RegistryBackup::reasonText(QStringLiteral("the folder does not exist"))));
+        cuts << shownCuts(&dialog, QStringLiteral("backup failed"));
+    }
+    {
+        ProgressDialog dialog(ProgressDialog::Clean, &window);
+        dialog.setFinished(true,
+                           QCoreApplication::translate("RegistryPage", "Cleaned %n registry entries.", "", 24)
+                               + QLatin1Char('\n')
+                               + QCoreApplication::translate("RegistryPage", "Backup: %1").arg(backup) + QLatin1Char('\n')
+                               + QCoreApplication::translate("BasePage", "%n item(s) could not be removed.", "", 2));
+        dialog.addShowInFolderButton(QCoreApplication::translate("RegistryPage", "Open backup folder"), backup);
+        dialog.addFailureDetailsButton({{backup, QStringLiteral("access denied")}});
+        cuts << shownCuts(&dialog, QStringLiteral("registry cleaned"));
+    }
+    {
+        const QString deep = QDir::toNativeSeparators(
+            QDir::homePath() + QStringLiteral("/AppData/Local/Google/Chrome/User Data/Default/Cache/Cache_Data/f_00a1b2"));
+        ItemDetailDialog dialog({{deep, QStringLiteral("access denied (Permission denied)")},
+                                 {deep + QStringLiteral("3"), QStringLiteral("the Recycle Bin did not take it")}},
+                                &window);
+        dialog.loadMoreItems();
+        cuts << shownCuts(&dialog, QStringLiteral("not removed"));
+    }
+    {
+        const QString folder = TestSandbox::current()->path(QStringLiteral("fit-backups"));
+        QVERIFY(TestSandbox::writeFile(folder + QStringLiteral("/registry_backup_20261218_232053.reg"),
+                                       "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Fit]\r\n"
+                                       "\"Value\"=\"data\"\r\n"));
+        RestoreDialog dialog(folder, {}, &window);
+        cuts << shownCuts(&dialog, QStringLiteral("restore"));
     }
     {
         CleanCategory category(QStringLiteral("thumbnails"), QStringLiteral("Thumbnails"));
