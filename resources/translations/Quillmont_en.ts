@@ -1477,6 +1477,18 @@ Please manually copy the link to visit:
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Drive</translation>
+    </message>
+</context>
+<context>
     <name>RegFile</name>
     <message>
         <source>bad hex byte &quot;%1&quot;</source>

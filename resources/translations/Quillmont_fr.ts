@@ -1477,6 +1477,18 @@ Veuillez copier le lien et l’ouvrir manuellement :
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+</context>
+<context>
     <name>RegFile</name>
     <message>
         <source>bad hex byte &quot;%1&quot;</source>

@@ -1477,6 +1477,18 @@ Copia il collegamento e aprilo manualmente:
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unità</translation>
+    </message>
+</context>
+<context>
     <name>RegFile</name>
     <message>
         <source>bad hex byte &quot;%1&quot;</source>

@@ -1477,6 +1477,18 @@ Copie a ligação e abra-a manualmente:
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidade</translation>
+    </message>
+</context>
+<context>
     <name>RegFile</name>
     <message>
         <source>bad hex byte &quot;%1&quot;</source>

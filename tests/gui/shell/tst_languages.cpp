@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -110,15 +112,44 @@ void TestLanguages::qtButtonsTranslated_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("cancel");
     QTest::addColumn<QString>("decimal");
-    QTest::newRow("en") << "en" << "Cancel" << ".";
-    QTest::newRow("de") << "de" << "Abbrechen" << ",";
-    QTest::newRow("es") << "es" << "Cancelar" << ",";
-    QTest::newRow("fr") << "fr" << "Annuler" << ",";
-    QTest::newRow("it") << "it" << "Annulla" << ",";
-    QTest::newRow("ja") << "ja" << "キャンセル" << ".";
-    QTest::newRow("ko") << "ko" << "취소" << ".";
-    QTest::newRow("nl") << "nl" << "Annuleren" << ",";
-    QTest::newRow("pt") << "pt" << "Cancelar" << ",";
+    // The file dialog's type column for a folder, on Linux where Qt draws it.
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("en") << "en"
+                        << "Cancel"
+                        << "."
+                        << "Folder";
+    QTest::newRow("de") << "de"
+                        << "Abbrechen"
+                        << ","
+                        << "Ordner";
+    QTest::newRow("es") << "es"
+                        << "Cancelar"
+                        << ","
+                        << "Carpeta";
+    QTest::newRow("fr") << "fr"
+                        << "Annuler"
+                        << ","
+                        << "Dossier";
+    QTest::newRow("it") << "it"
+                        << "Annulla"
+                        << ","
+                        << "Cartella";
+    QTest::newRow("ja") << "ja"
+                        << "キャンセル"
+                        << "."
+                        << "フォルダー";
+    QTest::newRow("ko") << "ko"
+                        << "취소"
+                        << "."
+                        << "폴더";
+    QTest::newRow("nl") << "nl"
+                        << "Annuleren"
+                        << ","
+                        << "Map";
+    QTest::newRow("pt") << "pt"
+                        << "Cancelar"
+                        << ","
+                        << "Pasta";
 }
 
 // Qt's own buttons speak the chosen language, and numbers take its separator.
@@ -127,12 +158,18 @@ void TestLanguages::qtButtonsTranslated()
     QFETCH(QString, code);
     QFETCH(QString, cancel);
     QFETCH(QString, decimal);
+    QFETCH(QString, folder);
     startWith(code, nullptr);
     QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("t"), QMessageBox::Yes | QMessageBox::Cancel);
     QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')), cancel);
     if (code != QLatin1String("en"))
         QVERIFY(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')) != QLatin1String("Yes"));
     QCOMPARE(QLocale().toString(1.5, 'f', 1), QStringLiteral("1") + decimal + QStringLiteral("5"));
+#ifdef Q_OS_WIN
+    Q_UNUSED(folder);
+#else
+    QCOMPARE(QFileIconProvider().type(QFileInfo(QDir::tempPath())), folder);
+#endif
 }
 
 QUILLMONT_WIDGET_TEST_MAIN(TestLanguages)
