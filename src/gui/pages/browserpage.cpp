@@ -3,6 +3,7 @@
 #include "gui/common/settingkeys.h"
 
 #include "gui/common/appservices.h"
+#include "gui/common/dialogfit.h"
 #include "gui/common/palette.h"
 #include "cleaners/browser/browsercleaner.h"
 #include "gui/common/statcard.h"
@@ -123,7 +124,11 @@ BrowserPage::RunningChoice BrowserPage::askAboutRunning(int type)
                               "again. Close it and press Clean Now again, skip its data this time, or clean anyway."));
     QPushButton* closeFirst = box.addButton(tr("Close it and try again"), QMessageBox::RejectRole);
     QPushButton* skip = box.addButton(tr("Skip this browser"), QMessageBox::NoRole);
-    box.addButton(tr("Clean anyway"), QMessageBox::AcceptRole);
+    QPushButton* anyway = box.addButton(tr("Clean anyway"), QMessageBox::AcceptRole);
+    // The window's style sheet pads message box buttons; the box measures
+    // them before that, and long labels would be cut.
+    for (QPushButton* button : {closeFirst, skip, anyway})
+        keepTextWidth(button, 0);
     box.setDefaultButton(closeFirst);
     box.setEscapeButton(closeFirst);
     box.exec();

@@ -17,9 +17,11 @@
 #include <QLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTranslator>
 
 #include <atomic>
 #include <memory>
@@ -299,6 +301,56 @@ private Q_SLOTS:
         }
         QCOMPARE(QFile::exists(chromeFile), !chromeCleaned);
         QCOMPARE(QFile::exists(edgeFile), !cleans);
+    }
+
+    // Under the window's style sheet, which pads message box buttons, the
+    // question's long answers are shown whole, in English and in German.
+    void runningQuestionShowsWholeAnswers_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("en") << "en";
+        QTest::newRow("de") << "de";
+    }
+
+    void runningQuestionShowsWholeAnswers()
+    {
+        QFETCH(QString, code);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/translations/Quillmont_%1.qm").arg(code)));
+        QCoreApplication::installTranslator(&translator);
+        const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        const QString local = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        QVERIFY(TestSandbox::writeFile(local + QStringLiteral("/Google/Chrome/User Data/Default/Cache/running_0"),
+                                       QByteArray(700, 'c')));
+        engine()->setRunningProbe([](int type) { return type == Chrome; });
+        Application::instance()->settings()->setValue(QStringLiteral("clean/confirmClean"), false);
+        QFile style(QStringLiteral(":/styles/style.qss"));
+        QVERIFY(style.open(QIODevice::ReadOnly));
+
+        BrowserPage page;
+        page.setStyleSheet(QString::fromUtf8(style.readAll()));
+        page.show();
+        QSignalSpy scanned(&page, &BasePage::scanFinished);
+        QTest::mouseClick(page.scanButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(scanned.count(), 1, 20000);
+
+        QStringList cut;
+        int answers = 0;
+        ModalAnswerer<QMessageBox> answerer([&](QMessageBox* box) {
+            for (QAbstractButton* button : box->buttons()) {
+                ++answers;
+                if (button->width() < button->sizeHint().width())
+                    cut << QStringLiteral("%1: %2 of %3")
+                               .arg(button->text())
+                               .arg(button->width())
+                               .arg(button->sizeHint().width());
+            }
+            box->escapeButton()->click();
+        });
+        QTest::mouseClick(page.cleanButton(), Qt::LeftButton);
+        QTRY_VERIFY(answerer.seen());
+        QCOMPARE(answers, 3);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     // The page is built while the registry holds the detection up; the
