@@ -1,5 +1,6 @@
 #include "core/messagetext.h"
 #include "core/regfile.h"
+#include "support/programtranslation.h"
 #include "support/testmain.h"
 
 #include <QScopeGuard>
@@ -112,10 +113,8 @@ void TestMessageText::everyParseErrorTranslated()
     QFETCH(QByteArray, file);
     const RegFile::Document document = RegFile::parse(file);
     QVERIFY2(!document.error.isEmpty(), "the file parsed");
-    QTranslator german;
-    QVERIFY(german.load(QStringLiteral(":/translations/Quillmont_de.qm")));
-    QCoreApplication::installTranslator(&german);
-    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&german); });
+    const ProgramTranslation german(QStringLiteral("de"));
+    QVERIFY(german.isInstalled());
     const QString shown = RegFile::errorText(document.error);
     QVERIFY2(shown != document.error, qPrintable(document.error));
     QVERIFY2(!shown.contains(QLatin1String("%1")), qPrintable(shown));

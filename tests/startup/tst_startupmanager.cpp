@@ -6,6 +6,7 @@
 #include "startup/startupapproved.h"
 #include "startup/startupmanager.h"
 #include "support/logcapture.h"
+#include "support/programtranslation.h"
 #include "support/testmain.h"
 
 #ifdef Q_OS_WIN
@@ -17,7 +18,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QTranslator>
 #include <QtEndian>
 
 #include <algorithm>
@@ -1111,10 +1111,8 @@ void TestStartupManager::removalErrorsInTheUserLanguage()
     english = english.arg(QDir::toNativeSeparators(path));
     Logger::instance()->init(TestSandbox::current()->path(QStringLiteral("startup-logs")));
     const LogCapture log;
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(":/translations/Quillmont_de.qm")));
-    QCoreApplication::installTranslator(&translator);
-    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    ProgramTranslation translation(QStringLiteral("de"));
+    QVERIFY(translation.isInstalled());
 
     StartupManager manager;
     const std::optional<StartupEntry> entry = findEntry(manager, QStringLiteral("hkcu-run"), QStringLiteral("Gone"));
@@ -1124,7 +1122,7 @@ void TestStartupManager::removalErrorsInTheUserLanguage()
     QCOMPARE(error, german);
     QVERIFY2(log.contains(english), qPrintable(log.text()));
 
-    QCoreApplication::removeTranslator(&translator);
+    translation.remove();
     QVERIFY(!manager.removeEntry(*entry, path, &error));
     QCOMPARE(error, english);
 }

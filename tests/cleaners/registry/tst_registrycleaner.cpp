@@ -6,9 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QSignalSpy>
-#include <QTranslator>
 
 #include <atomic>
 
@@ -17,6 +15,7 @@
 #endif
 
 #include "support/logcapture.h"
+#include "support/programtranslation.h"
 #include "support/testmain.h"
 
 Q_DECLARE_METATYPE(CleanItem)
@@ -774,10 +773,8 @@ void TestRegistryCleaner::failedBackupReasonInTheUserLanguage()
         category(QStringLiteral("Startup"),
                  {valueEntry(QStringLiteral("Tool"), QStringLiteral("HKLM"), kRunKey, "Tool")})};
     cleaner.setBackupPath(sandbox(QStringLiteral("in-the-way/backup.reg")));
-    QTranslator german;
-    QVERIFY(german.load(QStringLiteral(":/translations/Quillmont_de.qm")));
-    QCoreApplication::installTranslator(&german);
-    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&german); });
+    const ProgramTranslation german(QStringLiteral("de"));
+    QVERIFY(german.isInstalled());
 
     LogCapture log;
     QSignalSpy errors(&cleaner, &CleanEngine::errorOccurred);

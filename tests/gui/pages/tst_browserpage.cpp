@@ -17,11 +17,9 @@
 #include <QLayout>
 #include <QPointer>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTranslator>
 
 #include <atomic>
 #include <memory>
@@ -29,6 +27,7 @@
 #include "core/portableregistry.h"
 #include "core/registry.h"
 #include "support/englishtexts.h"
+#include "support/programtranslation.h"
 #include "support/testmain.h"
 
 namespace {
@@ -315,10 +314,8 @@ private Q_SLOTS:
     void runningQuestionShowsWholeAnswers()
     {
         QFETCH(QString, code);
-        QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral(":/translations/Quillmont_%1.qm").arg(code)));
-        QCoreApplication::installTranslator(&translator);
-        const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        const ProgramTranslation translation(code);
+        QVERIFY(translation.isInstalled());
         const QString local = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
         QVERIFY(TestSandbox::writeFile(local + QStringLiteral("/Google/Chrome/User Data/Default/Cache/running_0"),
                                        QByteArray(700, 'c')));

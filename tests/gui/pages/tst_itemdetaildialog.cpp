@@ -9,12 +9,11 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QDir>
-#include <QScopeGuard>
 #include <QScrollBar>
-#include <QTranslator>
 #include <QUrl>
 
 #include "support/englishtexts.h"
+#include "support/programtranslation.h"
 #include "support/testmain.h"
 #include "support/urlcatcher.h"
 
@@ -120,10 +119,8 @@ private Q_SLOTS:
         QFETCH(QString, code);
         QFETCH(QString, reason);
         QFETCH(QString, shown);
-        QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral(":/translations/Quillmont_%1.qm").arg(code)));
-        QCoreApplication::installTranslator(&translator);
-        const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        const ProgramTranslation translation(code);
+        QVERIFY(translation.isInstalled());
         QString deep = QDir::homePath();
         for (int i = 0; i < 12; ++i)
             deep += QStringLiteral("/folder_%1").arg(i);

@@ -6,11 +6,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
-#include <QScopeGuard>
-#include <QTranslator>
 #include <QTreeWidget>
 
 #include "support/registrydata.h"
+#include "support/programtranslation.h"
 #include "support/testmain.h"
 #include "gui/shell/modalwatcher.h"
 
@@ -154,10 +153,8 @@ void TestRestoreDialog::questionCountsInPluralForms()
     QFETCH(QString, code);
     QFETCH(QByteArray, sections);
     QFETCH(QString, counts);
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(":/translations/Quillmont_%1.qm").arg(code)));
-    QCoreApplication::installTranslator(&translator);
-    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    const ProgramTranslation translation(code);
+    QVERIFY(translation.isInstalled());
     Registry::setBackend(std::make_unique<PortableRegistry>());
     const QString path = freshFolder(QStringLiteral("plural/") + QString::fromLatin1(QTest::currentDataTag()))
                          + QStringLiteral("/counted.reg");
@@ -175,10 +172,8 @@ void TestRestoreDialog::questionCountsInPluralForms()
 // The parser's reason in the user's language, beside the line it stops at.
 void TestRestoreDialog::readErrorInTheUserLanguage()
 {
-    QTranslator german;
-    QVERIFY(german.load(QStringLiteral(":/translations/Quillmont_de.qm")));
-    QCoreApplication::installTranslator(&german);
-    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&german); });
+    const ProgramTranslation german(QStringLiteral("de"));
+    QVERIFY(german.isInstalled());
     const QString path = freshFolder(QStringLiteral("german")) + QStringLiteral("/other.reg");
     QVERIFY(TestSandbox::writeFile(path, "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\N]\r\n"
                                          "\"a\"=dword:zz\r\n"));

@@ -19,11 +19,10 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSettings>
-#include <QTranslator>
 #include <QTextStream>
 
+#include "support/programtranslation.h"
 #include "support/testmain.h"
 
 class TestSettingsDialog : public QObject
@@ -380,10 +379,8 @@ void TestSettingsDialog::daysInPluralForms()
     QFETCH(int, typed);
     QFETCH(QString, before);
     QFETCH(QString, after);
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(":/translations/Quillmont_%1.qm").arg(code)));
-    QCoreApplication::installTranslator(&translator);
-    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    const ProgramTranslation translation(code);
+    QVERIFY(translation.isInstalled());
     settings()->setValue(SettingKeys::BackupKeepDays, stored);
     SettingsDialog dialog(nullptr);
     QCOMPARE(dialog.keepDaysBox()->text(), before);
