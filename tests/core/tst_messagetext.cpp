@@ -54,6 +54,8 @@ void TestMessageText::translated_data()
                               << "unerwarteter Text „x = 1“";
     QTest::newRow("parts in the translation's order") << "moved a.txt to /bin"
                                                       << "nach /bin verschoben: a.txt";
+    QTest::newRow("a part holding the text between markers") << "moved a to b to /c"
+                                                             << "nach /c verschoben: a to b";
     QTest::newRow("a part holding a marker is not filled again") << "moved %2 to C:\\%1"
                                                                  << "nach C:\\%1 verschoben: %2";
     QTest::newRow("a part over several lines") << "unexpected text \"a\nb\""

@@ -136,7 +136,8 @@ private Q_SLOTS:
         auto* path = labels.at(0);
         QCOMPARE(path->fullText(), QDir::toNativeSeparators(deep));
         QCOMPARE(path->toolTip(), QDir::toNativeSeparators(deep));
-        QVERIFY(path->text().endsWith(QLatin1String("last_file.tmp")));
+        // Shortened again once the row has its width in the list.
+        QTRY_VERIFY2(path->text().endsWith(QLatin1String("last_file.tmp")), qPrintable(path->text()));
         QVERIFY2(path->text().contains(QChar(0x2026)), qPrintable(path->text()));
         for (ElidedLabel* label : labels)
             QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
