@@ -1582,6 +1582,10 @@ Bitte kopieren Sie den Link und öffnen Sie ihn manuell:
         <source>the text is neither UTF-16 with a byte-order mark nor UTF-8</source>
         <translation>der Text ist weder UTF-16 mit Byte-Order-Mark noch UTF-8</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>die Datei hat sich beim Lesen geändert</translation>
+    </message>
 </context>
 <context>
     <name>RegistryBackup</name>

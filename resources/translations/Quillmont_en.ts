@@ -1582,6 +1582,10 @@ Please manually copy the link to visit:
         <source>the text is neither UTF-16 with a byte-order mark nor UTF-8</source>
         <translation>the text is neither UTF-16 with a byte-order mark nor UTF-8</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>the file changed while it was read</translation>
+    </message>
 </context>
 <context>
     <name>RegistryBackup</name>

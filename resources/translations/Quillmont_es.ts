@@ -1582,6 +1582,10 @@ Copie el enlace y ábralo manualmente:
         <source>the text is neither UTF-16 with a byte-order mark nor UTF-8</source>
         <translation>el texto no es UTF-16 con marca de orden de bytes ni UTF-8</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>el archivo cambió mientras se leía</translation>
+    </message>
 </context>
 <context>
     <name>RegistryBackup</name>

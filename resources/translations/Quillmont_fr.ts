@@ -1582,6 +1582,10 @@ Veuillez copier le lien et l’ouvrir manuellement :
         <source>the text is neither UTF-16 with a byte-order mark nor UTF-8</source>
         <translation>le texte n’est ni de l’UTF-16 avec indicateur d’ordre des octets, ni de l’UTF-8</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>le fichier a changé pendant sa lecture</translation>
+    </message>
 </context>
 <context>
     <name>RegistryBackup</name>

@@ -1582,6 +1582,10 @@ Copia il collegamento e aprilo manualmente:
         <source>the text is neither UTF-16 with a byte-order mark nor UTF-8</source>
         <translation>il testo non è né UTF-16 con indicatore dell’ordine dei byte né UTF-8</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>il file è cambiato durante la lettura</translation>
+    </message>
 </context>
 <context>
     <name>RegistryBackup</name>

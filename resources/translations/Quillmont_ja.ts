@@ -1541,6 +1541,10 @@ Size: %2</source>
         <source>the text is neither UTF-16 with a byte-order mark nor UTF-8</source>
         <translation>テキストが BOM 付き UTF-16 でも UTF-8 でもありません</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>読み取り中にファイルが変更されました</translation>
+    </message>
 </context>
 <context>
     <name>RegistryBackup</name>

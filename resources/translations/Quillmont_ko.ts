@@ -1541,6 +1541,10 @@ Size: %2</source>
         <source>the text is neither UTF-16 with a byte-order mark nor UTF-8</source>
         <translation>텍스트가 BOM이 있는 UTF-16도 UTF-8도 아닙니다</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>읽는 동안 파일이 바뀌었습니다</translation>
+    </message>
 </context>
 <context>
     <name>RegistryBackup</name>

@@ -1582,6 +1582,10 @@ Kopieer de link en open deze handmatig:
         <source>the text is neither UTF-16 with a byte-order mark nor UTF-8</source>
         <translation>de tekst is geen UTF-16 met bytevolgordemarkering en ook geen UTF-8</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>het bestand is tijdens het lezen gewijzigd</translation>
+    </message>
 </context>
 <context>
     <name>RegistryBackup</name>

@@ -1582,6 +1582,10 @@ Copie a ligação e abra-a manualmente:
         <source>the text is neither UTF-16 with a byte-order mark nor UTF-8</source>
         <translation>o texto não é UTF-16 com marca de ordem de bytes nem UTF-8</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>o arquivo mudou durante a leitura</translation>
+    </message>
 </context>
 <context>
     <name>RegistryBackup</name>
