@@ -136,7 +136,7 @@ void LargeFilePage::buildSetupScreen()
     auto* sizeLabel = new QLabel(tr("Minimum File Size:"), m_setupPage);
     sizeLabel->setStyleSheet(QStringLiteral("font-size: 14px; color: %1;").arg(colour(Palette::SecondaryText)));
     m_sizeCombo = new QComboBox(m_setupPage);
-    m_sizeCombo->setFixedSize(140, 36);
+    m_sizeCombo->setFixedHeight(36);
     m_sizeCombo->setStyleSheet(
         QStringLiteral("QComboBox {  background-color: %1;  border: 1px solid %2;  border-radius: 8px;"
                        "  padding: 0 12px;  font-size: 13px;}QComboBox:hover { border-color: %3; }"
@@ -145,6 +145,9 @@ void LargeFilePage::buildSetupScreen()
     for (const SizeChoice& choice : kSizeChoices)
         m_sizeCombo->addItem(tr(choice.text), QVariant::fromValue<qint64>(choice.bytes));
     m_sizeCombo->setCurrentIndex(kDefaultSizeIndex);
+    // As wide as its longest choice in the chosen language.
+    m_sizeCombo->ensurePolished();
+    m_sizeCombo->setFixedWidth(qMax(140, m_sizeCombo->sizeHint().width()));
     connect(m_sizeCombo, &QComboBox::currentIndexChanged, this, &LargeFilePage::onSizeComboChanged);
     sizeRow->addWidget(sizeLabel);
     sizeRow->addWidget(m_sizeCombo);

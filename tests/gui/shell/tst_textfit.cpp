@@ -26,6 +26,7 @@
 #include "gui/shell/settingsdialog.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
@@ -170,6 +171,17 @@ void checkButton(const QAbstractButton* button, QStringList* cuts)
     checkBounds(button, what, cuts);
 }
 
+// The style's size for the longest choice, its arrow and padding.
+void checkCombo(const QComboBox* combo, QStringList* cuts)
+{
+    if (combo->count() == 0)
+        return;
+    const QString what = describe(combo, combo->currentText());
+    const QSize needed = combo->sizeHint();
+    if (needed.width() > combo->width() + kSlack)
+        cuts->append(QStringLiteral("%1: needs %2 wide, has %3").arg(what).arg(needed.width()).arg(combo->width()));
+}
+
 void checkGroupTitle(const QGroupBox* group, QStringList* cuts)
 {
     if (group->title().isEmpty())
@@ -206,6 +218,9 @@ QStringList cutsIn(QWidget* root)
     for (const QGroupBox* group : root->findChildren<QGroupBox*>())
         if (group->isVisibleTo(root))
             checkGroupTitle(group, &cuts);
+    for (const QComboBox* combo : root->findChildren<QComboBox*>())
+        if (combo->isVisibleTo(root))
+            checkCombo(combo, &cuts);
     return cuts;
 }
 
