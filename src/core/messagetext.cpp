@@ -37,9 +37,6 @@ Pieces cut(const QString& source)
 
 // Whether message from `at` on is texts[index] followed by the rest, each
 // part between two texts as long as it can be; the parts go into `parts`.
-// Plain string search: this runs on the engines' worker threads too, and
-// under Wine a process whose worker thread had matched a regular expression
-// never exited.
 bool matchFrom(const QString& message, qsizetype at, const Pieces& pieces, int index, QStringList* parts)
 {
     const QString& text = pieces.texts.at(index);

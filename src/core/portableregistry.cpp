@@ -4,7 +4,9 @@
 #include "core/logger.h"
 #include "core/regfile.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -158,6 +160,9 @@ namespace {
 
 // How long a change waits for another process's operation on the same file.
 constexpr int kLockWaitMs = 10000;
+constexpr int kLockRetryMs = 200;
+// Time enough for a live process to write its name into a lock it just made.
+constexpr qint64 kOwnerlessLockMs = 2000;
 
 } // namespace
 
@@ -263,8 +268,23 @@ bool PortableRegistry::lockFile(QString* error)
     m_lock = std::make_unique<QLockFile>(lockPath);
     // Only a lock whose process is gone is stale; a long clean keeps it.
     m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(kLockWaitMs))
-        return true;
+    QElapsedTimer waited;
+    waited.start();
+    while (true) {
+        if (m_lock->tryLock(kLockRetryMs))
+            return true;
+        if (m_lock->error() != QLockFile::LockFailedError || waited.hasExpired(kLockWaitMs))
+            break;
+        // A process killed between making the lock and writing its owner
+        // into it leaves a lock that names no one, which Qt never finds stale.
+        qint64 pid = 0;
+        QString host;
+        QString app;
+        const QFileInfo lock(lockPath);
+        if (!m_lock->getLockInfo(&pid, &host, &app) && lock.exists()
+            && lock.lastModified().msecsTo(QDateTime::currentDateTime()) > kOwnerlessLockMs)
+            m_lock->removeStaleLockFile();
+    }
     *error = m_lock->error() == QLockFile::LockFailedError
                  ? QStringLiteral("the registry file is in use by another process")
                  : QStringLiteral("cannot create the lock file %1").arg(QDir::toNativeSeparators(lockPath));

@@ -136,6 +136,7 @@ private slots:
     void registryFileThatIsNoRegularFileIsLeftAlone();
     void twoProcessesKeepEachOthersChanges();
     void killedImportLeavesTheRegistryAsBefore();
+    void lockNamingNoOneIsTakenOver();
     void defaultRegistryFile();
 };
 
@@ -704,6 +705,25 @@ void TestPortableRegistry::killedImportLeavesTheRegistryAsBefore()
     // The killed process's lock does not stand in the way.
     PortableRegistry later(path);
     QVERIFY(later.setValue(RegistryHive::CurrentUser, kKey, {QStringLiteral("after"), RegistryType::DWord, RegistryData::number(2, 4)}));
+}
+
+void TestPortableRegistry::lockNamingNoOneIsTakenOver()
+{
+    // What a process killed between making its lock and writing into it leaves.
+    const QString path = TestSandbox::current()->path(QStringLiteral("ownerless/registry.reg"));
+    {
+        PortableRegistry first(path);
+        QVERIFY(first.setValue(RegistryHive::CurrentUser, kKey, {QStringLiteral("before"), RegistryType::DWord, RegistryData::number(1, 4)}));
+    }
+    QFile lock(path + QStringLiteral(".lock"));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    lock.close();
+    PortableRegistry later(path);
+    QVERIFY(later.setValue(RegistryHive::CurrentUser, kKey, {QStringLiteral("after"), RegistryType::DWord, RegistryData::number(2, 4)}));
+    QVERIFY(!QFileInfo::exists(path + QStringLiteral(".lock")));
+    PortableRegistry reader(path);
+    QCOMPARE(reader.valueNames(RegistryHive::CurrentUser, kKey).size(), 2);
 }
 
 void TestPortableRegistry::defaultRegistryFile()
