@@ -665,8 +665,8 @@ Dies kann nicht rückgängig gemacht werden!</numerusform>
         <translation>Nach Junk-Dateien scannen und Speicherplatz freigeben</translation>
     </message>
     <message>
-        <source>🔍  Start Full Scan</source>
-        <translation>🔍  Alles scannen</translation>
+        <source>Start Full Scan</source>
+        <translation>Alles scannen</translation>
     </message>
     <message>
         <source>Preparing...</source>

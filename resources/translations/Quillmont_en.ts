@@ -665,8 +665,8 @@ This action cannot be undone!</numerusform>
         <translation>Click the button below to scan for junk files and free up space</translation>
     </message>
     <message>
-        <source>🔍  Start Full Scan</source>
-        <translation>🔍  Start Full Scan</translation>
+        <source>Start Full Scan</source>
+        <translation>Start Full Scan</translation>
     </message>
     <message>
         <source>Preparing...</source>

@@ -665,8 +665,8 @@ This action cannot be undone!</source>
         <translation>Busque archivos basura y libere espacio en disco</translation>
     </message>
     <message>
-        <source>🔍  Start Full Scan</source>
-        <translation>🔍  Análisis completo</translation>
+        <source>Start Full Scan</source>
+        <translation>Análisis completo</translation>
     </message>
     <message>
         <source>Preparing...</source>

@@ -665,8 +665,8 @@ Cette action est irréversible !</numerusform>
         <translation>Recherchez les fichiers inutiles et libérez de l’espace</translation>
     </message>
     <message>
-        <source>🔍  Start Full Scan</source>
-        <translation>🔍  Analyse complète</translation>
+        <source>Start Full Scan</source>
+        <translation>Analyse complète</translation>
     </message>
     <message>
         <source>Preparing...</source>

@@ -665,8 +665,8 @@ L’operazione non può essere annullata!</numerusform>
         <translation>Cerca i file inutili e libera spazio su disco</translation>
     </message>
     <message>
-        <source>🔍  Start Full Scan</source>
-        <translation>🔍  Scansiona tutto</translation>
+        <source>Start Full Scan</source>
+        <translation>Scansiona tutto</translation>
     </message>
     <message>
         <source>Preparing...</source>

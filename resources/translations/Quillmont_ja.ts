@@ -641,8 +641,8 @@ This action cannot be undone!</source>
         <translation>下のボタンをクリックして不要ファイルをスキャンし、空き容量を増やしましょう</translation>
     </message>
     <message>
-        <source>🔍  Start Full Scan</source>
-        <translation>🔍  フルスキャン開始</translation>
+        <source>Start Full Scan</source>
+        <translation>フルスキャン開始</translation>
     </message>
     <message>
         <source>Preparing...</source>

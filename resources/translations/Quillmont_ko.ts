@@ -641,8 +641,8 @@ This action cannot be undone!</source>
         <translation>아래 버튼을 클릭하여 정크 파일을 검사하고 공간을 확보하세요</translation>
     </message>
     <message>
-        <source>🔍  Start Full Scan</source>
-        <translation>🔍  전체 검사 시작</translation>
+        <source>Start Full Scan</source>
+        <translation>전체 검사 시작</translation>
     </message>
     <message>
         <source>Preparing...</source>

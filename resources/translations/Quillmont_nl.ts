@@ -665,8 +665,8 @@ Dit kan niet ongedaan worden gemaakt!</numerusform>
         <translation>Klik op de knop hieronder om te scannen naar restbestanden en ruimte vrij te maken</translation>
     </message>
     <message>
-        <source>🔍  Start Full Scan</source>
-        <translation>🔍  Volledige scan</translation>
+        <source>Start Full Scan</source>
+        <translation>Volledige scan</translation>
     </message>
     <message>
         <source>Preparing...</source>

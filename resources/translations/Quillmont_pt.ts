@@ -665,8 +665,8 @@ Esta ação não pode ser anulada!</numerusform>
         <translation>Clique no botão abaixo para analisar o PC em busca de ficheiros inúteis e libertar espaço</translation>
     </message>
     <message>
-        <source>🔍  Start Full Scan</source>
-        <translation>🔍  Análise completa</translation>
+        <source>Start Full Scan</source>
+        <translation>Análise completa</translation>
     </message>
     <message>
         <source>Preparing...</source>

@@ -9,6 +9,10 @@
 
 #include <thread>
 
+#ifdef QT_DBUS_LIB
+#include <QDBusConnection>
+#endif
+
 int main(int argc, char* argv[])
 {
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
@@ -16,6 +20,12 @@ int main(int argc, char* argv[])
     // The font database loads while the window is made; the window's first
     // text waits only for what is left of it.
     std::thread fontLoader([] { QFontDatabase::families(); });
+#ifdef QT_DBUS_LIB
+    // Qt's accessibility bridge connects to the session bus when the first
+    // label is made and waits for it; connecting here overlaps that wait with
+    // making the window.
+    std::thread busConnector([] { QDBusConnection::sessionBus(); });
+#endif
     Identity::apply();
 
     Language::installTranslation(QLocale::system().name());
@@ -28,5 +38,8 @@ int main(int argc, char* argv[])
     Application::instance()->showMainWindow();
     const int code = app.exec();
     fontLoader.join();
+#ifdef QT_DBUS_LIB
+    busConnector.join();
+#endif
     return code;
 }

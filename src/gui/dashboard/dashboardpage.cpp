@@ -1,13 +1,16 @@
 #include "gui/dashboard/dashboardpage.h"
 
 #include "gui/common/palette.h"
+#include "gui/common/svgicon.h"
 #include "engine/scanresult.h"
 #include "gui/dashboard/circleprogresswidget.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -23,6 +26,7 @@ constexpr int kPathChars = 60;
 const QLatin1String kNoFigure("--");
 
 // %1 to %4: gradient start, gradient end and hover, label, disabled fill.
+const char* const kSearchIcon = ":/icons/search.svg";
 const char* const kStartButtonStyle =
     "QPushButton {  background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2);"
     "  color: %3;  border: none;  border-radius: 12px;  font-size: 16px;  font-weight: 600;}"
@@ -110,12 +114,16 @@ QWidget* DashboardPage::createWelcomeView()
     layout->setContentsMargins(0, 100, 0, 0);
     layout->setSpacing(16);
 
-    auto* badge = centredLabel(QStringLiteral("\U0001F50D"),
+    // The first screen draws its icons from SVGs: no emoji font is loaded
+    // before the window appears.
+    auto* badge = centredLabel(QString(),
                                QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 %1, stop:1 %2);"
-                                              "border-radius: 60px;font-size: 50px;")
+                                              "border-radius: 60px;")
                                    .arg(colour(Palette::WelcomeBadgeStart), colour(Palette::WelcomeBadgeEnd)),
                                m_welcomeView);
     badge->setFixedSize(120, 120);
+    badge->setPixmap(tintedSvg(QLatin1String(kSearchIcon), QColor(QLatin1String(Palette::PrimaryDark)), 52,
+                               qApp->devicePixelRatio()));
     layout->addWidget(badge, 0, Qt::AlignHCenter);
     layout->addWidget(
         centredLabel(tr("Ready to Clean Your PC"),
@@ -128,7 +136,17 @@ QWidget* DashboardPage::createWelcomeView()
                       0, Qt::AlignHCenter);
     layout->addSpacing(16);
 
-    m_startButton = new QPushButton(tr("🔍  Start Full Scan"), m_welcomeView);
+    m_startButton = new QPushButton(tr("Start Full Scan"), m_welcomeView);
+    // The icon keeps a gap to the label on its right, as the style does not.
+    const qreal ratio = qApp->devicePixelRatio();
+    const QPixmap glass = tintedSvg(QLatin1String(kSearchIcon), QColor(QLatin1String(Palette::InverseText)), 18, ratio);
+    QPixmap spaced(QSize(24, 18) * ratio);
+    spaced.setDevicePixelRatio(ratio);
+    spaced.fill(Qt::transparent);
+    QPainter(&spaced).drawPixmap(0, 0, glass);
+    m_startIcon = QIcon(spaced);
+    m_startButton->setIcon(m_startIcon);
+    m_startButton->setIconSize(QSize(24, 18));
     m_startButton->setFixedSize(200, 50);
     m_startButton->setCursor(Qt::PointingHandCursor);
     m_startButton->setStyleSheet(filledButtonStyle(kStartButtonStyle));
@@ -388,7 +406,8 @@ void DashboardPage::setBusyLook(const QString& status)
 void DashboardPage::setIdleLook()
 {
     m_startButton->setEnabled(true);
-    m_startButton->setText(tr("🔍  Start Full Scan"));
+    m_startButton->setText(tr("Start Full Scan"));
+    m_startButton->setIcon(m_startIcon);
     m_scanButton->setEnabled(true);
     m_cleanButton->setEnabled(true);
     m_statusLabel->setText(tr("Ready to scan"));
@@ -423,6 +442,7 @@ void DashboardPage::setScanning(bool scanning)
     }
     setBusyLook(tr("Scanning..."));
     m_startButton->setText(tr("Scanning..."));
+    m_startButton->setIcon(QIcon());
     m_progressBox->show();
     m_percentLabel->setText(tr("0%"));
     m_barFill->setFixedWidth(0);

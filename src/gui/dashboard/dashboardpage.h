@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QWidget>
 
 class CircleProgressWidget;
@@ -105,6 +106,8 @@ private:
 
     QStackedWidget* m_viewStack = nullptr;
     QWidget* m_welcomeView = nullptr;
+    // Beside "Start Full Scan"; "Scanning..." stands alone.
+    QIcon m_startIcon;
     QPushButton* m_startButton = nullptr;
     QWidget* m_progressBox = nullptr;
     QLabel* m_percentLabel = nullptr;

@@ -11,6 +11,7 @@
 #include "gui/largefiles/largefilepage.h"
 #include "gui/shell/navbutton.h"
 #include "gui/common/palette.h"
+#include "gui/common/svgicon.h"
 #include "gui/shell/settingsdialog.h"
 #include "gui/shell/titlebar.h"
 #include "gui/startup/startuppage.h"
@@ -202,6 +203,43 @@ void drawShadow(QPainter& painter, const QImage& tile, const QRect& container)
     }
 }
 
+// The program's mark above its name: the logo on a card, a sparkle on a
+// badge. Drawn from the SVGs, so no emoji font is loaded for it.
+class LogoMark : public QWidget
+{
+public:
+    explicit LogoMark(QWidget* parent)
+        : QWidget(parent)
+    {
+        setFixedSize(72, 72);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const qreal ratio = devicePixelRatioF();
+        if (m_logo.isNull() || m_logo.devicePixelRatio() != ratio) {
+            m_logo = tintedSvg(QLatin1String(kAppIcon), QColor(QLatin1String(Palette::Primary)), 32, ratio);
+            m_sparkle = tintedSvg(QStringLiteral(":/icons/sparkle.svg"), QColor(QLatin1String(Palette::InverseText)), 14, ratio);
+        }
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        const QRect card(4, 12, 52, 52);
+        painter.setBrush(QColor(QLatin1String(Palette::Card)));
+        painter.drawRoundedRect(card, 12, 12);
+        painter.drawPixmap(card.center() - QPoint(15, 15), m_logo);
+        const QRect badge(48, 0, 24, 24);
+        painter.setBrush(QColor(QLatin1String(Palette::Accent)));
+        painter.drawEllipse(badge);
+        painter.drawPixmap(badge.center() - QPoint(6, 6), m_sparkle);
+    }
+
+private:
+    QPixmap m_logo;
+    QPixmap m_sparkle;
+};
+
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -291,18 +329,7 @@ QWidget* MainWindow::buildNavigation()
     logoLayout->setSpacing(10);
     logoLayout->setAlignment(Qt::AlignCenter);
 
-    auto* iconBox = new QWidget(logo);
-    iconBox->setFixedSize(72, 72);
-    auto* broom = new QLabel(QStringLiteral("\U0001F9F9"), iconBox);
-    broom->setGeometry(4, 12, 52, 52);
-    broom->setAlignment(Qt::AlignCenter);
-    broom->setStyleSheet(QStringLiteral("font-size: 28px;background-color: %1;border-radius: 12px;border: none;")
-                             .arg(QLatin1String(Palette::Card)));
-    auto* sparkles = new QLabel(QStringLiteral("\u2728"), iconBox);
-    sparkles->setGeometry(48, 0, 24, 24);
-    sparkles->setAlignment(Qt::AlignCenter);
-    sparkles->setStyleSheet(QStringLiteral("font-size: 14px;background-color: %1;border-radius: 12px;border: none;")
-                                .arg(QLatin1String(Palette::Accent)));
+    auto* iconBox = new LogoMark(logo);
     logoLayout->addWidget(iconBox, 0, Qt::AlignCenter);
 
     auto* logoLabel = new QLabel(QStringLiteral("Quillmont " QUILLMONT_VERSION), logo);

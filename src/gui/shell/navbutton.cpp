@@ -1,15 +1,14 @@
 #include "gui/shell/navbutton.h"
 
 #include "gui/common/palette.h"
+#include "gui/common/svgicon.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 
 namespace {
@@ -73,42 +72,19 @@ void NavButton::setContentCentered(bool centered)
 
 QPixmap NavButton::renderIcon(const QString& iconPath, const QColor& tint, qreal devicePixelRatio)
 {
-    QSvgRenderer renderer(iconPath);
-    if (!renderer.isValid())
-        return QPixmap();
-
-    const int side = qRound(24 * devicePixelRatio);
-    QImage image(side, side, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        renderer.render(&painter, QRectF(0, 0, side, side));
-    }
-
-    // The image is not premultiplied, so only the colour channels change.
-    const QRgb colour = tint.rgb();
-    for (int y = 0; y < side; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < side; ++x) {
-            const int alpha = qAlpha(line[x]);
-            if (alpha > 0)
-                line[x] = qRgba(qRed(colour), qGreen(colour), qBlue(colour), alpha);
-        }
-    }
-
-    QPixmap pixmap = QPixmap::fromImage(image);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    return pixmap;
+    return tintedSvg(iconPath, tint, 24, devicePixelRatio);
 }
 
 void NavButton::updateIcon()
 {
     if (m_iconPath.isEmpty() || !QFileInfo::exists(m_iconPath))
         return;
-    const QColor tint = m_checked ? kSelected : QColor(QLatin1String(Palette::InverseText));
-    m_iconLabel->setPixmap(renderIcon(m_iconPath, tint, qApp->devicePixelRatio()));
+    // Each state's icon is drawn once; switching pages only swaps them.
+    QPixmap& icon = m_icons[m_checked ? 1 : 0];
+    const qreal ratio = qApp->devicePixelRatio();
+    if (icon.isNull() || icon.devicePixelRatio() != ratio)
+        icon = renderIcon(m_iconPath, m_checked ? kSelected : QColor(QLatin1String(Palette::InverseText)), ratio);
+    m_iconLabel->setPixmap(icon);
 }
 
 void NavButton::updateTextStyle()

@@ -50,4 +50,5 @@ private:
     bool m_hovered = false;
     bool m_pressed = false;
     QString m_iconPath;
+    QPixmap m_icons[2]; // unchecked, checked
 };

@@ -60,7 +60,8 @@ void TestDashboardPage::initialState()
     DashboardPage page;
     QCOMPARE(page.viewStack()->currentWidget(), page.welcomeView());
     QVERIFY(page.startButton()->isEnabled());
-    QCOMPARE(page.startButton()->text(), QStringLiteral("🔍  Start Full Scan"));
+    QCOMPARE(page.startButton()->text(), QStringLiteral("Start Full Scan"));
+    QVERIFY(!page.startButton()->icon().isNull());
     QVERIFY(page.progressBox()->isHidden());
     QCOMPARE(page.progressBox()->width(), 400);
     QCOMPARE(page.statusLabel()->text(), QStringLiteral("Ready to scan"));
@@ -82,6 +83,7 @@ void TestDashboardPage::scanningLook()
     QCOMPARE(page.viewStack()->currentWidget(), page.welcomeView());
     QVERIFY(!page.startButton()->isEnabled());
     QCOMPARE(page.startButton()->text(), QStringLiteral("Scanning..."));
+    QVERIFY(page.startButton()->icon().isNull());
     QVERIFY(!page.progressBox()->isHidden());
     QCOMPARE(page.percentLabel()->text(), QStringLiteral("0%"));
     QCOMPARE(page.barFill()->width(), 0);
@@ -97,7 +99,8 @@ void TestDashboardPage::scanningLook()
     page.setScanProgress(40, QStringLiteral("x"));
     page.setScanning(false);
     QVERIFY(page.startButton()->isEnabled());
-    QCOMPARE(page.startButton()->text(), QStringLiteral("🔍  Start Full Scan"));
+    QCOMPARE(page.startButton()->text(), QStringLiteral("Start Full Scan"));
+    QVERIFY(!page.startButton()->icon().isNull());
     QVERIFY(page.progressBox()->isHidden());
     QVERIFY(page.scanButton()->isEnabled());
     QVERIFY(page.cleanButton()->isEnabled());
