@@ -153,6 +153,10 @@ Run timeToMap(Display* display, const QStringList& command, const QStringList& e
     int status = 0;
     waitpid(child, &status, 0);
     XSelectInput(display, root, NoEventMask);
+    // The X server and the system tidy up after the program; the next one
+    // should not start in the middle of that.
+    XSync(display, False);
+    usleep(300 * 1000);
     return run;
 }
 

@@ -61,9 +61,6 @@ void Application::prepare()
     m_browserCleaner = new BrowserCleaner(nullptr, BrowserCleaner::Detection::WhenAsked);
     delete m_registryCleaner;
     m_registryCleaner = new RegistryCleaner;
-
-    m_junkCleaner->loadRules(QStringLiteral(":/rules/junk_rules.json"));
-    m_browserCleaner->loadRules(QStringLiteral(":/rules/browser_rules.json"));
 }
 
 void Application::finishStartup()
@@ -75,6 +72,10 @@ void Application::finishStartup()
     QDir().mkpath(Identity::backupsDir());
     Logger::instance()->init(Identity::logsDir());
 
+    // Nothing on the first screen needs the rules; the pages and the scans
+    // that do come after it.
+    m_junkCleaner->loadRules(QStringLiteral(":/rules/junk_rules.json"));
+    m_browserCleaner->loadRules(QStringLiteral(":/rules/browser_rules.json"));
     m_browserCleaner->startDetection();
     SettingKeys::applyExclusions();
     BackupCatalog::prune(Identity::backupsDir(), SettingKeys::backupKeepDays(), QDateTime::currentDateTime());

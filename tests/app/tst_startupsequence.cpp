@@ -50,8 +50,6 @@ void TestStartupSequence::diskAndRegistryWaitForTheFirstFrame()
     app->prepare();
     QVERIFY(app->settings());
     QVERIFY(app->registryCleaner());
-    QCOMPARE(app->junkCleaner()->rules().size(), 25);
-    QCOMPARE(app->browserCleaner()->rules().size(), 23);
 
     app->showMainWindow();
     MainWindow* window = app->mainWindow();
@@ -65,12 +63,16 @@ void TestStartupSequence::diskAndRegistryWaitForTheFirstFrame()
     QVERIFY(Logger::instance()->filePath().isEmpty());
     QVERIFY(QFile::exists(old));
     QVERIFY(!app->browserCleaner()->hasDetected());
+    QVERIFY(app->junkCleaner()->rules().isEmpty());
+    QVERIFY(app->browserCleaner()->rules().isEmpty());
 
     QSignalSpy firstFrame(window, &MainWindow::firstFrameShown);
     QVERIFY(firstFrame.wait(10000));
     QVERIFY(window->isFirstFrameShown());
     QVERIFY(window->findChild<QSystemTrayIcon*>());
     QVERIFY(!QFile::exists(old));
+    QCOMPARE(app->junkCleaner()->rules().size(), 25);
+    QCOMPARE(app->browserCleaner()->rules().size(), 23);
     for (const QString& path : std::as_const(young))
         QVERIFY(QFile::exists(path));
     QTRY_VERIFY_WITH_TIMEOUT(app->browserCleaner()->hasDetected(), 10000);

@@ -220,7 +220,8 @@ protected:
         const qreal ratio = devicePixelRatioF();
         if (m_logo.isNull() || m_logo.devicePixelRatio() != ratio) {
             m_logo = tintedSvg(QLatin1String(kAppIcon), QColor(QLatin1String(Palette::Primary)), 32, ratio);
-            m_sparkle = tintedSvg(QStringLiteral(":/icons/sparkle.svg"), QColor(QLatin1String(Palette::InverseText)), 14, ratio);
+            m_sparkle = tintedSvg(QStringLiteral(":/icons/sparkle.svg"), QColor(QLatin1String(Palette::InverseText)),
+                                  14, ratio);
         }
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
