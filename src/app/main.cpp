@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "core/identity.h"
 #include "core/language.h"
+#include "gui/shell/mainwindow.h"
 
 #include <QApplication>
 #include <QFont>
@@ -26,6 +27,7 @@ int main(int argc, char* argv[])
     // making the window.
     std::thread busConnector([] { QDBusConnection::sessionBus(); });
 #endif
+    MainWindow::drawIconsAhead();
     Identity::apply();
 
     Language::installTranslation(QLocale::system().name());

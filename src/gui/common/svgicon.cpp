@@ -1,14 +1,20 @@
 #include "gui/common/svgicon.h"
 
+#include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 
-QPixmap tintedSvg(const QString& path, const QColor& tint, int side, qreal devicePixelRatio)
+#include <future>
+
+namespace {
+
+QImage drawTinted(const QString& path, QRgb tint, int side, qreal devicePixelRatio)
 {
     QSvgRenderer renderer(path);
     if (!renderer.isValid())
-        return QPixmap();
+        return QImage();
 
     const int pixels = qRound(side * devicePixelRatio);
     QImage image(pixels, pixels, QImage::Format_ARGB32);
@@ -21,16 +27,54 @@ QPixmap tintedSvg(const QString& path, const QColor& tint, int side, qreal devic
     }
 
     // The image is not premultiplied, so only the colour channels change.
-    const QRgb colour = tint.rgb();
     for (int y = 0; y < pixels; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < pixels; ++x) {
             const int alpha = qAlpha(line[x]);
             if (alpha > 0)
-                line[x] = qRgba(qRed(colour), qGreen(colour), qBlue(colour), alpha);
+                line[x] = qRgba(qRed(tint), qGreen(tint), qBlue(tint), alpha);
         }
     }
+    return image;
+}
 
+QString keyOf(const QString& path, QRgb tint, int side, qreal devicePixelRatio)
+{
+    return QStringLiteral("%1|%2|%3|%4").arg(path).arg(tint).arg(side).arg(devicePixelRatio);
+}
+
+using Drawn = QHash<QString, QImage>;
+
+// Only the GUI thread touches these; the drawing thread hands its images
+// over through the future.
+std::future<Drawn> s_ahead;
+Drawn s_drawn;
+
+} // namespace
+
+void drawSvgIconsAhead(const QList<SvgIcon>& icons)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    s_ahead = std::async(std::launch::async, [icons, ratio] {
+        Drawn drawn;
+        for (const SvgIcon& icon : icons) {
+            const QRgb tint = icon.tint.rgb();
+            drawn.insert(keyOf(icon.path, tint, icon.side, ratio), drawTinted(icon.path, tint, icon.side, ratio));
+        }
+        return drawn;
+    });
+}
+
+QPixmap tintedSvg(const QString& path, const QColor& tint, int side, qreal devicePixelRatio)
+{
+    if (s_ahead.valid())
+        s_drawn.insert(s_ahead.get());
+    const QRgb rgb = tint.rgb();
+    QImage image = s_drawn.take(keyOf(path, rgb, side, devicePixelRatio));
+    if (image.isNull())
+        image = drawTinted(path, rgb, side, devicePixelRatio);
+    if (image.isNull())
+        return QPixmap();
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;

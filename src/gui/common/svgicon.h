@@ -1,10 +1,28 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QPixmap>
 #include <QString>
+
+struct SvgIcon
+{
+    QString path;
+    QColor tint;
+    int side;
+};
 
 // The SVG at `path` drawn `side` logical pixels square for the given device
 // pixel ratio, every visible pixel recoloured to `tint` at its own coverage.
 // Null when the file is no valid SVG.
 QPixmap tintedSvg(const QString& path, const QColor& tint, int side, qreal devicePixelRatio);
+inline QPixmap tintedSvg(const SvgIcon& icon, qreal devicePixelRatio)
+{
+    return tintedSvg(icon.path, icon.tint, icon.side, devicePixelRatio);
+}
+
+// Starts drawing these icons, at the application's device pixel ratio, on a
+// thread of their own; tintedSvg() then takes each from there, waiting for
+// the thread if it has not finished, instead of drawing it again. For the
+// icons of the first screen, which would otherwise hold up the window.
+void drawSvgIconsAhead(const QList<SvgIcon>& icons);

@@ -27,6 +27,15 @@ const QLatin1String kNoFigure("--");
 
 // %1 to %4: gradient start, gradient end and hover, label, disabled fill.
 const char* const kSearchIcon = ":/icons/search.svg";
+// The welcome view's icons: its badge's and its button's.
+SvgIcon badgeIcon()
+{
+    return {QLatin1String(kSearchIcon), QColor(QLatin1String(Palette::PrimaryDark)), 52};
+}
+SvgIcon startIcon()
+{
+    return {QLatin1String(kSearchIcon), QColor(QLatin1String(Palette::InverseText)), 18};
+}
 const char* const kStartButtonStyle =
     "QPushButton {  background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2);"
     "  color: %3;  border: none;  border-radius: 12px;  font-size: 16px;  font-weight: 600;}"
@@ -77,6 +86,11 @@ void addShadow(QWidget* widget, int blur, int alpha, int offsetY)
 
 } // namespace
 
+QList<SvgIcon> DashboardPage::welcomeIcons()
+{
+    return {badgeIcon(), startIcon()};
+}
+
 DashboardPage::DashboardPage(QWidget* parent)
     : QWidget(parent)
 {
@@ -122,8 +136,7 @@ QWidget* DashboardPage::createWelcomeView()
                                    .arg(colour(Palette::WelcomeBadgeStart), colour(Palette::WelcomeBadgeEnd)),
                                m_welcomeView);
     badge->setFixedSize(120, 120);
-    badge->setPixmap(tintedSvg(QLatin1String(kSearchIcon), QColor(QLatin1String(Palette::PrimaryDark)), 52,
-                               qApp->devicePixelRatio()));
+    badge->setPixmap(tintedSvg(badgeIcon(), qApp->devicePixelRatio()));
     layout->addWidget(badge, 0, Qt::AlignHCenter);
     layout->addWidget(
         centredLabel(tr("Ready to Clean Your PC"),
@@ -139,14 +152,15 @@ QWidget* DashboardPage::createWelcomeView()
     m_startButton = new QPushButton(tr("Start Full Scan"), m_welcomeView);
     // The icon keeps a gap to the label on its right, as the style does not.
     const qreal ratio = qApp->devicePixelRatio();
-    const QPixmap glass = tintedSvg(QLatin1String(kSearchIcon), QColor(QLatin1String(Palette::InverseText)), 18, ratio);
-    QPixmap spaced(QSize(24, 18) * ratio);
+    const SvgIcon icon = startIcon();
+    const QPixmap glass = tintedSvg(icon, ratio);
+    QPixmap spaced(QSize(icon.side + 6, icon.side) * ratio);
     spaced.setDevicePixelRatio(ratio);
     spaced.fill(Qt::transparent);
     QPainter(&spaced).drawPixmap(0, 0, glass);
     m_startIcon = QIcon(spaced);
     m_startButton->setIcon(m_startIcon);
-    m_startButton->setIconSize(QSize(24, 18));
+    m_startButton->setIconSize(spaced.deviceIndependentSize().toSize());
     m_startButton->setFixedSize(200, 50);
     m_startButton->setCursor(Qt::PointingHandCursor);
     m_startButton->setStyleSheet(filledButtonStyle(kStartButtonStyle));

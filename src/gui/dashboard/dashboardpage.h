@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/common/svgicon.h"
+
 #include <QIcon>
 #include <QWidget>
 
@@ -39,6 +41,8 @@ public:
     // browser bytes found that is ticked, so what "Clean All" would free of
     // it. Registry entries have no size and stay out.
     static int selectedShare(const Figures& figures);
+    // The icons the page shows before its first scan.
+    static QList<SvgIcon> welcomeIcons();
 
     // The look while "Clean All" runs: buttons off, the gauge and the status
     // line show the progress.

@@ -208,6 +208,12 @@ void drawShadow(QPainter& painter, const QImage& tile, const QRect& container)
 class LogoMark : public QWidget
 {
 public:
+    static SvgIcon logoIcon() { return {QLatin1String(kAppIcon), QColor(QLatin1String(Palette::Primary)), 32}; }
+    static SvgIcon sparkleIcon()
+    {
+        return {QStringLiteral(":/icons/sparkle.svg"), QColor(QLatin1String(Palette::InverseText)), 14};
+    }
+
     explicit LogoMark(QWidget* parent)
         : QWidget(parent)
     {
@@ -219,9 +225,8 @@ protected:
     {
         const qreal ratio = devicePixelRatioF();
         if (m_logo.isNull() || m_logo.devicePixelRatio() != ratio) {
-            m_logo = tintedSvg(QLatin1String(kAppIcon), QColor(QLatin1String(Palette::Primary)), 32, ratio);
-            m_sparkle = tintedSvg(QStringLiteral(":/icons/sparkle.svg"), QColor(QLatin1String(Palette::InverseText)),
-                                  14, ratio);
+            m_logo = tintedSvg(logoIcon(), ratio);
+            m_sparkle = tintedSvg(sparkleIcon(), ratio);
         }
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -277,6 +282,16 @@ MainWindow::MainWindow(QWidget* parent)
     connect(LinkManager::instance(), &LinkManager::languageChanged, this, &MainWindow::onLanguageChanged);
 
     switchToPage(DashboardPageId);
+}
+
+void MainWindow::drawIconsAhead()
+{
+    QList<SvgIcon> icons{LogoMark::logoIcon(), LogoMark::sparkleIcon(),
+                         NavButton::iconOf(QLatin1String(kNavEntries[DashboardPageId].icon), true)};
+    for (const NavEntry& entry : kNavEntries)
+        icons << NavButton::iconOf(QLatin1String(entry.icon), false);
+    icons << DashboardPage::welcomeIcons();
+    drawSvgIconsAhead(icons);
 }
 
 void MainWindow::buildUi()

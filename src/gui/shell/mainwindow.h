@@ -29,6 +29,10 @@ public:
 
     explicit MainWindow(QWidget* parent = nullptr);
 
+    // Starts drawing the icons of the first screen on a thread, for a window
+    // made soon after.
+    static void drawIconsAhead();
+
     // Shows the page with that id (0..5) and highlights its button; other
     // ids change nothing.
     void switchToPage(int pageId);

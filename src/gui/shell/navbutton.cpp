@@ -13,6 +13,7 @@
 
 namespace {
 const QColor kSelected(QLatin1String(Palette::Primary));
+constexpr int kIconSide = 24;
 }
 
 NavButton::NavButton(const QString& text, const QString& iconPath, QWidget* parent)
@@ -28,7 +29,7 @@ NavButton::NavButton(const QString& text, const QString& iconPath, QWidget* pare
     layout->setSpacing(12);
 
     m_iconLabel = new QLabel(this);
-    m_iconLabel->setFixedSize(24, 24);
+    m_iconLabel->setFixedSize(kIconSide, kIconSide);
     m_iconLabel->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_iconLabel);
 
@@ -70,9 +71,14 @@ void NavButton::setContentCentered(bool centered)
         box->setAlignment(Qt::AlignCenter);
 }
 
+SvgIcon NavButton::iconOf(const QString& iconPath, bool checked)
+{
+    return {iconPath, checked ? kSelected : QColor(QLatin1String(Palette::InverseText)), kIconSide};
+}
+
 QPixmap NavButton::renderIcon(const QString& iconPath, const QColor& tint, qreal devicePixelRatio)
 {
-    return tintedSvg(iconPath, tint, 24, devicePixelRatio);
+    return tintedSvg(iconPath, tint, kIconSide, devicePixelRatio);
 }
 
 void NavButton::updateIcon()
@@ -83,7 +89,7 @@ void NavButton::updateIcon()
     QPixmap& icon = m_icons[m_checked ? 1 : 0];
     const qreal ratio = qApp->devicePixelRatio();
     if (icon.isNull() || icon.devicePixelRatio() != ratio)
-        icon = renderIcon(m_iconPath, m_checked ? kSelected : QColor(QLatin1String(Palette::InverseText)), ratio);
+        icon = tintedSvg(iconOf(m_iconPath, m_checked), ratio);
     m_iconLabel->setPixmap(icon);
 }
 

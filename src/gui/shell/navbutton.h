@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/common/svgicon.h"
+
 #include <QColor>
 #include <QPixmap>
 #include <QString>
@@ -28,6 +30,8 @@ public:
     // ratio, every visible pixel recoloured to `tint`. Null when the file
     // is no valid SVG.
     static QPixmap renderIcon(const QString& iconPath, const QColor& tint, qreal devicePixelRatio);
+    // The icon a button with this SVG shows, checked or not.
+    static SvgIcon iconOf(const QString& iconPath, bool checked);
 
 Q_SIGNALS:
     void clicked();
