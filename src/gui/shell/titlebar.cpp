@@ -92,7 +92,14 @@ TitleBar::TitleBar(QWidget* parent)
     m_currentLanguage = Language::current();
 
     buildWidgets();
-    buildMenu();
+}
+
+QMenu* TitleBar::menu()
+{
+    // Made when first opened: nothing of it shows before.
+    if (!m_menu)
+        buildMenu();
+    return m_menu;
 }
 
 void TitleBar::setProcessStarter(ProcessStarter starter)
@@ -170,7 +177,7 @@ void TitleBar::buildMenu()
 
 void TitleBar::showMenu()
 {
-    m_menu->exec(m_menuButton->mapToGlobal(QPoint(0, m_menuButton->height())));
+    menu()->exec(m_menuButton->mapToGlobal(QPoint(0, m_menuButton->height())));
 }
 
 void TitleBar::setMaximized(bool maximized)

@@ -27,7 +27,7 @@ public:
     void setMaximized(bool maximized);
     bool isMaximized() const { return m_maximized; }
 
-    QMenu* menu() const { return m_menu; }
+    QMenu* menu();
     WinButton* menuButton() const { return m_menuButton; }
     WinButton* minimizeButton() const { return m_minimizeButton; }
     WinButton* maximizeButton() const { return m_maximizeButton; }

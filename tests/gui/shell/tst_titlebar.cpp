@@ -44,9 +44,16 @@ void storeLanguage(const QString& code)
         native.setValue(QStringLiteral("language"), code);
 }
 
+// The menu, and with it the language entries, is made when first asked for.
+QActionGroup* languageGroup(TitleBar& bar)
+{
+    bar.menu();
+    return bar.findChild<QActionGroup*>();
+}
+
 QAction* languageEntry(TitleBar& bar, const QString& code)
 {
-    for (QAction* entry : bar.findChild<QActionGroup*>()->actions())
+    for (QAction* entry : languageGroup(bar)->actions())
         if (entry->data().toString() == code)
             return entry;
     return nullptr;
@@ -251,7 +258,7 @@ void TestTitleBar::languageEntries()
     storeLanguage(QStringLiteral("ja"));
     Language::installTranslation(QStringLiteral("en_US"));
     TitleBar bar(nullptr);
-    const QList<QAction*> entries = bar.findChild<QActionGroup*>()->actions();
+    const QList<QAction*> entries = languageGroup(bar)->actions();
     QStringList codes;
     QStringList checked;
     for (QAction* entry : entries) {
@@ -266,7 +273,7 @@ void TestTitleBar::languageEntries()
     for (QAction* entry : entries)
         for (const char32_t code : entry->text().toUcs4())
             QVERIFY2(code < 0x1F1E6 || code > 0x1F1FF, qPrintable(entry->text()));
-    QVERIFY(bar.findChild<QActionGroup*>()->isExclusive());
+    QVERIFY(languageGroup(bar)->isExclusive());
 }
 
 void TestTitleBar::checkedLanguageDoesNothing()
@@ -362,7 +369,7 @@ void TestTitleBar::languageInUseIsTicked()
     Language::installTranslation(systemLocale);
     TitleBar bar(nullptr);
     QStringList checked;
-    for (QAction* entry : bar.findChild<QActionGroup*>()->actions())
+    for (QAction* entry : languageGroup(bar)->actions())
         if (entry->isChecked())
             checked << entry->data().toString();
     QCOMPARE(checked, QStringList{ticked});
@@ -381,7 +388,7 @@ void TestTitleBar::unknownStoredLanguageChecksNothing()
     storeLanguage(QStringLiteral("zh_TW"));
     Language::installTranslation(QStringLiteral("en_US"));
     TitleBar bar(nullptr);
-    for (QAction* entry : bar.findChild<QActionGroup*>()->actions())
+    for (QAction* entry : languageGroup(bar)->actions())
         QVERIFY(!entry->isChecked());
     ModalWatcher watcher;
     languageEntry(bar, QStringLiteral("en"))->trigger();
