@@ -64,7 +64,7 @@ constexpr const char* MenuHoverText = "#1E293B";
 
 // Translucent layers: rgba() where only style sheets use them, #AARRGGBB
 // where a painter does, as QColor does not read rgba().
-constexpr const char* NavText = "rgba(255,255,255,230)";
+constexpr const char* NavText = "#E6FFFFFF";
 constexpr const char* NavSeparator = "rgba(255,255,255,0.2)";
 constexpr const char* NavHover = "#26FFFFFF";
 constexpr const char* HeaderButton = "rgba(255,255,255,0.15)";

@@ -351,9 +351,14 @@ QWidget* MainWindow::buildNavigation()
     auto* logoLabel = new QLabel(QStringLiteral("Quillmont " QUILLMONT_VERSION), logo);
     logoLabel->setObjectName(QStringLiteral("logoLabel"));
     logoLabel->setAlignment(Qt::AlignCenter);
-    logoLabel->setStyleSheet(
-        QStringLiteral("font-size: 20px;font-weight: 700;color: %1;background: transparent;border: none;")
-            .arg(QLatin1String(Palette::InverseText)));
+    // Font and palette, as for the navigation texts.
+    QFont logoFont = logoLabel->font();
+    logoFont.setPixelSize(20);
+    logoFont.setWeight(QFont::Bold);
+    logoLabel->setFont(logoFont);
+    QPalette logoPalette = logoLabel->palette();
+    logoPalette.setColor(QPalette::WindowText, QColor(QLatin1String(Palette::InverseText)));
+    logoLabel->setPalette(logoPalette);
     logoLayout->addWidget(logoLabel);
     layout->addWidget(logo);
 

@@ -95,13 +95,16 @@ void NavButton::updateIcon()
 
 void NavButton::updateTextStyle()
 {
-    if (m_checked)
-        m_textLabel->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 600; color: %1; background: transparent; border: none;")
-                                       .arg(kSelected.name().toUpper()));
-    else
-        m_textLabel->setStyleSheet(
-            QStringLiteral("font-size: 14px; font-weight: 500; color: %1; background: transparent; border: none;")
-                .arg(QLatin1String(Palette::NavText)));
+    // Font and palette rather than a style sheet of its own: the window's
+    // sheet has no rule for the label, and one sheet per label would be
+    // matched and polished for each before the window first appears.
+    QFont font = m_textLabel->font();
+    font.setPixelSize(14);
+    font.setWeight(m_checked ? QFont::DemiBold : QFont::Medium);
+    m_textLabel->setFont(font);
+    QPalette palette = m_textLabel->palette();
+    palette.setColor(QPalette::WindowText, m_checked ? kSelected : QColor(QLatin1String(Palette::NavText)));
+    m_textLabel->setPalette(palette);
 }
 
 void NavButton::mousePressEvent(QMouseEvent* event)
