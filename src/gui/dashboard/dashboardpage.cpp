@@ -67,6 +67,22 @@ QString dotStyle(const char* paletteColour)
     return QLatin1String(kDotStyle).arg(colour(paletteColour));
 }
 
+// A centred text in a font and colour of its own, set on the label: a style
+// sheet per label would be matched and polished before the first frame.
+QLabel* centredText(const QString& text, int pixels, QFont::Weight weight, const char* textColour, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    QFont font = label->font();
+    font.setPixelSize(pixels);
+    font.setWeight(weight);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(QLatin1String(textColour)));
+    label->setPalette(palette);
+    return label;
+}
+
 QLabel* centredLabel(const QString& text, const QString& style, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -138,14 +154,10 @@ QWidget* DashboardPage::createWelcomeView()
     badge->setFixedSize(120, 120);
     badge->setPixmap(tintedSvg(badgeIcon(), qApp->devicePixelRatio()));
     layout->addWidget(badge, 0, Qt::AlignHCenter);
-    layout->addWidget(
-        centredLabel(tr("Ready to Clean Your PC"),
-                     QStringLiteral("font-size: 20px; font-weight: 600; color: %1;").arg(colour(Palette::Text)),
-                     m_welcomeView),
-        0, Qt::AlignHCenter);
-    layout->addWidget(centredLabel(tr("Click the button below to scan for junk files and free up space"),
-                                   QStringLiteral("font-size: 14px; color: %1;").arg(colour(Palette::SecondaryText)),
-                                   m_welcomeView),
+    layout->addWidget(centredText(tr("Ready to Clean Your PC"), 20, QFont::DemiBold, Palette::Text, m_welcomeView), 0,
+                      Qt::AlignHCenter);
+    layout->addWidget(centredText(tr("Click the button below to scan for junk files and free up space"), 14,
+                                  QFont::Normal, Palette::SecondaryText, m_welcomeView),
                       0, Qt::AlignHCenter);
     layout->addSpacing(16);
 
@@ -172,9 +184,7 @@ QWidget* DashboardPage::createWelcomeView()
     auto* boxLayout = new QVBoxLayout(m_progressBox);
     boxLayout->setContentsMargins(0, 0, 0, 0);
     boxLayout->setSpacing(12);
-    m_percentLabel = centredLabel(
-        QStringLiteral("0%"),
-        QStringLiteral("font-size: 24px; font-weight: 700; color: %1;").arg(colour(Palette::Primary)), m_progressBox);
+    m_percentLabel = centredText(QStringLiteral("0%"), 24, QFont::Bold, Palette::Primary, m_progressBox);
     boxLayout->addWidget(m_percentLabel);
     auto* track = new QWidget(m_progressBox);
     track->setFixedHeight(8);
@@ -185,9 +195,7 @@ QWidget* DashboardPage::createWelcomeView()
             .arg(colour(Palette::Primary), colour(Palette::PrimaryDark)));
     m_barFill->setGeometry(0, 0, 0, 8);
     boxLayout->addWidget(track);
-    m_pathLabel = centredLabel(tr("Preparing..."),
-                               QStringLiteral("font-size: 12px; color: %1;").arg(colour(Palette::TertiaryText)),
-                               m_progressBox);
+    m_pathLabel = centredText(tr("Preparing..."), 12, QFont::Normal, Palette::TertiaryText, m_progressBox);
     m_pathLabel->setWordWrap(true);
     boxLayout->addWidget(m_pathLabel);
     m_progressBox->hide();
