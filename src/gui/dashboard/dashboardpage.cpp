@@ -25,7 +25,6 @@ constexpr int kPathChars = 60;
 // A card's value before there is a figure for it.
 const QLatin1String kNoFigure("--");
 
-// %1 to %4: gradient start, gradient end and hover, label, disabled fill.
 const char* const kSearchIcon = ":/icons/search.svg";
 // The welcome view's icons: its badge's and its button's.
 SvgIcon badgeIcon()
@@ -36,6 +35,8 @@ SvgIcon startIcon()
 {
     return {QLatin1String(kSearchIcon), QColor(QLatin1String(Palette::InverseText)), 18};
 }
+
+// %1 to %4: gradient start, gradient end and hover, label, disabled fill.
 const char* const kStartButtonStyle =
     "QPushButton {  background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2);"
     "  color: %3;  border: none;  border-radius: 12px;  font-size: 16px;  font-weight: 600;}"

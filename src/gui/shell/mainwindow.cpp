@@ -231,17 +231,24 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        const QRect card(4, 12, 52, 52);
+        const QRectF card(4, 12, 52, 52);
         painter.setBrush(QColor(QLatin1String(Palette::Card)));
         painter.drawRoundedRect(card, 12, 12);
-        painter.drawPixmap(card.center() - QPoint(15, 15), m_logo);
-        const QRect badge(48, 0, 24, 24);
+        drawCentred(painter, m_logo, card);
+        const QRectF badge(48, 0, 24, 24);
         painter.setBrush(QColor(QLatin1String(Palette::Accent)));
         painter.drawEllipse(badge);
-        painter.drawPixmap(badge.center() - QPoint(6, 6), m_sparkle);
+        drawCentred(painter, m_sparkle, badge);
     }
 
 private:
+    static void drawCentred(QPainter& painter, const QPixmap& pixmap, const QRectF& area)
+    {
+        QRectF place(QPointF(), pixmap.deviceIndependentSize());
+        place.moveCenter(area.center());
+        painter.drawPixmap(place.topLeft(), pixmap);
+    }
+
     QPixmap m_logo;
     QPixmap m_sparkle;
 };
