@@ -61,13 +61,14 @@ void CleanEngine::joinWorker()
 void CleanEngine::startWorker(bool scan)
 {
     if (scan) {
-        m_worker = QThread::create([this] {
+        const quint64 run = ++m_scanRun;
+        m_worker = QThread::create([this, run] {
             doScan();
             if (m_cancelled)
                 return;
             m_result.settleSelection();
-            QMetaObject::invokeMethod(this, [this] {
-                if (state() != Scanning)
+            QMetaObject::invokeMethod(this, [this, run] {
+                if (run != m_scanRun || state() != Scanning)
                     return;
                 setState(Finished);
                 Q_EMIT scanFinished(m_result);

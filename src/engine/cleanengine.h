@@ -128,6 +128,9 @@ private:
     ScanResult m_result;
     std::atomic<bool> m_cancelled{false};
     QThread* m_worker = nullptr;
+    // Which scan the posted completion belongs to (GUI thread only): one
+    // posted by an earlier scan must not end a later one.
+    quint64 m_scanRun = 0;
     QList<Failure> m_failures;
 };
 

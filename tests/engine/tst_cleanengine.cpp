@@ -1,6 +1,7 @@
 #include "engine/cleanengine.h"
 #include "support/testmain.h"
 
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QThread>
 
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void newScanStartsWithEmptyResult();
     void cancelDuringScan();
     void cancelAfterWorkBeforeCompletionEmitsNothing();
+    void earlierCompletionDoesNotEndLaterScan();
     void startScanWhileCleaningCancelsAndAwaitsClean();
     void cleanKeepsTheScannedResult();
     void destructionStopsRunningWorker();
@@ -198,6 +200,42 @@ void TestCleanEngine::cancelAfterWorkBeforeCompletionEmitsNothing()
     QTest::qWait(50);
     QCOMPARE(finished.size(), 0);
     QCOMPARE(engine.state(), CleanEngine::Cancelled);
+}
+
+// A scan restarted after the worker of the one before had posted its end,
+// but before the GUI thread ran it: that end is not the new scan's, whose
+// worker still writes the result.
+void TestCleanEngine::earlierCompletionDoesNotEndLaterScan()
+{
+    TestEngine engine;
+    QSemaphore done;
+    QSemaphore release;
+    // A failed check must not leave the second worker waiting for ever.
+    const auto letGo = qScopeGuard([&] { release.release(); });
+    std::atomic<bool> second{false};
+    engine.scanWork = [&](TestEngine& self) {
+        if (second) {
+            release.acquire();
+            self.addCategory(QStringLiteral("second"), 2);
+        }
+        done.release();
+    };
+    QSignalSpy finished(&engine, &CleanEngine::scanFinished);
+    engine.startScan();
+    QVERIFY(done.tryAcquire(1, 5000));
+    QThread::msleep(20); // let the worker post its completion
+    second = true;
+    engine.startScan();   // before the GUI thread runs it
+    QTest::qWait(50);
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(engine.state(), CleanEngine::Scanning);
+
+    release.release();
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(engine.state(), CleanEngine::Finished);
+    QCOMPARE(engine.result().categories.size(), 1);
+    QCOMPARE(engine.result().categories.first().id, QStringLiteral("second"));
 }
 
 void TestCleanEngine::startScanWhileCleaningCancelsAndAwaitsClean()
