@@ -4,6 +4,7 @@
 //
 //   largefiles_ui_bench [files=5000] [frames=300]
 
+#include "gui/common/palette.h"
 #include "gui/largefiles/largefilepage.h"
 
 #include <QAbstractScrollArea>
@@ -94,9 +95,7 @@ int main(int argc, char* argv[])
     // global style sheet.
     QWidget host;
     host.setObjectName(QStringLiteral("pageStack"));
-    QFile style(QStringLiteral(":/styles/style.qss"));
-    if (style.open(QIODevice::ReadOnly | QIODevice::Text))
-        host.setStyleSheet(QString::fromUtf8(style.readAll()));
+    host.setStyleSheet(Palette::styleSheet());
     auto* layout = new QVBoxLayout(&host);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* page = new LargeFilePage(&host);

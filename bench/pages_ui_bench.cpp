@@ -2,6 +2,7 @@
 // a 200-category result, and unfolding one category of 100,000 items.
 // Run: build/bench/pages_ui_bench [--styled]
 
+#include "gui/common/palette.h"
 #include "engine/cleanengine.h"
 #include "gui/pages/basepage.h"
 #include "gui/pages/categorywidget.h"
@@ -64,11 +65,8 @@ int main(int argc, char* argv[])
     page.resize(1000, 700);
     // As inside the main window, which sets the program's style sheet.
     const bool styled = app.arguments().contains(QStringLiteral("--styled"));
-    if (styled) {
-        QFile sheet(QStringLiteral(":/styles/style.qss"));
-        if (sheet.open(QIODevice::ReadOnly))
-            page.setStyleSheet(QString::fromUtf8(sheet.readAll()));
-    }
+    if (styled)
+        page.setStyleSheet(Palette::styleSheet());
     out << (styled ? "with" : "without") << " the program's style sheet\n";
     // Timed from the engine's end of scan to the page's, as after a real
     // scan: the rows of the previous result are gone by then.

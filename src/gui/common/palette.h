@@ -56,6 +56,9 @@ constexpr const char* RegistryBar = "#F59E0B";
 constexpr const char* TipFill = "#F0FDF4";
 constexpr const char* TipBorder = "#BBF7D0";
 
+constexpr const char* GroupTitle = "#374151";
+constexpr const char* TooltipFill = "#1F2937";
+
 // The title bar's menu uses cooler greys than the pages.
 constexpr const char* MenuLine = "#E2E8F0";
 constexpr const char* MenuText = "#334155";
@@ -72,12 +75,18 @@ constexpr const char* HeaderButtonHover = "rgba(255,255,255,0.25)";
 constexpr const char* HeaderSubtext = "rgba(255,255,255,0.85)";
 constexpr const char* WindowButtonHover = "#0D000000";
 constexpr const char* Shadow = "#000000";
+constexpr const char* StatIconFill = "rgba(16, 185, 129, 0.1)";
 
 // "#RRGGBB" colour of a RiskLevel; TertiaryText for values outside 0..2.
 QString riskColor(int level);
 
 // Shadow at an alpha of 0..255: each elevation casts its own strength.
 QColor shadow(int alpha);
+
+// The program's style sheet (":/styles/style.qss"), whose colours it writes
+// @Name@, with each replaced by the palette's colour of that name; a name
+// the palette does not give stays as written.
+QString styleSheet();
 
 // File types of the large file results, as the map and the breakdown show them.
 constexpr const char* TypeVideo = "#8B5CF6";

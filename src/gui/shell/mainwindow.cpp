@@ -489,9 +489,7 @@ QSystemTrayIcon* MainWindow::trayIcon()
 
 void MainWindow::loadStyleSheet()
 {
-    QFile file(QStringLiteral(":/styles/style.qss"));
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
-        setStyleSheet(QString::fromUtf8(file.readAll()));
+    setStyleSheet(Palette::styleSheet());
 }
 
 void MainWindow::switchToPage(int pageId)

@@ -4,6 +4,9 @@
 
 #include "support/testmain.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
 class TestPalette : public QObject
 {
     Q_OBJECT
@@ -42,6 +45,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QColor>("colour");
         QTest::newRow("nav hover") << QString::fromLatin1(Palette::NavHover) << QColor(255, 255, 255, 38);
+        QTest::newRow("nav text") << QString::fromLatin1(Palette::NavText) << QColor(255, 255, 255, 230);
         QTest::newRow("window button hover") << QString::fromLatin1(Palette::WindowButtonHover) << QColor(0, 0, 0, 13);
     }
 
@@ -52,6 +56,22 @@ private Q_SLOTS:
         const QColor parsed(text);
         QVERIFY(parsed.isValid());
         QCOMPARE(parsed.rgba(), colour.rgba());
+    }
+
+    // The style sheet names its colours by the palette's names only, and the
+    // palette gives every name it uses.
+    void styleSheetColoursComeFromThePalette()
+    {
+        QFile file(QStringLiteral(":/styles/style.qss"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString raw = QString::fromUtf8(file.readAll());
+        QVERIFY(!raw.contains(QRegularExpression(QStringLiteral("#[0-9A-Fa-f]{6}\\b"))));
+        QVERIFY(!raw.contains(QLatin1String("rgba(")));
+        QVERIFY(raw.contains(QLatin1String("@Primary@")));
+        const QString sheet = Palette::styleSheet();
+        QVERIFY2(!sheet.contains(QLatin1Char('@')), qPrintable(sheet.mid(sheet.indexOf(QLatin1Char('@')), 30)));
+        QVERIFY(sheet.contains(QLatin1String(Palette::Primary)));
+        QVERIFY(sheet.contains(QLatin1String(Palette::StatIconFill)));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "pagetesthelpers.h"
 #include "fakeengine.h"
 #include "pagetesthelpers.h"
+#include "gui/common/palette.h"
 #include "gui/common/statcard.h"
 #include "gui/pages/browsergroupwidget.h"
 #include "gui/pages/browserpage.h"
@@ -321,11 +322,8 @@ private Q_SLOTS:
                                        QByteArray(700, 'c')));
         engine()->setRunningProbe([](int type) { return type == Chrome; });
         Application::instance()->settings()->setValue(QStringLiteral("clean/confirmClean"), false);
-        QFile style(QStringLiteral(":/styles/style.qss"));
-        QVERIFY(style.open(QIODevice::ReadOnly));
-
         BrowserPage page;
-        page.setStyleSheet(QString::fromUtf8(style.readAll()));
+        page.setStyleSheet(Palette::styleSheet());
         page.show();
         QSignalSpy scanned(&page, &BasePage::scanFinished);
         QTest::mouseClick(page.scanButton(), Qt::LeftButton);
