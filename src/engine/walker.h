@@ -95,7 +95,7 @@ public:
 };
 
 // Test hook: called with each folder's chain right after it was opened and
-// before it is listed.
+// before it is listed, on whichever of the walk's threads opened it.
 using OpenedHook = std::function<void(const FolderChain&)>;
 void setOpenedHook(OpenedHook hook);
 

@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <mutex>
+
 class TestExclusions : public QObject
 {
     Q_OBJECT
@@ -65,8 +67,13 @@ void TestExclusions::walkLeavesOut()
     for (QString& entry : entries)
         entry.replace(QLatin1String("@ROOT@"), root);
     Exclusions::setActive(Exclusions::parse(entries));
+    // The walk opens folders on several threads at once.
+    std::mutex lock;
     QStringList opened;
-    Walker::setOpenedHook([&](const FolderChain& chain) { opened << chain->path; });
+    Walker::setOpenedHook([&](const FolderChain& chain) {
+        std::lock_guard<std::mutex> guard(lock);
+        opened << chain->path;
+    });
     const Walker::Tree tree = Walker::listTree(root, {});
     Walker::setOpenedHook({});
     Exclusions::setActive(Exclusions());
