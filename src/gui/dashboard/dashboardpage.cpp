@@ -2,6 +2,7 @@
 
 #include "gui/common/palette.h"
 #include "gui/common/svgicon.h"
+#include "gui/common/textlook.h"
 #include "engine/scanresult.h"
 #include "gui/dashboard/circleprogresswidget.h"
 
@@ -68,19 +69,11 @@ QString dotStyle(const char* paletteColour)
     return QLatin1String(kDotStyle).arg(colour(paletteColour));
 }
 
-// A centred text in a font and colour of its own, set on the label: a style
-// sheet per label would be matched and polished before the first frame.
 QLabel* centredText(const QString& text, int pixels, QFont::Weight weight, const char* textColour, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignCenter);
-    QFont font = label->font();
-    font.setPixelSize(pixels);
-    font.setWeight(weight);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(QLatin1String(textColour)));
-    label->setPalette(palette);
+    setTextLook(label, pixels, weight, QColor(QLatin1String(textColour)));
     return label;
 }
 

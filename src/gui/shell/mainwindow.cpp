@@ -12,6 +12,7 @@
 #include "gui/shell/navbutton.h"
 #include "gui/common/palette.h"
 #include "gui/common/svgicon.h"
+#include "gui/common/textlook.h"
 #include "gui/shell/settingsdialog.h"
 #include "gui/shell/titlebar.h"
 #include "gui/startup/startuppage.h"
@@ -358,14 +359,7 @@ QWidget* MainWindow::buildNavigation()
     auto* logoLabel = new QLabel(QStringLiteral("Quillmont " QUILLMONT_VERSION), logo);
     logoLabel->setObjectName(QStringLiteral("logoLabel"));
     logoLabel->setAlignment(Qt::AlignCenter);
-    // Font and palette, as for the navigation texts.
-    QFont logoFont = logoLabel->font();
-    logoFont.setPixelSize(20);
-    logoFont.setWeight(QFont::Bold);
-    logoLabel->setFont(logoFont);
-    QPalette logoPalette = logoLabel->palette();
-    logoPalette.setColor(QPalette::WindowText, QColor(QLatin1String(Palette::InverseText)));
-    logoLabel->setPalette(logoPalette);
+    setTextLook(logoLabel, 20, QFont::Bold, QColor(QLatin1String(Palette::InverseText)));
     logoLayout->addWidget(logoLabel);
     layout->addWidget(logo);
 

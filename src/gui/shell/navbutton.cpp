@@ -2,6 +2,7 @@
 
 #include "gui/common/palette.h"
 #include "gui/common/svgicon.h"
+#include "gui/common/textlook.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -95,16 +96,8 @@ void NavButton::updateIcon()
 
 void NavButton::updateTextStyle()
 {
-    // Font and palette rather than a style sheet of its own: the window's
-    // sheet has no rule for the label, and one sheet per label would be
-    // matched and polished for each before the window first appears.
-    QFont font = m_textLabel->font();
-    font.setPixelSize(14);
-    font.setWeight(m_checked ? QFont::DemiBold : QFont::Medium);
-    m_textLabel->setFont(font);
-    QPalette palette = m_textLabel->palette();
-    palette.setColor(QPalette::WindowText, m_checked ? kSelected : QColor(QLatin1String(Palette::NavText)));
-    m_textLabel->setPalette(palette);
+    setTextLook(m_textLabel, 14, m_checked ? QFont::DemiBold : QFont::Medium,
+                m_checked ? kSelected : QColor(QLatin1String(Palette::NavText)));
 }
 
 void NavButton::mousePressEvent(QMouseEvent* event)
