@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QList>
 #include <QPixmap>
 #include <QString>
+
+#include <functional>
 
 struct SvgIcon
 {
@@ -26,3 +29,7 @@ inline QPixmap tintedSvg(const SvgIcon& icon, qreal devicePixelRatio)
 // the thread if it has not finished, instead of drawing it again. For the
 // icons of the first screen, which would otherwise hold up the window.
 void drawSvgIconsAhead(const QList<SvgIcon>& icons);
+
+// An icon that `make` gives when the icon is first drawn or measured, so that
+// whoever sets it waits for no drawing. `make` must not give a null icon.
+QIcon deferredIcon(std::function<QIcon()> make);

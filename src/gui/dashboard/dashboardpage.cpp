@@ -85,6 +85,52 @@ QLabel* centredLabel(const QString& text, const QString& style, QWidget* parent)
     return label;
 }
 
+// The welcome view's round badge, its icon drawn when first painted.
+class WelcomeBadge : public QWidget
+{
+public:
+    explicit WelcomeBadge(QWidget* parent)
+        : QWidget(parent)
+    {
+        setFixedSize(120, 120);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const qreal ratio = qApp->devicePixelRatio();
+        if (m_icon.isNull() || m_icon.devicePixelRatio() != ratio)
+            m_icon = tintedSvg(badgeIcon(), ratio);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient fill(rect().topLeft(), rect().bottomRight());
+        fill.setColorAt(0, QColor(QLatin1String(Palette::WelcomeBadgeStart)));
+        fill.setColorAt(1, QColor(QLatin1String(Palette::WelcomeBadgeEnd)));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawEllipse(rect());
+        QRectF place(QPointF(), m_icon.deviceIndependentSize());
+        place.moveCenter(QRectF(rect()).center());
+        painter.drawPixmap(place.topLeft(), m_icon);
+    }
+
+private:
+    QPixmap m_icon;
+};
+
+// The start button's magnifier, with a gap to the label on its right, as the
+// style leaves none.
+QIcon spacedStartIcon()
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    const SvgIcon icon = startIcon();
+    QPixmap spaced(QSize(icon.side + 6, icon.side) * ratio);
+    spaced.setDevicePixelRatio(ratio);
+    spaced.fill(Qt::transparent);
+    QPainter(&spaced).drawPixmap(0, 0, tintedSvg(icon, ratio));
+    return QIcon(spaced);
+}
+
 void addShadow(QWidget* widget, int blur, int alpha, int offsetY)
 {
     auto* shadow = new QGraphicsDropShadowEffect(widget);
@@ -132,7 +178,7 @@ bool DashboardPage::showsResults() const
 
 QWidget* DashboardPage::createWelcomeView()
 {
-    m_welcomeView = new QWidget;
+    m_welcomeView = new QWidget(m_viewStack);
     auto* layout = new QVBoxLayout(m_welcomeView);
     layout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     layout->setContentsMargins(0, 100, 0, 0);
@@ -140,14 +186,7 @@ QWidget* DashboardPage::createWelcomeView()
 
     // The first screen draws its icons from SVGs: no emoji font is loaded
     // before the window appears.
-    auto* badge = centredLabel(QString(),
-                               QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 %1, stop:1 %2);"
-                                              "border-radius: 60px;")
-                                   .arg(colour(Palette::WelcomeBadgeStart), colour(Palette::WelcomeBadgeEnd)),
-                               m_welcomeView);
-    badge->setFixedSize(120, 120);
-    badge->setPixmap(tintedSvg(badgeIcon(), qApp->devicePixelRatio()));
-    layout->addWidget(badge, 0, Qt::AlignHCenter);
+    layout->addWidget(new WelcomeBadge(m_welcomeView), 0, Qt::AlignHCenter);
     layout->addWidget(centredText(tr("Ready to Clean Your PC"), 20, QFont::DemiBold, Palette::Text, m_welcomeView), 0,
                       Qt::AlignHCenter);
     layout->addWidget(centredText(tr("Click the button below to scan for junk files and free up space"), 14,
@@ -156,17 +195,10 @@ QWidget* DashboardPage::createWelcomeView()
     layout->addSpacing(16);
 
     m_startButton = new QPushButton(tr("Start Full Scan"), m_welcomeView);
-    // The icon keeps a gap to the label on its right, as the style does not.
-    const qreal ratio = qApp->devicePixelRatio();
-    const SvgIcon icon = startIcon();
-    const QPixmap glass = tintedSvg(icon, ratio);
-    QPixmap spaced(QSize(icon.side + 6, icon.side) * ratio);
-    spaced.setDevicePixelRatio(ratio);
-    spaced.fill(Qt::transparent);
-    QPainter(&spaced).drawPixmap(0, 0, glass);
-    m_startIcon = QIcon(spaced);
+    // Drawn when the button is first painted, not while the window is made.
+    m_startIcon = deferredIcon(spacedStartIcon);
     m_startButton->setIcon(m_startIcon);
-    m_startButton->setIconSize(spaced.deviceIndependentSize().toSize());
+    m_startButton->setIconSize(QSize(startIcon().side + 6, startIcon().side));
     m_startButton->setFixedSize(200, 50);
     m_startButton->setCursor(Qt::PointingHandCursor);
     m_startButton->setStyleSheet(filledButtonStyle(kStartButtonStyle));

@@ -15,6 +15,7 @@
 namespace {
 const QColor kSelected(QLatin1String(Palette::Primary));
 constexpr int kIconSide = 24;
+constexpr int kIconGap = 12;
 }
 
 NavButton::NavButton(const QString& text, const QString& iconPath, QWidget* parent)
@@ -27,20 +28,17 @@ NavButton::NavButton(const QString& text, const QString& iconPath, QWidget* pare
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(14, 0, 14, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(kIconGap);
 
-    m_iconLabel = new QLabel(this);
-    m_iconLabel->setFixedSize(kIconSide, kIconSide);
-    m_iconLabel->setAlignment(Qt::AlignCenter);
-    layout->addWidget(m_iconLabel);
+    // A spacer takes no spacing after it, so it holds the gap itself.
+    m_iconSpace = new QSpacerItem(kIconSide + kIconGap, kIconSide, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout->addSpacerItem(m_iconSpace);
 
     m_textLabel = new QLabel(text, this);
     m_textLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     layout->addWidget(m_textLabel, 1);
 
-    updateIcon();
     updateTextStyle();
-    update();
 }
 
 QString NavButton::text() const
@@ -50,7 +48,16 @@ QString NavButton::text() const
 
 QPixmap NavButton::iconPixmap() const
 {
-    return m_iconLabel->pixmap();
+    // Each state's icon is drawn once; switching pages only swaps them.
+    const int state = m_checked ? 1 : 0;
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap& icon = m_icons[state];
+    if (!m_drawn[state] || (!icon.isNull() && icon.devicePixelRatio() != ratio)) {
+        m_drawn[state] = true;
+        if (!m_iconPath.isEmpty() && QFileInfo::exists(m_iconPath))
+            icon = tintedSvg(iconOf(m_iconPath, m_checked), ratio);
+    }
+    return icon;
 }
 
 void NavButton::setChecked(bool checked)
@@ -59,7 +66,6 @@ void NavButton::setChecked(bool checked)
         return;
     m_checked = checked;
     updateTextStyle();
-    updateIcon();
     update();
     Q_EMIT checkedChanged(checked);
 }
@@ -80,18 +86,6 @@ SvgIcon NavButton::iconOf(const QString& iconPath, bool checked)
 QPixmap NavButton::renderIcon(const QString& iconPath, const QColor& tint, qreal devicePixelRatio)
 {
     return tintedSvg(iconPath, tint, kIconSide, devicePixelRatio);
-}
-
-void NavButton::updateIcon()
-{
-    if (m_iconPath.isEmpty() || !QFileInfo::exists(m_iconPath))
-        return;
-    // Each state's icon is drawn once; switching pages only swaps them.
-    QPixmap& icon = m_icons[m_checked ? 1 : 0];
-    const qreal ratio = qApp->devicePixelRatio();
-    if (icon.isNull() || icon.devicePixelRatio() != ratio)
-        icon = tintedSvg(iconOf(m_iconPath, m_checked), ratio);
-    m_iconLabel->setPixmap(icon);
 }
 
 void NavButton::updateTextStyle()
@@ -138,11 +132,18 @@ void NavButton::leaveEvent(QEvent* event)
 
 void NavButton::paintEvent(QPaintEvent*)
 {
-    if (!m_checked && !m_hovered)
-        return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(QLatin1String(m_checked ? Palette::Card : Palette::NavHover)));
-    painter.drawRoundedRect(rect(), 12, 12);
+    if (m_checked || m_hovered) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(QLatin1String(m_checked ? Palette::Card : Palette::NavHover)));
+        painter.drawRoundedRect(rect(), 12, 12);
+    }
+    const QPixmap icon = iconPixmap();
+    if (icon.isNull())
+        return;
+    QRectF place(QPointF(), icon.deviceIndependentSize());
+    const QRect space = m_iconSpace->geometry();
+    place.moveCenter(QRectF(space.x(), space.y(), kIconSide, space.height()).center());
+    painter.drawPixmap(place.topLeft(), icon);
 }

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QLabel;
+class QSpacerItem;
 
 // One entry of the navigation panel: a tinted icon and a text in a rounded
 // row that paints its own selected and hovered backgrounds.
@@ -45,14 +46,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void updateIcon();
     void updateTextStyle();
 
-    QLabel* m_iconLabel = nullptr;
+    // The icon is painted into this room, and drawn only when first painted:
+    // making the navigation waits for no icon.
+    QSpacerItem* m_iconSpace = nullptr;
     QLabel* m_textLabel = nullptr;
     bool m_checked = false;
     bool m_hovered = false;
     bool m_pressed = false;
     QString m_iconPath;
-    QPixmap m_icons[2]; // unchecked, checked
+    mutable QPixmap m_icons[2]; // unchecked, checked
+    mutable bool m_drawn[2] = {false, false};
 };

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QtTest>
 
 class TestSvgIcon : public QObject
@@ -12,6 +13,8 @@ class TestSvgIcon : public QObject
 
 private Q_SLOTS:
     void drawnAheadAsDrawnAtOnce();
+    void deferredIconMadeWhenFirstDrawn_data();
+    void deferredIconMadeWhenFirstDrawn();
 };
 
 namespace {
@@ -59,6 +62,47 @@ void TestSvgIcon::drawnAheadAsDrawnAtOnce()
         }
     }
     QVERIFY(drawn > 10);
+}
+
+void TestSvgIcon::deferredIconMadeWhenFirstDrawn_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("1.0 normal") << 1.0 << int(QIcon::Normal);
+    QTest::newRow("1.0 disabled") << 1.0 << int(QIcon::Disabled);
+    QTest::newRow("2.0 normal") << 2.0 << int(QIcon::Normal);
+    QTest::newRow("1.5 disabled") << 1.5 << int(QIcon::Disabled);
+}
+
+// Set, copied and measured, the icon is not made; drawn, it is made once and
+// draws as the icon it stands for, in every mode and at every ratio.
+void TestSvgIcon::deferredIconMadeWhenFirstDrawn()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(int, mode);
+    const QIcon::Mode iconMode = QIcon::Mode(mode);
+    QPixmap source(QSize(30, 24) * ratio);
+    source.setDevicePixelRatio(ratio);
+    source.fill(Qt::transparent);
+    QPainter(&source).drawPixmap(0, 0, tintedSvg(kIcon, kGreen, 24, ratio));
+    const QIcon real(source);
+
+    int made = 0;
+    const QIcon deferred = deferredIcon([&] {
+        ++made;
+        return real;
+    });
+    const QIcon copy = deferred;
+    QVERIFY(!copy.isNull());
+    QCOMPARE(made, 0);
+
+    const QPixmap drawn = copy.pixmap(QSize(30, 24), ratio, iconMode);
+    const QPixmap expected = real.pixmap(QSize(30, 24), ratio, iconMode);
+    QCOMPARE(made, 1);
+    QCOMPARE(drawn.devicePixelRatio(), expected.devicePixelRatio());
+    QCOMPARE(drawn.toImage(), expected.toImage());
+    copy.pixmap(QSize(30, 24), ratio, iconMode);
+    QCOMPARE(made, 1);
 }
 
 QUILLMONT_WIDGET_TEST_MAIN(TestSvgIcon)

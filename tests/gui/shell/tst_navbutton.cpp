@@ -1,6 +1,7 @@
 #include "gui/shell/navbutton.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QSignalSpy>
 
 #include "support/testmain.h"
@@ -18,6 +19,7 @@ private Q_SLOTS:
     void iconIsTintedAtDevicePixelRatio_data();
     void iconIsTintedAtDevicePixelRatio();
     void iconFollowsCheckedState();
+    void paintsIconBeforeText();
 };
 
 namespace {
@@ -157,6 +159,35 @@ void TestNavButton::iconFollowsCheckedState()
     verifyTinted(button.iconPixmap().toImage(), QColor(QStringLiteral("#10B981")));
     button.setChecked(false);
     verifyTinted(button.iconPixmap().toImage(), Qt::white);
+}
+
+// The button paints its icon itself, in the row's first 24 pixels after the
+// margin; the text follows a gap later.
+void TestNavButton::paintsIconBeforeText()
+{
+    NavButton button(QStringLiteral("Junk"), kIcon);
+    button.setChecked(true);
+    button.resize(200, 48);
+    const QImage image = button.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const qreal ratio = image.devicePixelRatio();
+    const QColor tint(QStringLiteral("#10B981"));
+    int tinted = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (qAbs(pixel.red() - tint.red()) > 8 || qAbs(pixel.green() - tint.green()) > 8
+                || qAbs(pixel.blue() - tint.blue()) > 8)
+                continue;
+            const QPointF at(x / ratio, y / ratio);
+            if (at.x() >= 50)
+                continue; // the text, in the same colour
+            QVERIFY2(at.x() >= 14 && at.x() < 38 && at.y() >= 12 && at.y() < 36,
+                     qPrintable(QStringLiteral("icon colour at %1,%2").arg(at.x()).arg(at.y())));
+            ++tinted;
+        }
+    }
+    QVERIFY(tinted > 10);
+    QCOMPARE(button.findChild<QLabel*>()->geometry().left(), 14 + 24 + 12);
 }
 
 QUILLMONT_WIDGET_TEST_MAIN(TestNavButton)
