@@ -17,8 +17,11 @@ function(quillmont_add_translations target)
             VERBATIM)
         list(APPEND qm_files "${qm}")
     endforeach()
+    # Stored as they are: the translator then reads a file in place instead of
+    # unpacking it at every start.
     qt_add_resources(${target} "quillmont_translations"
         PREFIX "/translations"
         BASE "${CMAKE_CURRENT_BINARY_DIR}/translations"
+        OPTIONS --no-compress
         FILES ${qm_files})
 endfunction()
