@@ -1,6 +1,7 @@
 #include "gui/dashboard/dashboardpage.h"
 
 #include "gui/common/palette.h"
+#include "gui/common/stackedpage.h"
 #include "gui/common/svgicon.h"
 #include "gui/common/textlook.h"
 #include "engine/scanresult.h"
@@ -153,7 +154,7 @@ DashboardPage::DashboardPage(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_viewStack = new QStackedWidget(this);
-    m_viewStack->addWidget(createWelcomeView());
+    addPageUnmeasured(m_viewStack, createWelcomeView());
     layout->addWidget(m_viewStack);
 }
 

@@ -11,6 +11,7 @@
 #include "gui/largefiles/largefilepage.h"
 #include "gui/shell/navbutton.h"
 #include "gui/common/palette.h"
+#include "gui/common/stackedpage.h"
 #include "gui/common/svgicon.h"
 #include "gui/common/textlook.h"
 #include "gui/shell/settingsdialog.h"
@@ -332,7 +333,7 @@ void MainWindow::buildUi()
     containerLayout->addWidget(right, 1);
 
     m_pages[DashboardPageId] = makePage(DashboardPageId);
-    m_pageStack->addWidget(m_pages[DashboardPageId]);
+    addPageUnmeasured(m_pageStack, m_pages[DashboardPageId]);
     for (int id = DashboardPageId + 1; id < PageCount; ++id)
         m_pageStack->addWidget(new QWidget(m_pageStack));
 }
