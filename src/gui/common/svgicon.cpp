@@ -120,6 +120,13 @@ QPixmap tintedSvg(const QString& path, const QColor& tint, int side, qreal devic
     return pixmap;
 }
 
+void drawCentred(QPainter& painter, const QPixmap& pixmap, const QRectF& area)
+{
+    QRectF place(QPointF(), pixmap.deviceIndependentSize());
+    place.moveCenter(area.center());
+    painter.drawPixmap(place.topLeft(), pixmap);
+}
+
 QIcon deferredIcon(std::function<QIcon()> make)
 {
     return QIcon(new DeferredIconEngine(std::move(make)));

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QPainter;
+
 struct SvgIcon
 {
     QString path;
@@ -23,6 +25,9 @@ inline QPixmap tintedSvg(const SvgIcon& icon, qreal devicePixelRatio)
 {
     return tintedSvg(icon.path, icon.tint, icon.side, devicePixelRatio);
 }
+
+// Draws the pixmap at its own size in the middle of `area`.
+void drawCentred(QPainter& painter, const QPixmap& pixmap, const QRectF& area);
 
 // Starts drawing these icons, at the application's device pixel ratio, on a
 // thread of their own; tintedSvg() then takes each from there, waiting for

@@ -110,9 +110,7 @@ protected:
         painter.setPen(Qt::NoPen);
         painter.setBrush(fill);
         painter.drawEllipse(rect());
-        QRectF place(QPointF(), m_icon.deviceIndependentSize());
-        place.moveCenter(QRectF(rect()).center());
-        painter.drawPixmap(place.topLeft(), m_icon);
+        drawCentred(painter, m_icon, rect());
     }
 
 private:
@@ -121,11 +119,16 @@ private:
 
 // The start button's magnifier, with a gap to the label on its right, as the
 // style leaves none.
+constexpr int kStartIconGap = 6;
+QSize startIconSize()
+{
+    return QSize(startIcon().side + kStartIconGap, startIcon().side);
+}
 QIcon spacedStartIcon()
 {
     const qreal ratio = qApp->devicePixelRatio();
     const SvgIcon icon = startIcon();
-    QPixmap spaced(QSize(icon.side + 6, icon.side) * ratio);
+    QPixmap spaced(startIconSize() * ratio);
     spaced.setDevicePixelRatio(ratio);
     spaced.fill(Qt::transparent);
     QPainter(&spaced).drawPixmap(0, 0, tintedSvg(icon, ratio));
@@ -199,7 +202,7 @@ QWidget* DashboardPage::createWelcomeView()
     // Drawn when the button is first painted, not while the window is made.
     m_startIcon = deferredIcon(spacedStartIcon);
     m_startButton->setIcon(m_startIcon);
-    m_startButton->setIconSize(QSize(startIcon().side + 6, startIcon().side));
+    m_startButton->setIconSize(startIconSize());
     m_startButton->setFixedSize(200, 50);
     m_startButton->setCursor(Qt::PointingHandCursor);
     m_startButton->setStyleSheet(filledButtonStyle(kStartButtonStyle));

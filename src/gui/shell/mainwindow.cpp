@@ -244,13 +244,6 @@ protected:
     }
 
 private:
-    static void drawCentred(QPainter& painter, const QPixmap& pixmap, const QRectF& area)
-    {
-        QRectF place(QPointF(), pixmap.deviceIndependentSize());
-        place.moveCenter(area.center());
-        painter.drawPixmap(place.topLeft(), pixmap);
-    }
-
     QPixmap m_logo;
     QPixmap m_sparkle;
 };

@@ -142,8 +142,6 @@ void NavButton::paintEvent(QPaintEvent*)
     const QPixmap icon = iconPixmap();
     if (icon.isNull())
         return;
-    QRectF place(QPointF(), icon.deviceIndependentSize());
     const QRect space = m_iconSpace->geometry();
-    place.moveCenter(QRectF(space.x(), space.y(), kIconSide, space.height()).center());
-    painter.drawPixmap(place.topLeft(), icon);
+    drawCentred(painter, icon, QRectF(space.x(), space.y(), kIconSide, space.height()));
 }
