@@ -131,3 +131,25 @@ QIcon deferredIcon(std::function<QIcon()> make)
 {
     return QIcon(new DeferredIconEngine(std::move(make)));
 }
+
+SvgIconView::SvgIconView(const SvgIcon& icon, const QSize& size, QWidget* parent)
+    : QWidget(parent)
+    , m_icon(icon)
+{
+    setFixedSize(size);
+}
+
+QPixmap SvgIconView::pixmap()
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    if (m_pixmap.isNull() || m_pixmap.devicePixelRatio() != ratio)
+        m_pixmap = tintedSvg(m_icon, ratio);
+    return m_pixmap;
+}
+
+void SvgIconView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawCentred(painter, pixmap(), rect());
+}

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 
@@ -38,3 +39,22 @@ void drawSvgIconsAhead(const QList<SvgIcon>& icons);
 // An icon that `make` gives when the icon is first drawn or measured, so that
 // whoever sets it waits for no drawing. `make` must not give a null icon.
 QIcon deferredIcon(std::function<QIcon()> make);
+
+// A tinted SVG in the middle of a widget of a fixed size, drawn when first
+// painted: making the widget waits for no drawing, and no emoji font is
+// loaded for a symbol.
+class SvgIconView : public QWidget
+{
+public:
+    SvgIconView(const SvgIcon& icon, const QSize& size, QWidget* parent = nullptr);
+
+    // The icon as painted, drawn now if it has not been yet.
+    QPixmap pixmap();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    SvgIcon m_icon;
+    QPixmap m_pixmap;
+};

@@ -87,34 +87,29 @@ QLabel* centredLabel(const QString& text, const QString& style, QWidget* parent)
 }
 
 // The welcome view's round badge, its icon drawn when first painted.
-class WelcomeBadge : public QWidget
+class WelcomeBadge : public SvgIconView
 {
 public:
     explicit WelcomeBadge(QWidget* parent)
-        : QWidget(parent)
+        : SvgIconView(badgeIcon(), QSize(120, 120), parent)
     {
-        setFixedSize(120, 120);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
-        const qreal ratio = qApp->devicePixelRatio();
-        if (m_icon.isNull() || m_icon.devicePixelRatio() != ratio)
-            m_icon = tintedSvg(badgeIcon(), ratio);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient fill(rect().topLeft(), rect().bottomRight());
-        fill.setColorAt(0, QColor(QLatin1String(Palette::WelcomeBadgeStart)));
-        fill.setColorAt(1, QColor(QLatin1String(Palette::WelcomeBadgeEnd)));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(fill);
-        painter.drawEllipse(rect());
-        drawCentred(painter, m_icon, rect());
+        {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            QLinearGradient fill(rect().topLeft(), rect().bottomRight());
+            fill.setColorAt(0, QColor(QLatin1String(Palette::WelcomeBadgeStart)));
+            fill.setColorAt(1, QColor(QLatin1String(Palette::WelcomeBadgeEnd)));
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(fill);
+            painter.drawEllipse(rect());
+        }
+        SvgIconView::paintEvent(event);
     }
-
-private:
-    QPixmap m_icon;
 };
 
 // The start button's magnifier, with a gap to the label on its right, as the

@@ -3,6 +3,7 @@
 #include "gui/common/palette.h"
 #include "gui/common/settingkeys.h"
 #include "gui/common/statcard.h"
+#include "gui/common/svgicon.h"
 #include "gui/pages/categorywidget.h"
 #include "gui/pages/progressdialog.h"
 
@@ -93,12 +94,11 @@ QWidget* BasePage::createContent()
     m_emptyState = new QWidget(m_contentWidget);
     auto* emptyLayout = new QVBoxLayout(m_emptyState);
     emptyLayout->setAlignment(Qt::AlignCenter);
-    auto* glass = new QLabel(QStringLiteral("\U0001F50D"), m_emptyState);
-    glass->setStyleSheet(QStringLiteral("font-size: 48px;"));
-    glass->setAlignment(Qt::AlignCenter);
+    auto* glass = new SvgIconView({QStringLiteral(":/icons/search.svg"), QColor(QLatin1String(Palette::TertiaryText)), 48},
+                                  QSize(64, 64), m_emptyState);
     m_emptyHint = new QLabel(m_emptyState);
     m_emptyHint->setAlignment(Qt::AlignCenter);
-    emptyLayout->addWidget(glass);
+    emptyLayout->addWidget(glass, 0, Qt::AlignHCenter);
     emptyLayout->addWidget(m_emptyHint);
     showEmptyState();
     m_contentLayout->addWidget(m_emptyState);
