@@ -701,8 +701,8 @@ Dies kann nicht rückgängig gemacht werden!</numerusform>
         <translation>Bereit zum Scannen</translation>
     </message>
     <message>
-        <source>🔍 Start Scan</source>
-        <translation>🔍 Scan starten</translation>
+        <source>Start Scan</source>
+        <translation>Scan starten</translation>
     </message>
     <message>
         <source>&lt;span style=&apos;font-weight:600;&apos;&gt;Tip:&lt;/span&gt; Regular cleaning can improve your PC performance by up to 30%</source>
@@ -729,8 +729,8 @@ Dies kann nicht rückgängig gemacht werden!</numerusform>
         <translation>Bereinigung läuft...</translation>
     </message>
     <message>
-        <source>🗑️ Clean All</source>
-        <translation>🗑️ Bereinigen</translation>
+        <source>Clean All</source>
+        <translation>Bereinigen</translation>
     </message>
     <message>
         <source>The ring shows what is ticked for Clean All: %1% (%2 of %3)</source>
@@ -1127,8 +1127,8 @@ Dies kann nicht rückgängig gemacht werden!</numerusform>
         <translation>Mindestgröße:</translation>
     </message>
     <message>
-        <source>🔍 Start Scan</source>
-        <translation>🔍 Scannen</translation>
+        <source>Start Scan</source>
+        <translation>Scannen</translation>
     </message>
     <message>
         <source>Local Disk</source>
@@ -1151,16 +1151,16 @@ Dies kann nicht rückgängig gemacht werden!</numerusform>
         <translation>0 große Dateien gefunden, insgesamt 0 B</translation>
     </message>
     <message>
-        <source>← Back</source>
-        <translation>← Zurück</translation>
+        <source>Back</source>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Selected: 0 files (0 B)</source>
         <translation>Ausgewählt: 0 Dateien (0 B)</translation>
     </message>
     <message>
-        <source>🗑️ Delete Selected</source>
-        <translation>🗑️ Auswahl löschen</translation>
+        <source>Delete Selected</source>
+        <translation>Auswahl löschen</translation>
     </message>
     <message>
         <source>Custom File Size</source>

@@ -701,8 +701,8 @@ This action cannot be undone!</numerusform>
         <translation>Ready to scan</translation>
     </message>
     <message>
-        <source>🔍 Start Scan</source>
-        <translation>🔍 Start Scan</translation>
+        <source>Start Scan</source>
+        <translation>Start Scan</translation>
     </message>
     <message>
         <source>&lt;span style=&apos;font-weight:600;&apos;&gt;Tip:&lt;/span&gt; Regular cleaning can improve your PC performance by up to 30%</source>
@@ -729,8 +729,8 @@ This action cannot be undone!</numerusform>
         <translation>Cleaning...</translation>
     </message>
     <message>
-        <source>🗑️ Clean All</source>
-        <translation>🗑️ Clean All</translation>
+        <source>Clean All</source>
+        <translation>Clean All</translation>
     </message>
     <message>
         <source>The ring shows what is ticked for Clean All: %1% (%2 of %3)</source>
@@ -1127,8 +1127,8 @@ This action cannot be undone!</numerusform>
         <translation>Minimum File Size:</translation>
     </message>
     <message>
-        <source>🔍 Start Scan</source>
-        <translation>🔍 Start Scan</translation>
+        <source>Start Scan</source>
+        <translation>Start Scan</translation>
     </message>
     <message>
         <source>Local Disk</source>
@@ -1151,16 +1151,16 @@ This action cannot be undone!</numerusform>
         <translation>Found 0 large files, total 0 B</translation>
     </message>
     <message>
-        <source>← Back</source>
-        <translation>← Back</translation>
+        <source>Back</source>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Selected: 0 files (0 B)</source>
         <translation>Selected: 0 files (0 B)</translation>
     </message>
     <message>
-        <source>🗑️ Delete Selected</source>
-        <translation>🗑️ Delete Selected</translation>
+        <source>Delete Selected</source>
+        <translation>Delete Selected</translation>
     </message>
     <message>
         <source>Custom File Size</source>

@@ -701,8 +701,8 @@ This action cannot be undone!</source>
         <translation>Listo para analizar</translation>
     </message>
     <message>
-        <source>🔍 Start Scan</source>
-        <translation>🔍 Analizar</translation>
+        <source>Start Scan</source>
+        <translation>Analizar</translation>
     </message>
     <message>
         <source>&lt;span style=&apos;font-weight:600;&apos;&gt;Tip:&lt;/span&gt; Regular cleaning can improve your PC performance by up to 30%</source>
@@ -729,8 +729,8 @@ This action cannot be undone!</source>
         <translation>Limpiando...</translation>
     </message>
     <message>
-        <source>🗑️ Clean All</source>
-        <translation>🗑️ Limpiar todo</translation>
+        <source>Clean All</source>
+        <translation>Limpiar todo</translation>
     </message>
     <message>
         <source>The ring shows what is ticked for Clean All: %1% (%2 of %3)</source>
@@ -1127,8 +1127,8 @@ This action cannot be undone!</source>
         <translation>Tamaño mínimo de archivo:</translation>
     </message>
     <message>
-        <source>🔍 Start Scan</source>
-        <translation>🔍 Analizar</translation>
+        <source>Start Scan</source>
+        <translation>Analizar</translation>
     </message>
     <message>
         <source>Local Disk</source>
@@ -1151,16 +1151,16 @@ This action cannot be undone!</source>
         <translation>Se encontraron 0 archivos grandes, 0 B en total</translation>
     </message>
     <message>
-        <source>← Back</source>
-        <translation>← Atrás</translation>
+        <source>Back</source>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Selected: 0 files (0 B)</source>
         <translation>Seleccionados: 0 archivos (0 B)</translation>
     </message>
     <message>
-        <source>🗑️ Delete Selected</source>
-        <translation>🗑️ Eliminar selección</translation>
+        <source>Delete Selected</source>
+        <translation>Eliminar selección</translation>
     </message>
     <message>
         <source>Custom File Size</source>

@@ -701,8 +701,8 @@ Cette action est irréversible !</numerusform>
         <translation>Prêt pour l’analyse</translation>
     </message>
     <message>
-        <source>🔍 Start Scan</source>
-        <translation>🔍 Analyser</translation>
+        <source>Start Scan</source>
+        <translation>Analyser</translation>
     </message>
     <message>
         <source>&lt;span style=&apos;font-weight:600;&apos;&gt;Tip:&lt;/span&gt; Regular cleaning can improve your PC performance by up to 30%</source>
@@ -729,8 +729,8 @@ Cette action est irréversible !</numerusform>
         <translation>Nettoyage en cours...</translation>
     </message>
     <message>
-        <source>🗑️ Clean All</source>
-        <translation>🗑️ Tout nettoyer</translation>
+        <source>Clean All</source>
+        <translation>Tout nettoyer</translation>
     </message>
     <message>
         <source>The ring shows what is ticked for Clean All: %1% (%2 of %3)</source>
@@ -1127,8 +1127,8 @@ Cette action est irréversible !</numerusform>
         <translation>Taille minimale des fichiers :</translation>
     </message>
     <message>
-        <source>🔍 Start Scan</source>
-        <translation>🔍 Analyser</translation>
+        <source>Start Scan</source>
+        <translation>Analyser</translation>
     </message>
     <message>
         <source>Local Disk</source>
@@ -1151,16 +1151,16 @@ Cette action est irréversible !</numerusform>
         <translation>0 fichier volumineux trouvé, 0 B au total</translation>
     </message>
     <message>
-        <source>← Back</source>
-        <translation>← Retour</translation>
+        <source>Back</source>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Selected: 0 files (0 B)</source>
         <translation>Sélection : 0 fichier (0 B)</translation>
     </message>
     <message>
-        <source>🗑️ Delete Selected</source>
-        <translation>🗑️ Supprimer la sélection</translation>
+        <source>Delete Selected</source>
+        <translation>Supprimer la sélection</translation>
     </message>
     <message>
         <source>Custom File Size</source>

@@ -701,8 +701,8 @@ L’operazione non può essere annullata!</numerusform>
         <translation>Pronto per la scansione</translation>
     </message>
     <message>
-        <source>🔍 Start Scan</source>
-        <translation>🔍 Scansiona</translation>
+        <source>Start Scan</source>
+        <translation>Scansiona</translation>
     </message>
     <message>
         <source>&lt;span style=&apos;font-weight:600;&apos;&gt;Tip:&lt;/span&gt; Regular cleaning can improve your PC performance by up to 30%</source>
@@ -729,8 +729,8 @@ L’operazione non può essere annullata!</numerusform>
         <translation>Pulizia in corso...</translation>
     </message>
     <message>
-        <source>🗑️ Clean All</source>
-        <translation>🗑️ Pulisci tutto</translation>
+        <source>Clean All</source>
+        <translation>Pulisci tutto</translation>
     </message>
     <message>
         <source>The ring shows what is ticked for Clean All: %1% (%2 of %3)</source>
@@ -1127,8 +1127,8 @@ L’operazione non può essere annullata!</numerusform>
         <translation>Dimensione minima file:</translation>
     </message>
     <message>
-        <source>🔍 Start Scan</source>
-        <translation>🔍 Scansiona</translation>
+        <source>Start Scan</source>
+        <translation>Scansiona</translation>
     </message>
     <message>
         <source>Local Disk</source>
@@ -1151,16 +1151,16 @@ L’operazione non può essere annullata!</numerusform>
         <translation>Trovati 0 file di grandi dimensioni, totale 0 B</translation>
     </message>
     <message>
-        <source>← Back</source>
-        <translation>← Indietro</translation>
+        <source>Back</source>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Selected: 0 files (0 B)</source>
         <translation>Selezionati: 0 file (0 B)</translation>
     </message>
     <message>
-        <source>🗑️ Delete Selected</source>
-        <translation>🗑️ Elimina selezionati</translation>
+        <source>Delete Selected</source>
+        <translation>Elimina selezionati</translation>
     </message>
     <message>
         <source>Custom File Size</source>

@@ -677,8 +677,8 @@ This action cannot be undone!</source>
         <translation>スキャンの準備完了</translation>
     </message>
     <message>
-        <source>🔍 Start Scan</source>
-        <translation>🔍 スキャン開始</translation>
+        <source>Start Scan</source>
+        <translation>スキャン開始</translation>
     </message>
     <message>
         <source>&lt;span style=&apos;font-weight:600;&apos;&gt;Tip:&lt;/span&gt; Regular cleaning can improve your PC performance by up to 30%</source>
@@ -705,8 +705,8 @@ This action cannot be undone!</source>
         <translation>クリーンアップ中...</translation>
     </message>
     <message>
-        <source>🗑️ Clean All</source>
-        <translation>🗑️ 一括クリーン</translation>
+        <source>Clean All</source>
+        <translation>一括クリーン</translation>
     </message>
     <message>
         <source>The ring shows what is ticked for Clean All: %1% (%2 of %3)</source>
@@ -1100,8 +1100,8 @@ This action cannot be undone!</source>
         <translation>最小ファイルサイズ:</translation>
     </message>
     <message>
-        <source>🔍 Start Scan</source>
-        <translation>🔍 スキャン開始</translation>
+        <source>Start Scan</source>
+        <translation>スキャン開始</translation>
     </message>
     <message>
         <source>Local Disk</source>
@@ -1124,16 +1124,16 @@ This action cannot be undone!</source>
         <translation>0 個の大容量ファイルが見つかりました (合計 0 B)</translation>
     </message>
     <message>
-        <source>← Back</source>
-        <translation>← 戻る</translation>
+        <source>Back</source>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>Selected: 0 files (0 B)</source>
         <translation>選択済み: 0 個のファイル (0 B)</translation>
     </message>
     <message>
-        <source>🗑️ Delete Selected</source>
-        <translation>🗑️ 選択したファイルを削除</translation>
+        <source>Delete Selected</source>
+        <translation>選択したファイルを削除</translation>
     </message>
     <message>
         <source>Custom File Size</source>

@@ -677,8 +677,8 @@ This action cannot be undone!</source>
         <translation>검사 준비 완료</translation>
     </message>
     <message>
-        <source>🔍 Start Scan</source>
-        <translation>🔍 검사 시작</translation>
+        <source>Start Scan</source>
+        <translation>검사 시작</translation>
     </message>
     <message>
         <source>&lt;span style=&apos;font-weight:600;&apos;&gt;Tip:&lt;/span&gt; Regular cleaning can improve your PC performance by up to 30%</source>
@@ -705,8 +705,8 @@ This action cannot be undone!</source>
         <translation>정리 중...</translation>
     </message>
     <message>
-        <source>🗑️ Clean All</source>
-        <translation>🗑️ 모두 정리</translation>
+        <source>Clean All</source>
+        <translation>모두 정리</translation>
     </message>
     <message>
         <source>The ring shows what is ticked for Clean All: %1% (%2 of %3)</source>
@@ -1100,8 +1100,8 @@ This action cannot be undone!</source>
         <translation>최소 파일 크기:</translation>
     </message>
     <message>
-        <source>🔍 Start Scan</source>
-        <translation>🔍 검사 시작</translation>
+        <source>Start Scan</source>
+        <translation>검사 시작</translation>
     </message>
     <message>
         <source>Local Disk</source>
@@ -1124,16 +1124,16 @@ This action cannot be undone!</source>
         <translation>대용량 파일 0개 발견, 총 0 B</translation>
     </message>
     <message>
-        <source>← Back</source>
-        <translation>← 뒤로</translation>
+        <source>Back</source>
+        <translation>뒤로</translation>
     </message>
     <message>
         <source>Selected: 0 files (0 B)</source>
         <translation>선택됨: 파일 0개 (0 B)</translation>
     </message>
     <message>
-        <source>🗑️ Delete Selected</source>
-        <translation>🗑️ 선택 항목 삭제</translation>
+        <source>Delete Selected</source>
+        <translation>선택 항목 삭제</translation>
     </message>
     <message>
         <source>Custom File Size</source>

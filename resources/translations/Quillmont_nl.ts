@@ -701,8 +701,8 @@ Dit kan niet ongedaan worden gemaakt!</numerusform>
         <translation>Klaar om te scannen</translation>
     </message>
     <message>
-        <source>🔍 Start Scan</source>
-        <translation>🔍 Scan starten</translation>
+        <source>Start Scan</source>
+        <translation>Scan starten</translation>
     </message>
     <message>
         <source>&lt;span style=&apos;font-weight:600;&apos;&gt;Tip:&lt;/span&gt; Regular cleaning can improve your PC performance by up to 30%</source>
@@ -729,8 +729,8 @@ Dit kan niet ongedaan worden gemaakt!</numerusform>
         <translation>Opschonen...</translation>
     </message>
     <message>
-        <source>🗑️ Clean All</source>
-        <translation>🗑️ Opschonen</translation>
+        <source>Clean All</source>
+        <translation>Opschonen</translation>
     </message>
     <message>
         <source>The ring shows what is ticked for Clean All: %1% (%2 of %3)</source>
@@ -1127,8 +1127,8 @@ Dit kan niet ongedaan worden gemaakt!</numerusform>
         <translation>Minimale bestandsgrootte:</translation>
     </message>
     <message>
-        <source>🔍 Start Scan</source>
-        <translation>🔍 Scannen</translation>
+        <source>Start Scan</source>
+        <translation>Scannen</translation>
     </message>
     <message>
         <source>Local Disk</source>
@@ -1151,16 +1151,16 @@ Dit kan niet ongedaan worden gemaakt!</numerusform>
         <translation>0 grote bestanden gevonden, totaal 0 B</translation>
     </message>
     <message>
-        <source>← Back</source>
-        <translation>← Terug</translation>
+        <source>Back</source>
+        <translation>Terug</translation>
     </message>
     <message>
         <source>Selected: 0 files (0 B)</source>
         <translation>Geselecteerd: 0 bestanden (0 B)</translation>
     </message>
     <message>
-        <source>🗑️ Delete Selected</source>
-        <translation>🗑️ Selectie verwijderen</translation>
+        <source>Delete Selected</source>
+        <translation>Selectie verwijderen</translation>
     </message>
     <message>
         <source>Custom File Size</source>

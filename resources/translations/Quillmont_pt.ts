@@ -701,8 +701,8 @@ Esta ação não pode ser anulada!</numerusform>
         <translation>Pronto para analisar</translation>
     </message>
     <message>
-        <source>🔍 Start Scan</source>
-        <translation>🔍 Analisar</translation>
+        <source>Start Scan</source>
+        <translation>Analisar</translation>
     </message>
     <message>
         <source>&lt;span style=&apos;font-weight:600;&apos;&gt;Tip:&lt;/span&gt; Regular cleaning can improve your PC performance by up to 30%</source>
@@ -729,8 +729,8 @@ Esta ação não pode ser anulada!</numerusform>
         <translation>A limpar...</translation>
     </message>
     <message>
-        <source>🗑️ Clean All</source>
-        <translation>🗑️ Limpar tudo</translation>
+        <source>Clean All</source>
+        <translation>Limpar tudo</translation>
     </message>
     <message>
         <source>The ring shows what is ticked for Clean All: %1% (%2 of %3)</source>
@@ -1127,8 +1127,8 @@ Esta ação não pode ser anulada!</numerusform>
         <translation>Tamanho mínimo do ficheiro:</translation>
     </message>
     <message>
-        <source>🔍 Start Scan</source>
-        <translation>🔍 Analisar</translation>
+        <source>Start Scan</source>
+        <translation>Analisar</translation>
     </message>
     <message>
         <source>Local Disk</source>
@@ -1151,16 +1151,16 @@ Esta ação não pode ser anulada!</numerusform>
         <translation>0 ficheiros grandes encontrados, total 0 B</translation>
     </message>
     <message>
-        <source>← Back</source>
-        <translation>← Voltar</translation>
+        <source>Back</source>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Selected: 0 files (0 B)</source>
         <translation>Selecionados: 0 ficheiros (0 B)</translation>
     </message>
     <message>
-        <source>🗑️ Delete Selected</source>
-        <translation>🗑️ Eliminar selecionados</translation>
+        <source>Delete Selected</source>
+        <translation>Eliminar selecionados</translation>
     </message>
     <message>
         <source>Custom File Size</source>

@@ -1,5 +1,6 @@
 #include "gui/common/svgicon.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
@@ -130,6 +131,23 @@ void drawCentred(QPainter& painter, const QPixmap& pixmap, const QRectF& area)
 QIcon deferredIcon(std::function<QIcon()> make)
 {
     return QIcon(new DeferredIconEngine(std::move(make)));
+}
+
+QIcon setSvgButtonIcon(QAbstractButton* button, const SvgIcon& icon)
+{
+    constexpr int gap = 6;
+    const QSize size(icon.side + gap, icon.side);
+    const QIcon spaced = deferredIcon([icon, size] {
+        const qreal ratio = qApp->devicePixelRatio();
+        QPixmap pixmap(size * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter(&pixmap).drawPixmap(0, 0, tintedSvg(icon, ratio));
+        return QIcon(pixmap);
+    });
+    button->setIcon(spaced);
+    button->setIconSize(size);
+    return spaced;
 }
 
 SvgIconView::SvgIconView(const SvgIcon& icon, const QSize& size, QWidget* parent)

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QPainter;
 
 struct SvgIcon
@@ -39,6 +40,12 @@ void drawSvgIconsAhead(const QList<SvgIcon>& icons);
 // An icon that `make` gives when the icon is first drawn or measured, so that
 // whoever sets it waits for no drawing. `make` must not give a null icon.
 QIcon deferredIcon(std::function<QIcon()> make);
+
+// A button's icon from a tinted SVG, with a gap to the label on its right, as
+// the style leaves none; drawn when the button is first painted, so no emoji
+// font is loaded for the symbol. Returns the icon, to be set again after the
+// button has shown none.
+QIcon setSvgButtonIcon(QAbstractButton* button, const SvgIcon& icon);
 
 // A tinted SVG in the middle of a widget of a fixed size, drawn when first
 // painted: making the widget waits for no drawing, and no emoji font is

@@ -112,24 +112,6 @@ protected:
     }
 };
 
-// The start button's magnifier, with a gap to the label on its right, as the
-// style leaves none.
-constexpr int kStartIconGap = 6;
-QSize startIconSize()
-{
-    return QSize(startIcon().side + kStartIconGap, startIcon().side);
-}
-QIcon spacedStartIcon()
-{
-    const qreal ratio = qApp->devicePixelRatio();
-    const SvgIcon icon = startIcon();
-    QPixmap spaced(startIconSize() * ratio);
-    spaced.setDevicePixelRatio(ratio);
-    spaced.fill(Qt::transparent);
-    QPainter(&spaced).drawPixmap(0, 0, tintedSvg(icon, ratio));
-    return QIcon(spaced);
-}
-
 void addShadow(QWidget* widget, int blur, int alpha, int offsetY)
 {
     auto* shadow = new QGraphicsDropShadowEffect(widget);
@@ -194,10 +176,7 @@ QWidget* DashboardPage::createWelcomeView()
     layout->addSpacing(16);
 
     m_startButton = new QPushButton(tr("Start Full Scan"), m_welcomeView);
-    // Drawn when the button is first painted, not while the window is made.
-    m_startIcon = deferredIcon(spacedStartIcon);
-    m_startButton->setIcon(m_startIcon);
-    m_startButton->setIconSize(startIconSize());
+    m_startIcon = setSvgButtonIcon(m_startButton, startIcon());
     m_startButton->setFixedSize(200, 50);
     m_startButton->setCursor(Qt::PointingHandCursor);
     m_startButton->setStyleSheet(filledButtonStyle(kStartButtonStyle));
@@ -308,10 +287,12 @@ QWidget* DashboardPage::createGaugeCard()
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(16);
-    m_scanButton = new QPushButton(tr("🔍 Start Scan"), card);
+    m_scanButton = new QPushButton(tr("Start Scan"), card);
+    setSvgButtonIcon(m_scanButton, {QLatin1String(kSearchIcon), QColor(QLatin1String(Palette::InverseText)), 16});
     m_scanButton->setStyleSheet(filledButtonStyle(kScanButtonStyle));
     connect(m_scanButton, &QPushButton::clicked, this, &DashboardPage::onScanClicked);
-    m_cleanButton = new QPushButton(tr("🗑️ Clean All"), card);
+    m_cleanButton = new QPushButton(tr("Clean All"), card);
+    setSvgButtonIcon(m_cleanButton, {QStringLiteral(":/icons/trash.svg"), QColor(QLatin1String(Palette::Danger)), 16});
     m_cleanButton->setStyleSheet(QLatin1String(kCleanButtonStyle)
                                      .arg(colour(Palette::Card), colour(Palette::Danger), colour(Palette::DangerFaint),
                                           colour(Palette::SubtleFill), colour(Palette::Disabled)));

@@ -7,6 +7,7 @@
 #include "core/platform.h"
 #include "gui/largefiles/scanprogressdialog.h"
 #include "gui/common/palette.h"
+#include "gui/common/svgicon.h"
 #include "gui/common/textelide.h"
 
 #include "engine/scanresult.h"
@@ -157,7 +158,8 @@ void LargeFilePage::buildSetupScreen()
     layout->addStretch();
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    m_startBtn = new QPushButton(tr("🔍 Start Scan"), m_setupPage);
+    m_startBtn = new QPushButton(tr("Start Scan"), m_setupPage);
+    setSvgButtonIcon(m_startBtn, {QStringLiteral(":/icons/search.svg"), QColor(QLatin1String(Palette::InverseText)), 18});
     // At least the designed size; wider where the language's label needs it.
     m_startBtn->setMinimumWidth(140);
     m_startBtn->setFixedHeight(48);
@@ -344,7 +346,8 @@ void LargeFilePage::buildResultsScreen()
 
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(12);
-    m_backBtn = new QPushButton(tr("← Back"), m_resultPage);
+    m_backBtn = new QPushButton(tr("Back"), m_resultPage);
+    setSvgButtonIcon(m_backBtn, {QStringLiteral(":/icons/chevron-left.svg"), QColor(QLatin1String(Palette::Text)), 16});
     m_backBtn->setMinimumWidth(80);
     m_backBtn->setFixedHeight(40);
     m_backBtn->setCursor(Qt::PointingHandCursor);
@@ -355,7 +358,8 @@ void LargeFilePage::buildResultsScreen()
     connect(m_backBtn, &QPushButton::clicked, this, &LargeFilePage::onBackClicked);
     m_selectedInfo = new QLabel(tr("Selected: 0 files (0 B)"), m_resultPage);
     m_selectedInfo->setStyleSheet(QStringLiteral("font-size: 14px; color: %1;").arg(colour(Palette::SecondaryText)));
-    m_deleteBtn = new QPushButton(tr("🗑️ Delete Selected"), m_resultPage);
+    m_deleteBtn = new QPushButton(tr("Delete Selected"), m_resultPage);
+    setSvgButtonIcon(m_deleteBtn, {QStringLiteral(":/icons/trash.svg"), QColor(QLatin1String(Palette::DangerText)), 16});
     m_deleteBtn->setFixedHeight(40);
     m_deleteBtn->setCursor(Qt::PointingHandCursor);
     m_deleteBtn->setEnabled(false);

@@ -3,6 +3,7 @@
 #include "core/logger.h"
 #include "gui/common/elidedlabel.h"
 #include "gui/common/palette.h"
+#include "gui/startup/loadingmark.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -134,16 +135,14 @@ StartupPage::StartupPage(QWidget* parent)
     auto* loadingLayout = new QVBoxLayout(m_loadingWidget);
     loadingLayout->setAlignment(Qt::AlignCenter);
     loadingLayout->setSpacing(20);
-    m_loadingIconLabel = new QLabel(QStringLiteral("●"), m_loadingWidget);
-    m_loadingIconLabel->setAlignment(Qt::AlignCenter);
-    m_loadingIconLabel->setStyleSheet(QStringLiteral("font-size: 36px; color: %1;").arg(colour(Palette::Primary)));
+    m_loadingMark = new LoadingMark(QColor(QLatin1String(Palette::Primary)), m_loadingWidget);
     m_loadingTextLabel = new QLabel(tr("Scanning installed programs..."), m_loadingWidget);
     m_loadingTextLabel->setAlignment(Qt::AlignCenter);
     m_loadingTextLabel->setStyleSheet(QStringLiteral("font-size: 15px; color: %1;").arg(colour(Palette::SecondaryText)));
     auto* loadingHint = new QLabel(tr("First load may take a few seconds"), m_loadingWidget);
     loadingHint->setAlignment(Qt::AlignCenter);
     loadingHint->setStyleSheet(QStringLiteral("font-size: 13px; color: %1;").arg(colour(Palette::TertiaryText)));
-    loadingLayout->addWidget(m_loadingIconLabel);
+    loadingLayout->addWidget(m_loadingMark, 0, Qt::AlignHCenter);
     loadingLayout->addWidget(m_loadingTextLabel);
     loadingLayout->addWidget(loadingHint);
     m_loadingWidget->hide();
@@ -283,16 +282,13 @@ void StartupPage::showLoading(bool show)
         m_animationTimer->stop();
         return;
     }
-    m_frameIndex = 0;
-    m_loadingIconLabel->setText(QString());
+    m_loadingMark->setFrame(-1);
     m_animationTimer->start(400);
 }
 
 void StartupPage::updateLoadingAnimation()
 {
-    static const QString frames[] = {QStringLiteral("●"), QStringLiteral("◐"), QStringLiteral("◑"), QStringLiteral("◒")};
-    m_frameIndex = (m_frameIndex + 1) % 4;
-    m_loadingIconLabel->setText(frames[m_frameIndex]);
+    m_loadingMark->setFrame((m_loadingMark->frame() + 1) % LoadingMark::FrameCount);
 }
 
 void StartupPage::refreshList()

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+class LoadingMark;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,7 +36,7 @@ public:
     QLineEdit* searchField() const { return m_searchEdit; }
     QPushButton* refreshButton() const { return m_refreshButton; }
     QWidget* loadingPanel() const { return m_loadingWidget; }
-    QLabel* loadingIconLabel() const { return m_loadingIconLabel; }
+    LoadingMark* loadingMark() const { return m_loadingMark; }
     QScrollArea* scrollArea() const { return m_scrollArea; }
     // Shown when a search matches nothing.
     QLabel* emptyLabel() const { return m_emptyLabel; }
@@ -85,7 +86,6 @@ private:
     bool m_reloadAsked = false; // during that load
     QWidget* m_loadingWidget = nullptr;
     QLabel* m_loadingTextLabel = nullptr;
-    QLabel* m_loadingIconLabel = nullptr;
+    LoadingMark* m_loadingMark = nullptr;
     QTimer* m_animationTimer = nullptr;
-    int m_frameIndex = 0;
 };

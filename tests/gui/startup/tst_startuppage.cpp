@@ -1,5 +1,7 @@
 #include "gui/startup/startuppage.h"
 
+#include "gui/startup/loadingmark.h"
+
 #include "core/identity.h"
 #include "core/portableregistry.h"
 #include "core/registry.h"
@@ -234,10 +236,10 @@ void TestStartupPage::loadsOnFirstShowOnly()
 
     page.refreshButton()->click();
     QVERIFY(!page.loadingPanel()->isHidden());
-    QCOMPARE(page.loadingIconLabel()->text(), QString());
-    for (const QString& frame : {QStringLiteral("◐"), QStringLiteral("◑"), QStringLiteral("◒"), QStringLiteral("●")}) {
+    QCOMPARE(page.loadingMark()->frame(), -1);
+    for (int frame : {0, 1, 2, 3, 0}) {
         page.updateLoadingAnimation();
-        QCOMPARE(page.loadingIconLabel()->text(), frame);
+        QCOMPARE(page.loadingMark()->frame(), frame);
     }
     QTRY_VERIFY(!page.scrollArea()->isHidden());
     QCOMPARE(page.cards().size(), 5);
