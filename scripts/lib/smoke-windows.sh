@@ -128,8 +128,10 @@ wine64 "$INSTALL_WIN\\quillmont.exe" >"$WORK/program.log" 2>&1 &
 PROGRAM_PID=$!
 timeout 120 xdotool search --sync --onlyvisible --name '^Quillmont$' >/dev/null ||
     fail "no window titled Quillmont within 120 s"
-sleep 3 # the first frame
+sleep 3 # the first frame, and the pages made after it
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended after showing its window"
+# A crash leaves Wine's debugger running in its place.
+! grep -a "Unhandled" "$WORK/program.log" || fail "the program crashed after showing its window"
 import -window root "$OUT/smoke-window.png"
 colours=$(identify -format '%k' "$OUT/smoke-window.png")
 [ "$colours" -gt 50 ] || fail "the screenshot has $colours colours: nothing drawn"
