@@ -40,7 +40,6 @@ int main(int argc, char* argv[])
     // making the window.
     std::thread busConnector([] { QDBusConnection::sessionBus(); });
 #endif
-    MainWindow::drawIconsAhead();
     Identity::apply();
 
     Language::installTranslation(QLocale::system().name());
@@ -49,6 +48,9 @@ int main(int argc, char* argv[])
 
     Application::instance()->prepare();
     Application::instance()->showMainWindow();
+    // The icons are first needed when the window paints; drawn earlier, their
+    // thread only took time from the window's own making.
+    MainWindow::drawIconsAhead();
     const int code = app.exec();
     fontLoader.join();
 #ifdef QT_DBUS_LIB

@@ -29,8 +29,8 @@ public:
 
     explicit MainWindow(QWidget* parent = nullptr);
 
-    // Starts drawing the icons of the first screen on a thread, for a window
-    // made soon after.
+    // Starts drawing the icons of the first screen on a thread, for the
+    // window's first paint.
     static void drawIconsAhead();
 
     // Shows the page with that id (0..5) and highlights its button; other
