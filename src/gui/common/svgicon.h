@@ -52,6 +52,8 @@ QIcon setSvgButtonIcon(QAbstractButton* button, const SvgIcon& icon);
 // loaded for a symbol.
 class SvgIconView : public QWidget
 {
+    Q_OBJECT
+
 public:
     SvgIconView(const SvgIcon& icon, const QSize& size, QWidget* parent = nullptr);
 

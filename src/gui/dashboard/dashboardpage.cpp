@@ -238,11 +238,11 @@ QWidget* DashboardPage::createResultsView()
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 55, 0, 0);
     columnLayout->setSpacing(14);
-    m_junkCard = createCategoryCard(QStringLiteral("\U0001F5D1\uFE0F"), tr("Junk Files"), Palette::JunkTile,
+    m_junkCard = createCategoryCard(QStringLiteral(":/icons/trash.svg"), tr("Junk Files"), Palette::JunkTile,
                                     Palette::JunkBar, &m_junkValue, &m_junkBar);
-    m_browserCard = createCategoryCard(QStringLiteral("\U0001F310"), tr("Browser Data"), Palette::BrowserTile,
+    m_browserCard = createCategoryCard(QStringLiteral(":/icons/browser.svg"), tr("Browser Data"), Palette::BrowserTile,
                                        Palette::BrowserBar, &m_browserValue, &m_browserBar);
-    m_registryCard = createCategoryCard(QStringLiteral("\U0001F4CB"), tr("Registry Issues"), Palette::RegistryTile,
+    m_registryCard = createCategoryCard(QStringLiteral(":/icons/registry.svg"), tr("Registry Issues"), Palette::RegistryTile,
                                         Palette::RegistryBar, &m_registryValue, &m_registryBar);
     for (QWidget* card : {m_junkCard, m_browserCard, m_registryCard})
         columnLayout->addWidget(card);
@@ -315,8 +315,8 @@ QWidget* DashboardPage::createTipBar()
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(20, 0, 20, 0);
     layout->setSpacing(10);
-    auto* bulb = new QLabel(QStringLiteral("\U0001F4A1"), bar);
-    bulb->setStyleSheet(QStringLiteral("font-size: 18px; background: transparent; border: none;"));
+    auto* bulb = new SvgIconView({QStringLiteral(":/icons/bulb.svg"), QColor(QLatin1String(Palette::SuccessText)), 20},
+                                 QSize(20, 20), bar);
     auto* tip = new QLabel(
         tr("<span style='font-weight:600;'>Tip:</span> Regular cleaning can improve your PC performance by up to 30%"),
         bar);
@@ -340,12 +340,15 @@ QWidget* DashboardPage::createCategoryCard(const QString& icon, const QString& t
     layout->setContentsMargins(14, 14, 14, 14);
     layout->setSpacing(12);
 
-    auto* iconLabel = new QLabel(icon, card);
-    iconLabel->setFixedSize(50, 50);
-    iconLabel->setAlignment(Qt::AlignCenter);
-    iconLabel->setStyleSheet(QStringLiteral("background: %1;border: none;border-radius: 12px;font-size: 20px;")
-                                 .arg(QLatin1String(iconBackground)));
-    layout->addWidget(iconLabel);
+    auto* tile = new QLabel(card);
+    tile->setFixedSize(50, 50);
+    tile->setStyleSheet(
+        QStringLiteral("background: %1;border: none;border-radius: 12px;").arg(QLatin1String(iconBackground)));
+    auto* tileLayout = new QVBoxLayout(tile);
+    tileLayout->setContentsMargins(0, 0, 0, 0);
+    tileLayout->addWidget(new SvgIconView({icon, QColor(QLatin1String(barColour)), 24}, QSize(24, 24), tile), 0,
+                          Qt::AlignCenter);
+    layout->addWidget(tile);
 
     auto* column = new QVBoxLayout;
     column->setSpacing(3);
@@ -369,10 +372,9 @@ QWidget* DashboardPage::createCategoryCard(const QString& icon, const QString& t
     column->addWidget(track);
     layout->addLayout(column, 1);
 
-    auto* chevron = new QLabel(QStringLiteral("\u203A"), card);
-    chevron->setStyleSheet(QStringLiteral("font-size:14px; color: %1; background: transparent; border: none;")
-                               .arg(colour(Palette::TertiaryText)));
-    layout->addWidget(chevron);
+    layout->addWidget(new SvgIconView({QStringLiteral(":/icons/chevron-right.svg"),
+                                       QColor(QLatin1String(Palette::TertiaryText)), 14},
+                                      QSize(6, 14), card));
 
     card->installEventFilter(this);
     return card;

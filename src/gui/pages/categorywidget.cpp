@@ -125,13 +125,14 @@ CategoryWidget::CategoryWidget(CleanCategory* category, QWidget* parent)
     m_sizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     headerLayout->addWidget(m_sizeLabel);
 
-    m_expandButton = new QPushButton(QStringLiteral("\u25BC"), m_header);
+    m_expandButton = new QPushButton(m_header);
     m_expandButton->setObjectName(QStringLiteral("expandBtn"));
     m_expandButton->setFixedSize(24, 24);
     m_expandButton->setCursor(Qt::PointingHandCursor);
-    m_expandButton->setStyleSheet(QStringLiteral("QPushButton { border: none; color: %1; font-size: 10px; }"
-                                                 "QPushButton:hover { color: %2; }")
-                                      .arg(QLatin1String(Palette::TertiaryText), QLatin1String(Palette::Primary)));
+    m_expandButton->setStyleSheet(QStringLiteral("QPushButton { border: none; }"));
+    // Drawn arrows: a symbol glyph would load a fallback font.
+    m_expandButton->setIcon(QIcon(QStringLiteral(":/icons/chevron-down.svg")));
+    m_expandButton->setIconSize(QSize(16, 16));
     connect(m_expandButton, &QPushButton::clicked, this, &CategoryWidget::onHeaderClicked);
     headerLayout->addWidget(m_expandButton);
     layout->addWidget(m_header);
@@ -216,7 +217,8 @@ void CategoryWidget::onHeaderClicked()
 {
     m_expanded = !m_expanded;
     m_category->expanded = m_expanded;
-    m_expandButton->setText(m_expanded ? QStringLiteral("\u25B2") : QStringLiteral("\u25BC"));
+    m_expandButton->setIcon(QIcon(m_expanded ? QStringLiteral(":/icons/chevron-up.svg")
+                                             : QStringLiteral(":/icons/chevron-down.svg")));
     if (m_expanded && m_itemRows.isEmpty())
         onLoadMoreClicked();
     m_content->setVisible(m_expanded);

@@ -1,6 +1,7 @@
 #include "gui/dashboard/circleprogresswidget.h"
 #include "engine/scanresult.h"
 #include "gui/dashboard/dashboardpage.h"
+#include "gui/common/svgicon.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -285,9 +286,11 @@ void TestDashboardPage::cardClicks()
     QWidget* cards[] = {page.junkCard(), page.browserCard(), page.registryCard()};
     QWidget* target = cards[card];
     if (onChevron) {
-        const QList<QLabel*> labels = target->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-        target = labels.last();
-        QCOMPARE(static_cast<QLabel*>(target)->text(), QStringLiteral("\u203A"));
+        // The drawn chevron at the card's right end.
+        const QList<SvgIconView*> icons = target->findChildren<SvgIconView*>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(icons.size(), 1);
+        target = icons.first();
+        QVERIFY(target->geometry().right() > cards[card]->width() - 30);
     }
     QSignalSpy spy(&page, &DashboardPage::navigateToPage);
     QTest::mousePress(target, Qt::LeftButton);
