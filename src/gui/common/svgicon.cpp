@@ -157,6 +157,13 @@ SvgIconView::SvgIconView(const SvgIcon& icon, const QSize& size, QWidget* parent
     setFixedSize(size);
 }
 
+void SvgIconView::setIcon(const SvgIcon& icon)
+{
+    m_icon = icon;
+    m_pixmap = QPixmap();
+    update();
+}
+
 QPixmap SvgIconView::pixmap()
 {
     const qreal ratio = qApp->devicePixelRatio();

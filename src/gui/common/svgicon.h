@@ -57,6 +57,9 @@ class SvgIconView : public QWidget
 public:
     SvgIconView(const SvgIcon& icon, const QSize& size, QWidget* parent = nullptr);
 
+    void setIcon(const SvgIcon& icon);
+    const SvgIcon& icon() const { return m_icon; }
+
     // The icon as painted, drawn now if it has not been yet.
     QPixmap pixmap();
 

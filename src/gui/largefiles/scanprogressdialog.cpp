@@ -3,6 +3,7 @@
 #include "engine/scanresult.h"
 #include "gui/common/dialogfit.h"
 #include "gui/common/palette.h"
+#include "gui/common/svgicon.h"
 #include "gui/common/textelide.h"
 
 #include <QHBoxLayout>
@@ -24,11 +25,11 @@ ScanProgressDialog::ScanProgressDialog(QWidget* parent)
     layout->setSpacing(16);
 
     auto* titleRow = new QHBoxLayout;
-    m_iconLabel = new QLabel(QStringLiteral("\U0001F50D"), this);
-    m_iconLabel->setStyleSheet(QStringLiteral("font-size: 24px;"));
+    auto* magnifier =
+        new SvgIconView({QStringLiteral(":/icons/search.svg"), QColor(QLatin1String(Palette::Primary)), 24}, QSize(28, 28), this);
     m_titleLabel = new QLabel(tr("Scanning for large files..."), this);
     m_titleLabel->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600; color: %1;").arg(QLatin1String(Palette::Text)));
-    titleRow->addWidget(m_iconLabel);
+    titleRow->addWidget(magnifier);
     titleRow->addWidget(m_titleLabel);
     titleRow->addStretch();
     layout->addLayout(titleRow);

@@ -33,7 +33,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QLabel* m_iconLabel = nullptr;
     QLabel* m_titleLabel = nullptr;
     QLabel* m_pathLabel = nullptr;
     QLabel* m_countLabel = nullptr;

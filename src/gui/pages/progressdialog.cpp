@@ -5,6 +5,7 @@
 #include "gui/common/elidedlabel.h"
 #include "gui/common/filemanager.h"
 #include "gui/common/palette.h"
+#include "gui/common/svgicon.h"
 #include "gui/common/tint.h"
 #include "gui/pages/itemdetaildialog.h"
 
@@ -18,6 +19,16 @@
 
 namespace {
 const QSize kDesignedSize(400, 280);
+
+const char* const kSearchMark = ":/icons/search.svg";
+const char* const kBroomMark = ":/icons/app.svg";
+const char* const kTickMark = ":/icons/check.svg";
+const char* const kCrossMark = ":/icons/x.svg";
+
+SvgIcon markIcon(const char* path, const char* colour)
+{
+    return {QLatin1String(path), QColor(QLatin1String(colour)), 28};
+}
 
 QString badgeStyle(const QString& colour)
 {
@@ -37,11 +48,13 @@ ProgressDialog::ProgressDialog(int mode, QWidget* parent)
     // at a spacing of 16; at 8 nothing overlaps.
     layout->setSpacing(8);
 
-    m_iconLabel = new QLabel(scan ? QStringLiteral("\U0001F50D") : QStringLiteral("\U0001F9F9"), this);
+    m_iconLabel = new QLabel(this);
     m_iconLabel->setFixedSize(64, 64);
-    m_iconLabel->setAlignment(Qt::AlignCenter);
-    m_iconLabel->setStyleSheet(QStringLiteral("background-color: %1; border-radius: 32px; font-size: 28px;")
-                                   .arg(tinted(QLatin1String(Palette::Primary), 0x20)));
+    m_iconLabel->setStyleSheet(badgeStyle(QLatin1String(Palette::Primary)));
+    auto* badgeLayout = new QVBoxLayout(m_iconLabel);
+    badgeLayout->setContentsMargins(0, 0, 0, 0);
+    m_mark = new SvgIconView(markIcon(scan ? kSearchMark : kBroomMark, Palette::Primary), QSize(28, 28), m_iconLabel);
+    badgeLayout->addWidget(m_mark, 0, Qt::AlignCenter);
     layout->addWidget(m_iconLabel, 0, Qt::AlignCenter);
 
     m_titleLabel = new QLabel(scan ? tr("Scanning...") : tr("Cleaning..."), this);
@@ -179,7 +192,7 @@ void ProgressDialog::setFinished(bool success, const QString& message)
 {
     m_finished = true;
     m_titleLabel->setText(success ? tr("完成!") : tr("操作失败"));
-    m_iconLabel->setText(success ? QStringLiteral("\u2713") : QStringLiteral("\u2717"));
+    m_mark->setIcon(success ? markIcon(kTickMark, Palette::Primary) : markIcon(kCrossMark, Palette::Danger));
     m_iconLabel->setStyleSheet(badgeStyle(QLatin1String(success ? Palette::Primary : Palette::Danger)));
     if (!message.isEmpty())
         m_statusLabel->setText(message);

@@ -4,6 +4,7 @@
 #include "gui/common/framelessdialog.h"
 
 class ElidedLabel;
+class SvgIconView;
 class QHBoxLayout;
 class QLabel;
 class QProgressBar;
@@ -23,6 +24,9 @@ public:
     void setProgress(int current, int total);
     void setCurrentPath(const QString& text);
     void setCleanedSize(qint64 bytes);
+    // The symbol on the badge: a magnifier or a broom while working, a tick
+    // or a cross at the end. Drawn: a symbol glyph would load a fallback font.
+    SvgIconView* mark() const { return m_mark; }
     void setFinished(bool success, const QString& message);
     // A button beside the close button that shows the file at path in the
     // file manager, for a result that wrote one.
@@ -46,7 +50,8 @@ private:
 
     int m_mode;
     bool m_finished = false;
-    QLabel* m_iconLabel = nullptr;
+    QLabel* m_iconLabel = nullptr; // the round badge
+    SvgIconView* m_mark = nullptr; // on it
     QLabel* m_titleLabel = nullptr;
     QLabel* m_statusLabel = nullptr;
     ElidedLabel* m_detailLabel = nullptr;

@@ -1,6 +1,8 @@
 #include "gui/common/elidedlabel.h"
 #include "gui/pages/progressdialog.h"
 
+#include "gui/common/svgicon.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -27,8 +29,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("icon");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("status");
-        QTest::newRow("scan") << 0 << QStringLiteral("\U0001F50D") << "Scanning..." << QStringLiteral("正在分析系统...");
-        QTest::newRow("clean") << 1 << QStringLiteral("\U0001F9F9") << "Cleaning..." << QStringLiteral("正在删除文件...");
+        QTest::newRow("scan") << 0 << QStringLiteral(":/icons/search.svg") << "Scanning..." << QStringLiteral("正在分析系统...");
+        QTest::newRow("clean") << 1 << QStringLiteral(":/icons/app.svg") << "Cleaning..." << QStringLiteral("正在删除文件...");
     }
 
     void modes()
@@ -41,7 +43,8 @@ private Q_SLOTS:
         QCOMPARE(dialog.size(), QSize(400, 280));
         QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(!dialog.isModal());
-        QCOMPARE(label(dialog, 0)->text(), icon);
+        QCOMPARE(dialog.mark()->icon().path, icon);
+        QVERIFY(!dialog.mark()->pixmap().isNull());
         QCOMPARE(label(dialog, 1)->text(), title);
         QCOMPARE(label(dialog, 2)->text(), status);
         QCOMPARE(label(dialog, 4)->text(), QStringLiteral("0%"));
@@ -136,9 +139,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mark");
         QTest::addColumn<QString>("colour");
         QTest::newRow("success") << true << "Cleaned 3 items, freed 1.5 MB" << "Cleaned 3 items, freed 1.5 MB"
-                                 << QStringLiteral("\u2713") << "#10B981";
+                                 << QStringLiteral(":/icons/check.svg") << "#10B981";
         QTest::newRow("failure keeps status") << false << "" << QStringLiteral("正在删除文件...")
-                                              << QStringLiteral("\u2717") << "#EF4444";
+                                              << QStringLiteral(":/icons/x.svg") << "#EF4444";
     }
 
     void finished()
@@ -153,7 +156,8 @@ private Q_SLOTS:
         dialog.setProgress(1, 3);
         dialog.setFinished(success, message);
         QCOMPARE(label(dialog, 1)->text(), success ? QStringLiteral("完成!") : QStringLiteral("操作失败"));
-        QCOMPARE(label(dialog, 0)->text(), mark);
+        QCOMPARE(dialog.mark()->icon().path, mark);
+        QCOMPARE(dialog.mark()->icon().tint, QColor(colour));
         QVERIFY(label(dialog, 0)->styleSheet().contains(QStringLiteral("color: %1;").arg(colour)));
         QCOMPARE(label(dialog, 2)->text(), status);
         QCOMPARE(bar(dialog)->value(), 100);
