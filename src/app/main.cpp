@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontDatabase>
 #include <QLocale>
 
 #include <thread>
@@ -14,26 +14,13 @@
 #include <QDBusConnection>
 #endif
 
-namespace {
-
-QFont applicationFont()
-{
-    QFont font(QStringLiteral("Segoe UI"), 10);
-    font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
-}
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
     // The font database loads while the window is made; the window's first
-    // text waits only for what is left of it. Measuring in the application's
-    // font there also finds the stand-ins of a family the system lacks, a
-    // search through every font that is made once for all threads.
-    std::thread fontLoader([] { QFontMetrics(applicationFont()).height(); });
+    // text waits only for what is left of it.
+    std::thread fontLoader([] { QFontDatabase::families(); });
 #ifdef QT_DBUS_LIB
     // Qt's accessibility bridge connects to the session bus when the first
     // label is made and waits for it; connecting here overlaps that wait with
@@ -44,7 +31,9 @@ int main(int argc, char* argv[])
 
     Language::installTranslation(QLocale::system().name());
 
-    QApplication::setFont(applicationFont());
+    QFont font(QStringLiteral("Segoe UI"), 10);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    QApplication::setFont(font);
 
     Application::instance()->prepare();
     Application::instance()->showMainWindow();
