@@ -133,6 +133,11 @@ QIcon deferredIcon(std::function<QIcon()> make)
     return QIcon(new DeferredIconEngine(std::move(make)));
 }
 
+QIcon expandArrow(bool expanded)
+{
+    return QIcon(expanded ? QStringLiteral(":/icons/chevron-up.svg") : QStringLiteral(":/icons/chevron-down.svg"));
+}
+
 QIcon setSvgButtonIcon(QAbstractButton* button, const SvgIcon& icon)
 {
     constexpr int gap = 6;

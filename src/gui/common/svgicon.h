@@ -41,6 +41,9 @@ void drawSvgIconsAhead(const QList<SvgIcon>& icons);
 // whoever sets it waits for no drawing. `make` must not give a null icon.
 QIcon deferredIcon(std::function<QIcon()> make);
 
+// The arrow of a section that folds: down while folded, up while open.
+QIcon expandArrow(bool expanded);
+
 // A button's icon from a tinted SVG, with a gap to the label on its right, as
 // the style leaves none; drawn when the button is first painted, so no emoji
 // font is loaded for the symbol. Returns the icon, to be set again after the

@@ -7,7 +7,6 @@
 #include "engine/scanresult.h"
 #include "gui/dashboard/circleprogresswidget.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>

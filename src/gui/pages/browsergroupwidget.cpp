@@ -3,6 +3,7 @@
 #include "core/registry.h"
 #include "engine/scanresult.h"
 #include "gui/common/palette.h"
+#include "gui/common/svgicon.h"
 #include "gui/pages/browsersubitem.h"
 #include "gui/common/headerclicks.h"
 
@@ -207,8 +208,7 @@ void BrowserGroupWidget::setExpanded(bool expanded)
 
 void BrowserGroupWidget::updateExpandIcon()
 {
-    m_expandButton->setIcon(QIcon(m_expanded ? QStringLiteral(":/icons/chevron-up.svg")
-                                             : QStringLiteral(":/icons/chevron-down.svg")));
+    m_expandButton->setIcon(expandArrow(m_expanded));
     m_expandButton->setIconSize(QSize(20, 20));
 }
 

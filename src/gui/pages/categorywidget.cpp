@@ -8,6 +8,7 @@
 #include "gui/pages/cleanitemwidget.h"
 #include "gui/common/headerclicks.h"
 #include "gui/common/palette.h"
+#include "gui/common/svgicon.h"
 #include "gui/common/tint.h"
 
 #include <QFile>
@@ -131,7 +132,7 @@ CategoryWidget::CategoryWidget(CleanCategory* category, QWidget* parent)
     m_expandButton->setCursor(Qt::PointingHandCursor);
     m_expandButton->setStyleSheet(QStringLiteral("QPushButton { border: none; }"));
     // Drawn arrows: a symbol glyph would load a fallback font.
-    m_expandButton->setIcon(QIcon(QStringLiteral(":/icons/chevron-down.svg")));
+    m_expandButton->setIcon(expandArrow(m_expanded));
     m_expandButton->setIconSize(QSize(16, 16));
     connect(m_expandButton, &QPushButton::clicked, this, &CategoryWidget::onHeaderClicked);
     headerLayout->addWidget(m_expandButton);
@@ -217,8 +218,7 @@ void CategoryWidget::onHeaderClicked()
 {
     m_expanded = !m_expanded;
     m_category->expanded = m_expanded;
-    m_expandButton->setIcon(QIcon(m_expanded ? QStringLiteral(":/icons/chevron-up.svg")
-                                             : QStringLiteral(":/icons/chevron-down.svg")));
+    m_expandButton->setIcon(expandArrow(m_expanded));
     if (m_expanded && m_itemRows.isEmpty())
         onLoadMoreClicked();
     m_content->setVisible(m_expanded);

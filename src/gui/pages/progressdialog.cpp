@@ -32,7 +32,7 @@ SvgIcon markIcon(const char* path, const char* colour)
 
 QString badgeStyle(const QString& colour)
 {
-    return QStringLiteral("background-color: %1; border-radius: 32px; font-size: 28px; color: %2;")
+    return QStringLiteral("background-color: %1; border-radius: 32px; color: %2;")
         .arg(tinted(colour, 0x20), colour);
 }
 }
