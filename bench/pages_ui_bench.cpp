@@ -1,5 +1,6 @@
 // How fast the cleaning page shows a large scan result: building the rows of
-// a 200-category result, and unfolding one category of 100,000 items.
+// a 200-category result, and unfolding one category of 100,000 items; and
+// how long a new scan holds the GUI thread when the last one found 200,000.
 // Run: build/bench/pages_ui_bench [--styled]
 
 #include "gui/common/palette.h"
@@ -13,6 +14,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -22,9 +24,12 @@ class StaticEngine : public CleanEngine
 public:
     ~StaticEngine() override { stopWorker(); }
     QList<CleanCategory> prepared;
+    // When set, each scan makes its items anew instead of sharing prepared's,
+    // so that dropping them frees them.
+    std::function<QList<CleanCategory>()> make;
 
 protected:
-    void doScan() override { result().categories = prepared; }
+    void doScan() override { result().categories = make ? make() : prepared; }
     void doClean() override {}
 };
 
@@ -117,5 +122,24 @@ int main(int argc, char* argv[])
         row->onLoadMoreClicked();
     QCoreApplication::processEvents();
     out << "100 more rows by load more: " << timer.nsecsElapsed() / 1e6 << " ms\n";
+
+    engine.make = [] { return QList<CleanCategory>{category(0, 200000)}; };
+    const auto scanned = [&] {
+        bool built = false;
+        const auto connection = QObject::connect(&page, &BasePage::scanFinished, [&] { built = true; });
+        while (!built)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QObject::disconnect(connection);
+    };
+    engine.startScan();
+    scanned();
+    QList<double> restart;
+    for (int run = 0; run < runs; ++run) {
+        timer.start();
+        engine.startScan();
+        restart.append(timer.nsecsElapsed() / 1e6);
+        scanned();
+    }
+    out << "new scan over a result of 200000 items, GUI thread held: " << figures(restart) << " (" << runs << " runs)\n";
     return 0;
 }

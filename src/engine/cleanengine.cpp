@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // Queued connections need the types registered by name.
@@ -58,11 +59,12 @@ void CleanEngine::joinWorker()
     m_worker = nullptr;
 }
 
-void CleanEngine::startWorker(bool scan)
+void CleanEngine::startWorker(bool scan, QList<CleanCategory> previous)
 {
     if (scan) {
         const quint64 run = ++m_scanRun;
-        m_worker = QThread::create([this, run] {
+        m_worker = QThread::create([this, run, previous = std::move(previous)]() mutable {
+            previous.clear();
             doScan();
             if (m_cancelled)
                 return;
@@ -85,9 +87,11 @@ void CleanEngine::startScan()
     joinWorker();
     m_cancelled = false;
     m_failures.clear();
-    m_result.categories.clear();
+    // A result of hundreds of thousands of items takes tens of milliseconds
+    // to free: the worker frees it, not the GUI thread.
+    QList<CleanCategory> previous = std::exchange(m_result.categories, {});
     setState(Scanning);
-    startWorker(true);
+    startWorker(true, std::move(previous));
 }
 
 void CleanEngine::startClean()

@@ -120,7 +120,7 @@ protected:
 
 private:
     void joinWorker();
-    void startWorker(bool scan);
+    void startWorker(bool scan, QList<CleanCategory> previous = {});
 
     std::atomic<State> m_state{Idle};
     SafeDelete::Disposal m_disposal = SafeDelete::Disposal::Delete;
