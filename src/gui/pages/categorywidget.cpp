@@ -11,15 +11,11 @@
 #include "gui/common/svgicon.h"
 #include "gui/common/tint.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHash>
-#include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 namespace {
@@ -33,7 +29,7 @@ QPixmap tintedIcon(const QString& path)
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
-    const QPixmap pixmap = CategoryWidget::renderSvgIcon(path, QColor(QLatin1String(Palette::Primary)), 20);
+    const QPixmap pixmap = tintedSvg(path, QColor(QLatin1String(Palette::Primary)), 20, qApp->devicePixelRatio());
     cache.insert(key, pixmap);
     return pixmap;
 }
@@ -160,29 +156,6 @@ QString CategoryWidget::iconForCategory(const QString& id)
         }
     }
     return iconTable().value(key, QStringLiteral(":/icons/categories/default.svg"));
-}
-
-QPixmap CategoryWidget::renderSvgIcon(const QString& path, const QColor& colour, int size)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QPixmap();
-    QString svg = QString::fromUtf8(file.readAll());
-    svg.replace(QLatin1String("currentColor"), colour.name(QColor::HexRgb));
-
-    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    const int side = qRound(size * ratio);
-    QImage image(side, side, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(svg.toUtf8());
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    renderer.render(&painter, QRectF(0, 0, side, side));
-    painter.end();
-    QPixmap pixmap = QPixmap::fromImage(image);
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
 }
 
 void CategoryWidget::setShowSize(bool show)

@@ -34,8 +34,6 @@ public:
 
     // Resource path of the icon for a category id; a browser prefix is ignored.
     static QString iconForCategory(const QString& id);
-    // The SVG with every "currentColor" replaced, at the screen's pixel ratio.
-    static QPixmap renderSvgIcon(const QString& path, const QColor& colour, int size);
 
 Q_SIGNALS:
     void checkStateChanged();

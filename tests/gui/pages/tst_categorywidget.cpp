@@ -1,6 +1,7 @@
 #include "fakeengine.h"
 #include "gui/pages/categorywidget.h"
 #include "gui/pages/cleanitemwidget.h"
+#include "gui/common/svgicon.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -200,7 +201,7 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(icon));
     }
 
-    void everyCategoryIconIsTintable()
+    void everyCategoryIconDrawsInTheTint()
     {
         const QStringList ids = {
             "temp_files", "prefetch", "thumbnails", "log_files", "windows_update", "error_reports",
@@ -210,10 +211,7 @@ private Q_SLOTS:
             "invalid_startup", "invalid_shared_dll", "mui_cache", "default"};
         for (const QString& id : ids) {
             const QString path = QStringLiteral(":/icons/categories/%1.svg").arg(id);
-            QFile file(path);
-            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
-            QVERIFY2(file.readAll().contains("currentColor"), qPrintable(path));
-            const QImage image = CategoryWidget::renderSvgIcon(path, QColor(0x10, 0xB9, 0x81), 20).toImage();
+            const QImage image = tintedSvg(path, QColor(0x10, 0xB9, 0x81), 20, qApp->devicePixelRatio()).toImage();
             QCOMPARE(image.width(), qRound(20 * qApp->devicePixelRatio()));
             // Every drawn pixel carries the tint, none the SVG's own black.
             bool drawn = false;
@@ -228,7 +226,7 @@ private Q_SLOTS:
             }
             QVERIFY2(drawn, qPrintable(path));
         }
-        QVERIFY(CategoryWidget::renderSvgIcon(QStringLiteral(":/icons/categories/none.svg"), Qt::red, 20).isNull());
+        QVERIFY(tintedSvg(QStringLiteral(":/icons/categories/none.svg"), Qt::red, 20, 1.0).isNull());
     }
 
     void riskBadge_data()
